@@ -1,0 +1,204 @@
+// One description of a type's equations drives both SetUpEquations and
+// JacPattern. A type writes its equation section once, as a function over an
+// EquationBuilder; SetUpEquations runs it with the incidence builder (groups and
+// one incidence call per leaf) and JacPattern with the tree builder (equations
+// and their trees node by node). Both take the same decisions in the same order.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "expr.h"
+
+// The members of a set value in iteration order, as texts or as integers.
+class QL_StrKeys {
+ public:
+  explicit QL_StrKeys(const RQValue& set);
+  class iterator {
+   public:
+    iterator(const std::vector<std::string>* v, size_t n) : v_(v), n_(n) {}
+    const char* operator*() const { return (*v_)[n_].c_str(); }
+    iterator& operator++() {
+      ++n_;
+      return *this;
+    }
+    bool operator!=(const iterator& o) const { return n_ != o.n_; }
+
+   private:
+    const std::vector<std::string>* v_;
+    size_t n_;
+  };
+  iterator begin() const { return iterator(&keys_, 0); }
+  iterator end() const { return iterator(&keys_, keys_.size()); }
+  size_t size() const { return keys_.size(); }
+
+ private:
+  std::vector<std::string> keys_;
+};
+
+class QL_IntKeys {
+ public:
+  explicit QL_IntKeys(const RQValue& set);
+  std::vector<int>::const_iterator begin() const { return keys_.begin(); }
+  std::vector<int>::const_iterator end() const { return keys_.end(); }
+  size_t size() const { return keys_.size(); }
+
+ private:
+  std::vector<int> keys_;
+};
+
+class EquationBuilder;
+
+// A run-time IF: THEN branches with their conditions, and the ELSE branch.
+// Close it with Else or End.
+class QL_IfChain {
+ public:
+  QL_IfChain(EquationBuilder& b, const char* name, Ex cond, std::function<void()> then, int position);
+  QL_IfChain(QL_IfChain&& o) noexcept : b_(o.b_), branches_(std::move(o.branches_)), closed_(o.closed_) { o.b_ = nullptr; }
+  QL_IfChain& operator=(QL_IfChain&&) = delete;
+  ~QL_IfChain();
+  QL_IfChain& ElseIf(const char* name, Ex cond, std::function<void()> then);
+  void Else(std::function<void()> otherwise);
+  void End();
+
+  struct Branch {
+    const char* name;
+    Ex cond;
+    std::function<void()> body;
+    int position;
+  };
+
+ private:
+  EquationBuilder* b_;
+  std::vector<Branch> branches_;
+  bool closed_ = false;
+};
+
+class EquationBuilder {
+ public:
+  EquationBuilder(QL_ModelType& model, int groupBase) : model_(model), groupBase_(groupBase) {}
+  virtual ~EquationBuilder() = default;
+  EquationBuilder(const EquationBuilder&) = delete;
+  EquationBuilder& operator=(const EquationBuilder&) = delete;
+
+  // True while declaring incidence (values read through v), false while
+  // building trees (values read through fv).
+  virtual bool Incidence() const = 0;
+
+  // Build-time values that decide which equations exist.
+  const char* Text(QL_STRINGPARAMETER& p) { return Incidence() ? p.v() : p.fv(); }
+  bool Is(QL_STRINGPARAMETER& p, const char* literal) { return RQValue::CompareCI(Text(p), literal) == 0; }
+  int Int(QL_INTEGERPARAMETER& p) { return Incidence() ? p.v() : p.fv(); }
+  bool Flag(QL_LOGICALPARAMETER& p) { return Incidence() ? p.v() : p.fv(); }
+  double Real(QL_REALPARAMETER& p) { return Incidence() ? p.v() : p.fv(); }
+  const QL_SetValue& SetOf(QL_Set& s) { return Incidence() ? s.v() : s.fv(); }
+  QL_SpecType Spec(QL_Variable& v) { return Incidence() ? v.SPEC().v() : v.SPEC().fv(); }
+  bool IsConnected(QL_REALVARIABLE& v) { return Incidence() ? v.ISCONNECTED().v() : v.ISCONNECTED().fv(); }
+  QL_StrKeys Strings(QL_Set& s) { return QL_StrKeys(SetOf(s)); }
+  QL_IntKeys Ints(QL_Set& s) { return QL_IntKeys(SetOf(s)); }
+
+  // Equations. The group is the group base plus the offset.
+  void Eq(const char* name, int offset, Ex lhs, Ex rhs) { Emit(name, groupBase_ + offset, Ex::Op(eMinus, lhs, rhs)); }
+  void Zero(const char* name, int offset, Ex x) { Emit(name, groupBase_ + offset, Ex::Op(eIdentity, x)); }
+  void Res(const char* name, int offset, Ex residual) { Emit(name, groupBase_ + offset, residual); }
+
+  // List operators over a set: one operand per member, in the set's order.
+  // The term takes the member as a text or as an integer.
+  template <class S, class F>
+  Ex Sigma(S& set, F term) { return ListOver(eSigma, set, term); }
+  template <class S, class F>
+  Ex Product(S& set, F term) { return ListOver(eProduct, set, term); }
+  template <class S, class F>
+  Ex MaxList(S& set, F term) { return ListOver(eMaxList, set, term); }
+  template <class S, class F>
+  Ex MinList(S& set, F term) { return ListOver(eMinList, set, term); }
+
+  // A run-time IF; all its branches share one equation index.
+  QL_IfChain If(const char* name, Ex cond, std::function<void()> then, int position = 1) {
+    return QL_IfChain(*this, name, cond, std::move(then), position);
+  }
+
+  // A connection statement: the framework adds one equation per common variable.
+  virtual void Connect(const char* name, int offset, QL_Container& conn, QL_Container& from, QL_Container& to) = 0;
+  virtual void Connect(const char* name, int offset, QL_Container& conn, QL_Variable& from, QL_Variable& to) = 0;
+
+  QL_ModelType& model() { return model_; }
+  int GroupBase() const { return groupBase_; }
+
+ protected:
+  virtual void Emit(const char* name, int group, Ex residual) = 0;
+  virtual void RunIf(const std::vector<QL_IfChain::Branch>& branches, const std::function<void()>* otherwise) = 0;
+  friend class QL_IfChain;
+
+  QL_ModelType& model_;
+  int groupBase_;
+  QL_ExArena arena_;
+
+ private:
+  const RQValue& ValuesOf(QL_Set& s) { return SetOf(s); }
+  const RQValue& ValuesOf(const RQValue& v) { return v; }
+
+  template <class S, class F>
+  Ex ListOver(EOp code, S& set, F& term) {
+    std::vector<Ex> operands;
+    const RQValue& values = ValuesOf(set);
+    if constexpr (std::is_invocable_v<F&, const char*>) {
+      for (const char* k : QL_StrKeys(values)) operands.push_back(term(k));
+    } else {
+      for (int k : QL_IntKeys(values)) operands.push_back(term(k));
+    }
+    return Ex::List(code, operands);
+  }
+};
+
+// SetUpEquations: groups, equation count and one incidence call per leaf.
+class QL_IncidenceBuilder : public EquationBuilder {
+ public:
+  QL_IncidenceBuilder(QL_ModelType& model, QL_ModelType& procedureTarget, int groupBase, int count)
+      : EquationBuilder(model, groupBase), target_(procedureTarget), count_(count) {}
+  bool Incidence() const override { return true; }
+  int count() const { return count_; }
+  QL_ModelType& procedureTarget() { return target_; }
+  int& runningCount() { return count_; }
+
+  void Connect(const char* name, int offset, QL_Container& conn, QL_Container& from, QL_Container& to) override;
+  void Connect(const char* name, int offset, QL_Container& conn, QL_Variable& from, QL_Variable& to) override;
+
+ protected:
+  void Emit(const char* name, int group, Ex residual) override;
+  void RunIf(const std::vector<QL_IfChain::Branch>& branches, const std::function<void()>* otherwise) override;
+
+ private:
+  void Leaves(const QL_ExNode* n);
+  void RunIfFrom(const std::vector<QL_IfChain::Branch>& branches, size_t k, const std::function<void()>* otherwise);
+  QL_ModelType& target_;
+  int count_;
+};
+
+// JacPattern: each equation opened with AddEquation and its tree passed node by node.
+class QL_TreeBuilder : public EquationBuilder {
+ public:
+  QL_TreeBuilder(QL_ModelType& model, long long*& l1, long long*& l2, int groupBase, int index)
+      : EquationBuilder(model, groupBase), l1_(l1), l2_(l2), index_(index) {}
+  bool Incidence() const override { return false; }
+  int index() const { return index_; }
+  int& runningIndex() { return index_; }
+  long long*& list1() { return l1_; }
+  long long*& list2() { return l2_; }
+
+  void Connect(const char* name, int offset, QL_Container& conn, QL_Container& from, QL_Container& to) override;
+  void Connect(const char* name, int offset, QL_Container& conn, QL_Variable& from, QL_Variable& to) override;
+
+ protected:
+  void Emit(const char* name, int group, Ex residual) override;
+  void RunIf(const std::vector<QL_IfChain::Branch>& branches, const std::function<void()>* otherwise) override;
+
+ private:
+  void Walk(const QL_ExNode* n, int eq);
+  void RunIfFrom(const std::vector<QL_IfChain::Branch>& branches, size_t k, const std::function<void()>* otherwise);
+  long long*& l1_;
+  long long*& l2_;
+  int index_;
+};

@@ -1,0 +1,50 @@
+// References to properties that live elsewhere: a property of the same name in
+// an enclosing model (QL_External), a flowsheet global (QL_Global) and a string
+// parameter naming a structure instance (QL_GLOBALSTRUCTUREREFNAME). Each
+// dereference asks the framework again; nothing is cached here.
+#pragma once
+
+#include <type_traits>
+
+#include "arrays.h"
+
+// The text by which the framework identifies the kind of T.
+template <class T>
+const char* QL_TargetIdOf() {
+  if constexpr (std::is_base_of_v<QL_Matrix, T>)
+    return QL_Matrix::QL_ContainerId;
+  else if constexpr (std::is_base_of_v<QL_REALVARIABLE, T>)
+    return QL_REALVARIABLE::QL_ContainerId;
+  else if constexpr (std::is_base_of_v<QL_REALPARAMETER, T>)
+    return QL_REALPARAMETER::QL_ContainerId;
+  else if constexpr (std::is_base_of_v<QL_STRINGPARAMETER, T>)
+    return QL_STRINGPARAMETER::QL_ContainerId;
+  else if constexpr (std::is_base_of_v<QL_INTEGERPARAMETER, T>)
+    return QL_INTEGERPARAMETER::QL_ContainerId;
+  else
+    return T::IdentityText();
+}
+
+template <class T>
+class QL_External : public QL_ExternalBase {
+ public:
+  T& operator*() { return *static_cast<T*>(ExternalLink()); }
+  const char* TargetContainerId() const override { return QL_TargetIdOf<T>(); }
+};
+
+template <class T>
+class QL_Global : public QL_GlobalBase {
+ public:
+  T& operator*() { return *static_cast<T*>(GlobalLink()); }
+  QL_Type* NewGlobalObject() override { return QL_NewElement<T>(); }
+};
+
+template <class T>
+class QL_GLOBALSTRUCTUREREFNAME : public QL_GlobalStructureRefBase {
+ public:
+  T& operator*() { return *static_cast<T*>(Dereference()); }
+  QL_Type* NewStructure() override { return ql_new<T>(true, nullptr); }
+  bool IsReferencedType(QL_Type* candidate) override {
+    return candidate->ContainerDerivesFrom(T::IdentityText());
+  }
+};

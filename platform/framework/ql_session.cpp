@@ -1,0 +1,93 @@
+#include "ql_session.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ql_varparam.h"
+
+namespace {
+std::string Upper(const char* s) {
+  std::string out(s ? s : "");
+  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+}  // namespace
+
+QL_Session& QL_Session::Get() {
+  static QL_Session session;
+  return session;
+}
+
+QL_Session::~QL_Session() { Reset(); }
+
+void QL_Session::Fail(const std::string& message) {
+  if (fatal_) fatal_(message);
+  std::fprintf(stderr, "dornavel: fatal: %s\n", message.c_str());
+  std::fflush(stderr);
+  std::_Exit(3);
+}
+
+void QL_Fail(const std::string& message) { QL_Session::Get().Fail(message); }
+
+void QL_Session::Log(std::string line) { log_.push_back(std::move(line)); }
+
+std::vector<std::string> QL_Session::TakeLog() {
+  std::vector<std::string> out;
+  out.swap(log_);
+  return out;
+}
+
+QL_Type* QL_Session::FindGlobal(const char* name) const {
+  auto it = globals_.find(Upper(name));
+  return it == globals_.end() ? nullptr : it->second;
+}
+
+void QL_Session::AddGlobal(const char* name, QL_Type* object) {
+  auto& slot = globals_[Upper(name)];
+  if (slot && slot != object) delete slot;
+  slot = object;
+  object->SetPlacement(nullptr, name);
+  Touch();
+}
+
+std::vector<std::pair<std::string, QL_Type*>> QL_Session::Globals() const {
+  return {globals_.begin(), globals_.end()};
+}
+
+QL_Type* QL_Session::FindStructure(const char* name) const {
+  auto it = structures_.find(Upper(name));
+  return it == structures_.end() ? nullptr : it->second;
+}
+
+void QL_Session::AddStructure(const char* name, QL_Type* object) {
+  auto& slot = structures_[Upper(name)];
+  if (slot && slot != object) delete slot;
+  slot = object;
+  object->SetPlacement(nullptr, name);
+  Touch();
+}
+
+QL_STRINGSET& QL_Session::ComponentList(const char* name) {
+  auto& slot = lists_[Upper(name && *name ? name : "Default")];
+  if (!slot) {
+    slot = new QL_STRINGSET(true);
+    slot->SetPlacement(nullptr, std::string("COMPONENTS(") + (name && *name ? name : "Default") + ")");
+  }
+  return *slot;
+}
+
+void QL_Session::SetComponents(const char* listName, const std::vector<std::string>& components) {
+  ComponentList(listName).AssignUser(RQValue::MakeStrSet(components));
+}
+
+void QL_Session::Reset() {
+  for (auto& [name, obj] : structures_) delete obj;
+  structures_.clear();
+  for (auto& [name, obj] : globals_) delete obj;
+  globals_.clear();
+  for (auto& [name, set] : lists_) delete set;
+  lists_.clear();
+  log_.clear();
+  Touch();
+}

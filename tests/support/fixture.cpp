@@ -1,0 +1,96 @@
+#include "fixture.h"
+
+#include <functional>
+
+void FrameworkTest::SetUp() {
+  auto& s = QL_Session::Get();
+  s.Reset();
+  s.SetFatalHandler([](const std::string& message) { throw QL_FatalError{message}; });
+  s.SetLogging(true);
+  s.TakeLog();
+}
+
+void FrameworkTest::TearDown() {
+  auto& s = QL_Session::Get();
+  s.SetLogging(false);
+  s.Reset();
+  s.listEnd = nullptr;
+}
+
+std::vector<std::string> FrameworkTest::Log() { return QL_Session::Get().TakeLog(); }
+
+std::vector<std::string> FrameworkTest::LogLines(const std::string& prefix) {
+  std::vector<std::string> out;
+  for (auto& line : Log())
+    if (line.compare(0, prefix.size(), prefix) == 0) out.push_back(line);
+  return out;
+}
+
+void FrameworkTest::SetComponents(const std::vector<std::string>& components) {
+  QL_Session::Get().SetComponents("Default", components);
+}
+
+namespace {
+void Collect(QL_Containable& owner, std::vector<QL_ModelType*>& out) {
+  for (const auto& e : owner.Properties()) {
+    if (e.kind != QL_PropertyKind::Own) continue;
+    auto* t = dynamic_cast<QL_Type*>(e.member);
+    if (!t) continue;
+    if (auto* m = dynamic_cast<QL_ModelType*>(t)) {
+      out.push_back(m);
+      Collect(*m, out);
+    } else if (auto* a = dynamic_cast<QL_Matrix*>(t)) {
+      for (size_t n = 0; n < a->Count(); ++n)
+        if (auto* em = dynamic_cast<QL_ModelType*>(a->ElementAt(n))) {
+          out.push_back(em);
+          Collect(*em, out);
+        }
+    }
+  }
+}
+
+int Depth(QL_Containable* c) {
+  int d = 0;
+  for (QL_Containable* o = c->Owner(); o; o = o->Owner())
+    if (dynamic_cast<QL_ModelType*>(o)) ++d;
+  return d;
+}
+}  // namespace
+
+std::vector<QL_ModelType*> InstancesUnder(QL_ModelType& root) {
+  std::vector<QL_ModelType*> out{&root};
+  Collect(root, out);
+  return out;
+}
+
+namespace {
+// Top-down: an instance's assignments may create or drop the submodels below
+// it, so its children are collected only after its own statements ran.
+void AssignTree(QL_ModelType& m) {
+  m.ExecuteAssignments(1000 - 10 * Depth(&m), 0);
+  std::vector<QL_ModelType*> children;
+  Collect(m, children);
+  for (auto* c : children)
+    if (c->Owner() == &m || (c->Owner() && c->Owner()->Owner() == &m)) AssignTree(*c);
+}
+}  // namespace
+
+void RunBuildSteps(QL_ModelType& root) {
+  for (int round = 0; round < 3; ++round) {
+    for (auto* m : InstancesUnder(root)) m->SetDims();
+    AssignTree(root);
+  }
+}
+
+EquationRun RunEquations(QL_ModelType& model) {
+  EquationRun r;
+  r.setUp = model.SetUpEquations();
+  std::vector<long long> l1(static_cast<size_t>(model.m_nNonZeros) + 1), l2(l1.size());
+  long long* p1 = l1.data();
+  long long* p2 = l2.data();
+  QL_Session::Get().listEnd = l1.data() + model.m_nNonZeros;
+  r.jac = model.JacPattern(p1, p2, nullptr);
+  QL_Session::Get().listEnd = nullptr;
+  r.entries = p1 - l1.data();
+  return r;
+}

@@ -1,0 +1,39 @@
+// Test support: a clean framework session per test, fatal errors raised as
+// QL_FatalError, and a small driver that builds an instance the way the host does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/framework/ql_record.h"
+#include "platform/framework/qlnexp.h"
+
+class FrameworkTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The session's event log since the last call.
+  std::vector<std::string> Log();
+  // Lines of the log that start with the prefix.
+  std::vector<std::string> LogLines(const std::string& prefix);
+  void SetComponents(const std::vector<std::string>& components);
+};
+
+// Every model instance under the root (the root first, then registered
+// submodels, structures, ports and array elements, depth first).
+std::vector<QL_ModelType*> InstancesUnder(QL_ModelType& root);
+
+// SetDims and ExecuteAssignments on every instance until nothing changes
+// (a = 1000 - 10 * depth), as the host does.
+void RunBuildSteps(QL_ModelType& root);
+
+// SetUpEquations then JacPattern on one instance, with list buffers sized from
+// its non-zero count. Returns the JacPattern result.
+struct EquationRun {
+  int setUp = 0;
+  int jac = 0;
+  int64_t entries = 0;
+};
+EquationRun RunEquations(QL_ModelType& model);
