@@ -8,9 +8,18 @@
 
 class QL_ModelType;
 
+// The framework evaluates the equations of a call through two operations:
+// ProcedureResiduals writes m_nResiduals values (each output variable minus the
+// value the routine computed for it) from values[position] and advances
+// position; ProcedureDerivatives writes m_nResiduals rows of
+// m_nInSolverVars + 1 entries (entry 0 for the row's own output variable, then
+// the input elements that are solver variables, in argument order) and
+// advances position. Both return a negative status when the routine failed.
 class QL_ProcedureType : public QL_PtrVectorObject {
  public:
   ~QL_ProcedureType() override = default;
+  virtual int ProcedureResiduals(double* values, int& position) = 0;
+  virtual int ProcedureDerivatives(double* values, int& position) = 0;
 };
 
 // One equation of a procedure call: the ord-th output element of the call made
