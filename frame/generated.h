@@ -95,6 +95,14 @@ class QL_Assigner {
 inline QL_StrKeys QL_Strings(const RQValue& set) { return QL_StrKeys(set); }
 inline QL_IntKeys QL_Ints(const RQValue& set) { return QL_IntKeys(set); }
 
+// The constructor every generated type has: its base built with the full flag
+// clear, its members built in declaration order, then the parent stored and,
+// when full, its properties registered.
+#define QL_GENERATED_CONSTRUCTOR(CLASS)                                                     \
+  explicit CLASS(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) { \
+    Complete(full, parent);                                                                 \
+  }
+
 template <class Self, class Base>
 class QL_Generated : public Base {
  public:

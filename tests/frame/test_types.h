@@ -9,9 +9,7 @@
 // A port with a flow and a composition over the component list.
 class QL_TESTPORT : public QL_Generated<QL_TESTPORT, QL_GENERICPORT> {
  public:
-  explicit QL_TESTPORT(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) {
-    Complete(full, parent);
-  }
+  QL_GENERATED_CONSTRUCTOR(QL_TESTPORT)
   static const char* IdentityText() { return "Port TESTPORT\tV12"; }
 
   QL_REALVARIABLE F{true};
@@ -31,9 +29,7 @@ class QL_TESTPORT : public QL_Generated<QL_TESTPORT, QL_GENERICPORT> {
 // A port that adds one variable to TESTPORT, with statements of its own.
 class QL_TESTPORTPLUS : public QL_Generated<QL_TESTPORTPLUS, QL_TESTPORT> {
  public:
-  explicit QL_TESTPORTPLUS(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) {
-    Complete(full, parent);
-  }
+  QL_GENERATED_CONSTRUCTOR(QL_TESTPORTPLUS)
   static const char* IdentityText() { return "Port TESTPORTPLUS\tV12"; }
 
   QL_REALVARIABLE V{true};
@@ -48,9 +44,7 @@ class QL_TESTPORTPLUS : public QL_Generated<QL_TESTPORTPLUS, QL_TESTPORT> {
 // An optional submodel that reads its parent's T and a flowsheet global.
 class QL_TESTSUB : public QL_Generated<QL_TESTSUB, QL_GENERICMODEL> {
  public:
-  explicit QL_TESTSUB(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) {
-    Complete(full, parent);
-  }
+  QL_GENERATED_CONSTRUCTOR(QL_TESTSUB)
   static const char* IdentityText() { return "Model TESTSUB\tV12"; }
 
   QL_Global<QL_REALPARAMETER> EPS;
@@ -69,9 +63,7 @@ class QL_TESTSUB : public QL_Generated<QL_TESTSUB, QL_GENERICMODEL> {
 // The model that shows every kind of equation statement.
 class QL_TESTMODEL : public QL_Generated<QL_TESTMODEL, QL_GENERICMODEL> {
  public:
-  explicit QL_TESTMODEL(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) {
-    Complete(full, parent);
-  }
+  QL_GENERATED_CONSTRUCTOR(QL_TESTMODEL)
   static const char* IdentityText() { return "Model TESTMODEL\tV12"; }
 
   QL_Global<QL_REALPARAMETER> PI;
@@ -135,9 +127,7 @@ class QL_TESTMODEL : public QL_Generated<QL_TESTMODEL, QL_GENERICMODEL> {
 // The worked example of the run-time IF: two IFs of two branches each.
 class QL_TESTTRIGGER : public QL_Generated<QL_TESTTRIGGER, QL_GENERICSTRUCTURE> {
  public:
-  explicit QL_TESTTRIGGER(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) {
-    Complete(full, parent);
-  }
+  QL_GENERATED_CONSTRUCTOR(QL_TESTTRIGGER)
   static const char* IdentityText() { return "Structure TESTTRIGGER\tV12"; }
 
   QL_REALVARIABLE MEASUREDVAR{true};
@@ -166,9 +156,7 @@ class QL_TESTTRIGGER : public QL_Generated<QL_TESTTRIGGER, QL_GENERICSTRUCTURE> 
 // An IF with an ELSEIF and an ELSE, each branch one equation.
 class QL_TESTCHAIN : public QL_Generated<QL_TESTCHAIN, QL_GENERICMODEL> {
  public:
-  explicit QL_TESTCHAIN(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) {
-    Complete(full, parent);
-  }
+  QL_GENERATED_CONSTRUCTOR(QL_TESTCHAIN)
   static const char* IdentityText() { return "Model TESTCHAIN\tV12"; }
 
   QL_REALVARIABLE A{true};
