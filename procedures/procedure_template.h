@@ -103,6 +103,7 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
 
   void AddArgumentDimension(int size) override {
     if (!m_sizing) return;
+    if constexpr (nArr == 0) Misuse("a dimension, but the tables declare no array");
     if (m_argIndex < 0 || DimCount(m_argIndex) == 0 || m_dimsLeft <= 0 || m_dimCount >= nArr || size < 0)
       Misuse("a dimension that the argument tables do not declare");
     m_dims[m_dimCount++] = size;
@@ -392,6 +393,7 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
 
   ConstProcValue& BeginConstant() {
     BeginArgument(false);
+    if constexpr (nIn == 0) Misuse("a constant, but the tables declare no input");
     if (m_argIndex >= nIn) Misuse("a constant in place of an output");
     if (DimCount(m_argIndex) != 0) Misuse("a constant in place of an array");
     ++this->m_nInValues;
