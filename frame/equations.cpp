@@ -103,6 +103,15 @@ void QL_IncidenceBuilder::Connect(const char*, int offset, QL_Container& conn, Q
   model_.Connection(conn, from, to, groupBase_ + offset, count_);
 }
 
+// A procedure call: one argument pass, then the call's equations and
+// non-zeros, which go to this instance's non-zero counter.
+void QL_IncidenceBuilder::CountCall(QL_DynamicProcExtensions& p, int group,
+                                    const std::function<void(QL_ProcArgs&)>& args) {
+  QL_ProcArgs a(*this, p);
+  args(a);
+  model_.m_nNonZeros += static_cast<int32_t>(p.CountProcEquations(&target_, group, count_));
+}
+
 // Trees ---------------------------------------------------------------------------------
 
 void QL_TreeBuilder::Emit(const char* name, int group, Ex residual) {
@@ -173,4 +182,16 @@ void QL_TreeBuilder::Connect(const char* name, int offset, QL_Container& conn, Q
 
 void QL_TreeBuilder::Connect(const char* name, int offset, QL_Container& conn, QL_Variable& from, QL_Variable& to) {
   model_.Connection(conn, from, to, groupBase_ + offset)->AddEquations(&model_, l1_, l2_, index_, name);
+}
+
+// A procedure call: a sizing pass and a filling pass, each closed by
+// FinishProcSizing, then one equation per output element.
+void QL_TreeBuilder::BuildCall(QL_DynamicProcExtensions& p, const char* name, int group, int callSiteId, int torn,
+                               const std::function<void(QL_ProcArgs&)>& args) {
+  for (int pass = 0; pass < 2; ++pass) {
+    QL_ProcArgs a(*this, p);
+    args(a);
+    p.FinishProcSizing();
+  }
+  p.AddProcEquations(group, callSiteId, l1_, l2_, index_, &model_, name, torn);
 }

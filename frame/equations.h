@@ -51,6 +51,49 @@ class QL_IntKeys {
 
 class EquationBuilder;
 
+// The arguments of one procedure call, given in argument order: inputs, then
+// outputs. A scalar variable or parameter is Var; constants are Real, Int and
+// Str (or the current element of a set iterator); an array argument runs over a
+// set, one element per member in the set's order.
+class QL_ProcArgs {
+ public:
+  QL_ProcArgs(EquationBuilder& b, QL_DynamicProcExtensions& p) : b_(b), p_(p) {}
+  QL_ProcArgs& Var(QL_VarParam& v) {
+    p_.AddVarArgument(v);
+    return *this;
+  }
+  QL_ProcArgs& Real(double v) {
+    p_.AddRealConstArgument(v);
+    return *this;
+  }
+  QL_ProcArgs& Int(int v) {
+    p_.AddIntConstArgument(v);
+    return *this;
+  }
+  QL_ProcArgs& Str(const char* v) {
+    p_.AddStrConstArgument(v);
+    return *this;
+  }
+  QL_ProcArgs& IntIter(QL_SetIter& it) {
+    p_.AddIntIterArgument(it);
+    return *this;
+  }
+  QL_ProcArgs& StrIter(QL_SetIter& it) {
+    p_.AddStrIterArgument(it);
+    return *this;
+  }
+  // element(member) gives the variable or parameter of that member; the member
+  // is a text or an integer, as element takes it.
+  template <class F>
+  QL_ProcArgs& Array(QL_Set& set, F element);
+  template <class F>
+  QL_ProcArgs& Array(const RQValue& set, F element);
+
+ private:
+  EquationBuilder& b_;
+  QL_DynamicProcExtensions& p_;
+};
+
 // A run-time IF: THEN branches with their conditions, and the ELSE branch.
 // Close it with Else or End.
 class QL_IfChain {
@@ -124,10 +167,32 @@ class EquationBuilder {
   virtual void Connect(const char* name, int offset, QL_Container& conn, QL_Container& from, QL_Container& to) = 0;
   virtual void Connect(const char* name, int offset, QL_Container& conn, QL_Variable& from, QL_Variable& to) = 0;
 
+  // A procedure call of class P: SetUpEquations counts it on a local object,
+  // JacPattern builds an allocated one (two argument passes), registers one
+  // equation per output element under the name and releases its reference.
+  // list is the component list of classes that take one.
+  template <class P, class... List>
+  void Procedure(const char* name, int offset, int callSiteId, int torn, int mode,
+                 const std::function<void(QL_ProcArgs&)>& args, List*... list) {
+    const int group = groupBase_ + offset;
+    if (Incidence()) {
+      P counting(true, mode, list...);
+      CountCall(counting, group, args);
+      return;
+    }
+    P* p = ql_new<P>(false, mode, list...);
+    if (!p) QL_Fail(std::string("no storage for the procedure call ") + (name ? name : "") + " in " + model_.Path());
+    BuildCall(*p, name, group, callSiteId, torn, args);
+    p->Release();
+  }
+
   QL_ModelType& model() { return model_; }
   int GroupBase() const { return groupBase_; }
 
  protected:
+  virtual void CountCall(QL_DynamicProcExtensions& p, int group, const std::function<void(QL_ProcArgs&)>& args) = 0;
+  virtual void BuildCall(QL_DynamicProcExtensions& p, const char* name, int group, int callSiteId, int torn,
+                         const std::function<void(QL_ProcArgs&)>& args) = 0;
   virtual void Emit(const char* name, int group, Ex residual) = 0;
   virtual void RunIf(const std::vector<QL_IfChain::Branch>& branches, const std::function<void()>* otherwise) = 0;
   friend class QL_IfChain;
@@ -139,6 +204,7 @@ class EquationBuilder {
  private:
   const RQValue& ValuesOf(QL_Set& s) { return SetOf(s); }
   const RQValue& ValuesOf(const RQValue& v) { return v; }
+  friend class QL_ProcArgs;
 
   template <class S, class F>
   Ex ListOver(EOp code, S& set, F& term) {
@@ -152,6 +218,23 @@ class EquationBuilder {
     return Ex::List(code, operands);
   }
 };
+
+template <class F>
+QL_ProcArgs& QL_ProcArgs::Array(QL_Set& set, F element) {
+  return Array(b_.ValuesOf(set), element);
+}
+
+template <class F>
+QL_ProcArgs& QL_ProcArgs::Array(const RQValue& set, F element) {
+  p_.BeginVarArgument();
+  p_.AddArgumentDimension(set.SetSize());
+  if constexpr (std::is_invocable_v<F&, const char*>) {
+    for (const char* k : QL_StrKeys(set)) p_.AppendArgumentVar(element(k));
+  } else {
+    for (int k : QL_IntKeys(set)) p_.AppendArgumentVar(element(k));
+  }
+  return *this;
+}
 
 // SetUpEquations: groups, equation count and one incidence call per leaf.
 class QL_IncidenceBuilder : public EquationBuilder {
@@ -169,6 +252,9 @@ class QL_IncidenceBuilder : public EquationBuilder {
  protected:
   void Emit(const char* name, int group, Ex residual) override;
   void RunIf(const std::vector<QL_IfChain::Branch>& branches, const std::function<void()>* otherwise) override;
+  void CountCall(QL_DynamicProcExtensions& p, int group, const std::function<void(QL_ProcArgs&)>& args) override;
+  void BuildCall(QL_DynamicProcExtensions&, const char*, int, int, int,
+                 const std::function<void(QL_ProcArgs&)>&) override {}
 
  private:
   void Leaves(const QL_ExNode* n);
@@ -194,6 +280,9 @@ class QL_TreeBuilder : public EquationBuilder {
  protected:
   void Emit(const char* name, int group, Ex residual) override;
   void RunIf(const std::vector<QL_IfChain::Branch>& branches, const std::function<void()>* otherwise) override;
+  void CountCall(QL_DynamicProcExtensions&, int, const std::function<void(QL_ProcArgs&)>&) override {}
+  void BuildCall(QL_DynamicProcExtensions& p, const char* name, int group, int callSiteId, int torn,
+                 const std::function<void(QL_ProcArgs&)>& args) override;
 
  private:
   void Walk(const QL_ExNode* n, int eq);

@@ -287,6 +287,12 @@ void QL_ModelType::AddProcCall(QL_ProcedureType* proc, int group) {
   expr_.push_back(std::move(e));
 }
 
+void QL_ModelType::CountProcedure(int equations, int64_t nonzeros) {
+  QL_IncidenceEvent e(QL_IncidenceEvent::ProcCount, equations);
+  e.nonzeros = nonzeros;
+  incidence_.push_back(std::move(e));
+}
+
 // Connections -------------------------------------------------------------------
 
 namespace {

@@ -193,6 +193,8 @@ class QL_ModelType : public QL_Container, public QL_ModelExtensions {
   void EndCondExpress(int eq) override;
   void AddProcExpression(QL_ProcedureType* proc, int ord0, int eq, const char* name) override;
   void AddProcCall(QL_ProcedureType* proc, int group);
+  // Records the equations and non-zeros a procedure call declared in SetUpEquations.
+  void CountProcedure(int equations, int64_t nonzeros);
 
   // What was recorded, for the host and the tests.
   const std::vector<QL_IncidenceEvent>& IncidenceEvents() const { return incidence_; }

@@ -232,7 +232,9 @@ std::string QL_CheckAgreement(const QL_ModelType& m) {
       case QL_IncidenceEvent::IterNonZero: inc.push_back("leaf <" + e.text + ">"); break;
       case QL_IncidenceEvent::Conditional: inc.push_back("conditional"); break;
       case QL_IncidenceEvent::ProcCount:
-        for (int k = 0; k < e.value; ++k) inc.push_back("proc g" + std::to_string(ie[n - 1].value));
+        // Each equation of a call has the same non-zeros: its output and the solver inputs.
+        for (int k = 0; k < e.value; ++k)
+          inc.push_back("proc g" + std::to_string(ie[n - 1].value) + " nz " + std::to_string(e.nonzeros / e.value));
         break;
       case QL_IncidenceEvent::ConnCount:
         for (int k = 0; k < e.value; ++k) inc.push_back("conn g" + std::to_string(ie[n - 1].value));
@@ -255,7 +257,12 @@ std::string QL_CheckAgreement(const QL_ModelType& m) {
             tree.push_back("leaf <" + ev[n].text + ">");
         }
         break;
-      case QL_ExprEvent::ProcEquation: tree.push_back("proc g" + std::to_string(e.group)); break;
+      case QL_ExprEvent::ProcEquation: {
+        int leaves = 0;
+        for (size_t n = start; n < end; ++n) leaves += ev[n].kind == QL_ExprEvent::Var;
+        tree.push_back("proc g" + std::to_string(e.group) + " nz " + std::to_string(leaves));
+        break;
+      }
       case QL_ExprEvent::Conditional: tree.push_back("conditional"); break;
       default: break;
     }

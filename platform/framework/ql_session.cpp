@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ql_procedure.h"
 #include "ql_varparam.h"
 
 namespace {
@@ -89,5 +90,6 @@ void QL_Session::Reset() {
   for (auto& [name, set] : lists_) delete set;
   lists_.clear();
   log_.clear();
+  QL_ResetProcedureServices();
   Touch();
 }
