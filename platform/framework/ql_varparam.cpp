@@ -52,11 +52,15 @@ bool QL_VarParam::ValidProperty(const QL_VarParamProp* p) const {
   return false;
 }
 
-QL_VarParamProp* QL_VarParam::FindProperty(const char* name) const {
+QL_VarParamProp* QL_VarParam::FindProperty(const char* name) {
   for (auto& a : attrs_)
     if (Is(a.name.c_str(), name)) return a.prop;
   return nullptr;
 }
+
+QL_VarParamProp* QL_VarParam::FindPropertyById(int) { return nullptr; }
+
+bool QL_VarParam::PropertyNameToId(const char*, int&) { return false; }
 
 std::vector<const QL_AttributeProp*> QL_VarParam::Attributes() const {
   std::vector<const QL_AttributeProp*> out;
@@ -142,6 +146,26 @@ RQValue QL_INTEGERPARAMETER::HostDefault(const char* attribute) const {
   if (Is(attribute, "UPPER")) return RQValue(INT_MAX);
   if (Is(attribute, "VALUE")) return RQValue(0);
   return QL_VarParam::HostDefault(attribute);
+}
+
+QL_VarParamProp* QL_INTEGERPARAMETER::FindProperty(const char* name) {
+  if (Is(name, "LOWER")) return &LOWER();
+  if (Is(name, "UPPER")) return &UPPER();
+  return QL_VarParam::FindProperty(name);
+}
+
+QL_VarParamProp* QL_INTEGERPARAMETER::FindPropertyById(int id) {
+  if (id == 1) return &LOWER();
+  if (id == 2) return &UPPER();
+  return QL_VarParam::FindPropertyById(id - 2);
+}
+
+bool QL_INTEGERPARAMETER::PropertyNameToId(const char* name, int& counter) {
+  for (const char* own : {"LOWER", "UPPER"}) {
+    ++counter;
+    if (Is(name, own)) return true;
+  }
+  return QL_VarParam::PropertyNameToId(name, counter);
 }
 
 RQValue::Kind QL_INTEGERPARAMETER::AttributeKind(const char* attribute) const {

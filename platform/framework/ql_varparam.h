@@ -45,7 +45,17 @@ class QL_VarParam : public QL_Type {
   // when dflt is null) on first use.
   QL_VarParamProp& GetProperty(const char* name, const QL_Value* dflt, int kindHint);
   bool ValidProperty(const QL_VarParamProp* p) const;
-  QL_VarParamProp* FindProperty(const char* name) const;
+
+  // The host's lookups of attributes by name and by id. Each class level
+  // numbers the attributes it offers from 1 and hands the rest on to its base,
+  // counting on from there: FindPropertyById(id) of a level with m attributes
+  // passes id - m on, and PropertyNameToId adds 1 to the counter for each
+  // attribute it passes, ending true on the one named. At this level
+  // FindProperty gives an attribute created so far (null when there is none)
+  // and no attribute is numbered.
+  virtual QL_VarParamProp* FindProperty(const char* name);
+  virtual QL_VarParamProp* FindPropertyById(int id);
+  virtual bool PropertyNameToId(const char* name, int& counter);
   virtual bool IsSolverVariable() const { return false; }
 
   virtual int QL_PQRow() { return 0; }
@@ -153,6 +163,11 @@ class QL_INTEGERPARAMETER : public QL_VarParam {
   QL_VarParamProp& UPPER() { return GetProperty("UPPER", QL_DefaultUPPER(), 0); }
   int v() { return static_cast<int>(Integer()); }
   int fv() const { return static_cast<int>(Integer()); }
+
+  // LOWER is attribute 1, UPPER attribute 2.
+  QL_VarParamProp* FindProperty(const char* name) override;
+  QL_VarParamProp* FindPropertyById(int id) override;
+  bool PropertyNameToId(const char* name, int& counter) override;
 
  protected:
   RQValue HostDefault(const char* attribute) const override;
