@@ -409,11 +409,12 @@ bool FiniteResult(const FlashResult& r) {
          detail::FiniteVector(r.x2.data(), n);
 }
 
-// A T-P flash with its extent.
-Status FlashAt(const Mixture& m, Phases phases, double tk, double p, const Vec& z, FlashResult& r, double& extent) {
+// A T-P flash with its extent; out changes only when the flash succeeds.
+Status FlashAt(const Mixture& m, Phases phases, double tk, double p, const Vec& z, FlashResult& out, double& extent) {
   Equilibrium q;
   const Status st = SplitAt(m, phases, tk, p, z, q, extent);
   if (st != kOk) return st;
+  FlashResult r;
   r.t = tk - kCtoK;
   r.p = p;
   r.vf = q.s.bv;
@@ -427,7 +428,9 @@ Status FlashAt(const Mixture& m, Phases phases, double tk, double p, const Vec& 
   LiquidEnthalpy(m, r.t, r.x2.data(), r.hl2);
   if (phases == Phases::kVaporLiquidLiquid && MassDensity(m, r.t, r.x1) > MassDensity(m, r.t, r.x2)) SwapLiquids(r);
   Total(r);
-  return FiniteResult(r) ? kOk : kNotConverged;
+  if (!FiniteResult(r) || !std::isfinite(extent)) return kNotConverged;
+  out = std::move(r);
+  return kOk;
 }
 
 // Brent's root of f between a and b where f changes sign. f reports a failed
