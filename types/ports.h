@@ -14,7 +14,7 @@
 
 class QL_MAINPORT : public QL_Generated<QL_MAINPORT, QL_GENERICPORT> {
  public:
-  QL_MAINPORT(bool full, QL_Container* parent) : QL_Generated(parent) { Complete(full, parent); }
+  QL_GENERATED_CONSTRUCTOR(QL_MAINPORT)
   static const char* IdentityText() { return "Port MAINPORT\tV12"; }
 
   QL_FLOW_MOL F{true};
@@ -34,7 +34,7 @@ class QL_MAINPORT : public QL_Generated<QL_MAINPORT, QL_GENERICPORT> {
 
 class QL_MOLEFRACTIONPORT : public QL_Generated<QL_MOLEFRACTIONPORT, QL_MAINPORT> {
  public:
-  QL_MOLEFRACTIONPORT(bool full, QL_Container* parent) : QL_Generated(parent) { Complete(full, parent); }
+  QL_GENERATED_CONSTRUCTOR(QL_MOLEFRACTIONPORT)
   static const char* IdentityText() { return "Port MOLEFRACTIONPORT\tV12"; }
 
   QL_VOL_MOL V{true};
@@ -44,7 +44,7 @@ class QL_MOLEFRACTIONPORT : public QL_Generated<QL_MOLEFRACTIONPORT, QL_MAINPORT
 
 class QL_MATERIALPORT : public QL_Generated<QL_MATERIALPORT, QL_MOLEFRACTIONPORT> {
  public:
-  QL_MATERIALPORT(bool full, QL_Container* parent) : QL_Generated(parent) { Complete(full, parent); }
+  QL_GENERATED_CONSTRUCTOR(QL_MATERIALPORT)
   static const char* IdentityText() { return "Port MATERIALPORT\tV12"; }
 
   QL_Global<QL_REALPARAMETER> T_MAX;
@@ -62,7 +62,7 @@ class QL_MATERIALPORT : public QL_Generated<QL_MATERIALPORT, QL_MOLEFRACTIONPORT
 
 class QL_MATERIALPORTR : public QL_Generated<QL_MATERIALPORTR, QL_MATERIALPORT> {
  public:
-  QL_MATERIALPORTR(bool full, QL_Container* parent) : QL_Generated(parent) { Complete(full, parent); }
+  QL_GENERATED_CONSTRUCTOR(QL_MATERIALPORTR)
   static const char* IdentityText() { return "Port MATERIALPORTR\tV12"; }
 
   QL_NOTYPE SLIP{true};
@@ -73,7 +73,7 @@ class QL_MATERIALPORTR : public QL_Generated<QL_MATERIALPORTR, QL_MATERIALPORT> 
 
 class QL_MATERIALPORTRREV : public QL_Generated<QL_MATERIALPORTRREV, QL_MATERIALPORTR> {
  public:
-  QL_MATERIALPORTRREV(bool full, QL_Container* parent) : QL_Generated(parent) { Complete(full, parent); }
+  QL_GENERATED_CONSTRUCTOR(QL_MATERIALPORTRREV)
   static const char* IdentityText() { return "Port MATERIALPORTRREV\tV12"; }
 
   QL_FRACTION AVREV{true};
