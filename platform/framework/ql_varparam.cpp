@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ql_matrix.h"
+#include "platform/routines/propcore/propcore.h"
 #include "ql_session.h"
 
 namespace {
@@ -264,10 +265,27 @@ QL_COMPONENTLISTNAME::QL_COMPONENTLISTNAME() : QL_VarParam(RQValue::Text) { SetD
 
 QL_STRINGSET& QL_COMPONENTLISTNAME::operator*() { return QL_Session::Get().ComponentList(String()); }
 
-void QL_COMPONENTLISTNAME::BeginPropertiesCall() { g_propertyCalls.push_back(this); }
+namespace {
+// Hands the bracketing list to the property core: the routines read the
+// current component list from there, never from their arguments.
+void SelectInPropertyCore(QL_COMPONENTLISTNAME* list) {
+  if (!list) {
+    propcore::Context::Instance().Clear();
+    return;
+  }
+  const auto& names = (**list).fv().Strings();
+  propcore::Context::Instance().Select(names);
+}
+}  // namespace
+
+void QL_COMPONENTLISTNAME::BeginPropertiesCall() {
+  g_propertyCalls.push_back(this);
+  SelectInPropertyCore(this);
+}
 
 void QL_COMPONENTLISTNAME::EndPropertiesCall() {
   if (!g_propertyCalls.empty()) g_propertyCalls.pop_back();
+  SelectInPropertyCore(Current());
 }
 
 QL_COMPONENTLISTNAME* QL_COMPONENTLISTNAME::Current() {
