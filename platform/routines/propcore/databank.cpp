@@ -4,6 +4,7 @@
 // anchored at two published points (noted per column below).
 #include <cctype>
 
+#include "aqueous.h"
 #include "propcore.h"
 
 namespace propcore {
@@ -168,6 +169,8 @@ std::span<const NrtlPair> NrtlPairs() { return kPairs; }
 
 const ComponentData* FindComponent(std::string_view name) {
   for (const ComponentData& c : kComponents)
+    if (SameName(c.name, name)) return &c;
+  for (const ComponentData& c : SaltComponents())
     if (SameName(c.name, name)) return &c;
   return nullptr;
 }
