@@ -41,6 +41,7 @@ struct Call {
   std::deque<QL_REALPARAMETER> params;
   std::vector<QL_VarParam*> inputs;  // every input element, in order
   std::vector<QL_REALVARIABLE*> outputs;
+  std::vector<std::vector<QL_VarParam*>> args;  // per argument, its elements
   QL_COMPONENTLISTNAME list;
   QL_ModelType model;
   QL_ProcedureType* proc = nullptr;
@@ -49,57 +50,69 @@ struct Call {
   }
 };
 
-using Factory = QL_ProcedureType* (*)(QL_COMPONENTLISTNAME*);
+using Factory = QL_ProcedureType* (*)(QL_COMPONENTLISTNAME*, bool countOnly);
 template <class P>
-QL_ProcedureType* Make(QL_COMPONENTLISTNAME* list) {
-  return ql_new<P>(false, 0, list);
+QL_ProcedureType* Make(QL_COMPONENTLISTNAME* list, bool countOnly = false) {
+  return ql_new<P>(countOnly, 0, list);
+}
+
+// Output sizes: 0 for a scalar, n for an array of n elements, kEmptyVector for
+// an array over an empty list.
+constexpr int kEmptyVector = -1;
+
+// Makes the variables of the arguments (once per call) and describes them to
+// the procedure object in one pass.
+void Describe(Call& c, QL_ProcedureType& proc, const std::vector<In>& in, const std::vector<int>& outSizes) {
+  if (c.args.empty()) {
+    for (const In& a : in) {
+      c.args.emplace_back();
+      for (double x : a.values) {
+        QL_VarParam* v;
+        if (a.parameters) {
+          c.params.emplace_back(true);
+          c.params.back().AssignUser(RQValue(x));
+          v = &c.params.back();
+        } else {
+          c.vars.emplace_back(true);
+          c.vars.back().SetCurrentValue(x);
+          v = &c.vars.back();
+        }
+        c.args.back().push_back(v);
+        c.inputs.push_back(v);
+      }
+    }
+    for (int n : outSizes) {
+      c.args.emplace_back();
+      for (int k = 0; k < (n == 0 ? 1 : std::max(n, 0)); ++k) {
+        c.vars.emplace_back(true);
+        c.outputs.push_back(&c.vars.back());
+        c.args.back().push_back(&c.vars.back());
+      }
+    }
+  }
+  auto& ext = dynamic_cast<QL_DynamicProcExtensions&>(proc);
+  for (size_t k = 0; k < c.args.size(); ++k) {
+    const bool array = k < in.size() ? in[k].array : outSizes[k - in.size()] != 0;
+    if (!array) {
+      ext.AddVarArgument(*c.args[k][0]);
+      continue;
+    }
+    ext.BeginVarArgument();
+    ext.AddArgumentDimension(static_cast<int>(c.args[k].size()));
+    for (auto* v : c.args[k]) ext.AppendArgumentVar(*v);
+  }
 }
 
 void Build(Call& c, Factory make, const std::vector<In>& in, const std::vector<int>& outSizes) {
-  std::vector<std::vector<QL_VarParam*>> args;
-  for (const In& a : in) {
-    args.emplace_back();
-    for (double x : a.values) {
-      QL_VarParam* v;
-      if (a.parameters) {
-        c.params.emplace_back(true);
-        c.params.back().AssignUser(RQValue(x));
-        v = &c.params.back();
-      } else {
-        c.vars.emplace_back(true);
-        c.vars.back().SetCurrentValue(x);
-        v = &c.vars.back();
-      }
-      args.back().push_back(v);
-      c.inputs.push_back(v);
-    }
-  }
-  std::vector<std::vector<QL_VarParam*>> outs;
-  for (int n : outSizes) {
-    outs.emplace_back();
-    for (int k = 0; k < std::max(n, 1); ++k) {
-      c.vars.emplace_back(true);
-      c.outputs.push_back(&c.vars.back());
-      outs.back().push_back(&c.vars.back());
-    }
-  }
-  c.proc = make(&c.list);
-  auto& ext = dynamic_cast<QL_DynamicProcExtensions&>(*c.proc);
-  auto add = [&](const std::vector<QL_VarParam*>& elements, bool array) {
-    if (!array) return ext.AddVarArgument(*elements[0]);
-    ext.BeginVarArgument();
-    ext.AddArgumentDimension(static_cast<int>(elements.size()));
-    for (auto* v : elements) ext.AppendArgumentVar(*v);
-  };
+  c.proc = make(&c.list, false);
   for (int pass = 0; pass < 2; ++pass) {
-    for (size_t k = 0; k < in.size(); ++k) add(args[k], in[k].array);
-    for (size_t k = 0; k < outSizes.size(); ++k) add(outs[k], outSizes[k] > 0);
-    ext.FinishProcSizing();
+    Describe(c, *c.proc, in, outSizes);
+    dynamic_cast<QL_DynamicProcExtensions&>(*c.proc).FinishProcSizing();
   }
   long long* l1 = nullptr;
   long long* l2 = nullptr;
   int index = 0;
-  ext.AddProcEquations(1, 16, l1, l2, index, &c.model, "Eq", 0);
+  dynamic_cast<QL_DynamicProcExtensions&>(*c.proc).AddProcEquations(1, 16, l1, l2, index, &c.model, "Eq", 0);
 }
 
 // What the routine computed: the residuals are output minus computed, and the
@@ -257,6 +270,43 @@ TEST_F(EquilibriumProcsTest, EveryClassGivesTheCoresValuesAndTheAnalyticOnesThei
       }
     }
     for (size_t k = 0; k < want.size(); ++k) EXPECT_EQ(rows[k * W], 1.0);
+  }
+}
+
+// A call registers one equation per output element: the vectors follow the
+// component list, the scalars stay when the list is empty; the count of
+// SetUpEquations agrees.
+TEST_F(EquilibriumProcsTest, EquationsFollowTheOutputsOverTheComponentList) {
+  const struct {
+    const char* name;
+    Factory make;
+    std::vector<In> in;
+    std::vector<int> out;
+    std::vector<std::string> equations;
+    int64_t nonzeros;
+  } cases[] = {
+      {"K-values", Make<QLProc_PKVALUES>, {S(kT), S(kP), A(kX), A(kY)}, {3}, {"Eq[1_1]", "Eq[1_2]", "Eq[1_3]"}, 3 * 9},
+      {"polymer K-values over two segments", Make<QLProc_PKVALUESP_MOL>,
+       {S(kT), S(kP), A(kX), S(1.0), A(kSegments), S(1.0), A(kY)}, {3}, {"Eq[1_1]", "Eq[1_2]", "Eq[1_3]"}, 3 * 13},
+      {"free-water K, no components", Make<QLProc_PKVALUES_WAT>, {S(kT), S(kP), A({}), A({})}, {0, 0},
+       {"Eq[1]", "Eq[2]"}, 2 * 3},
+      {"vapour pressures, no components", Make<QLProc_PVAP_PRESSURES>, {S(kT)}, {kEmptyVector}, {}, 0},
+      {"pH, no components", Make<QLProc_PPH>, {S(kT), S(kP), A({})}, {0}, {"Eq[1]"}, 3},
+      {"viscosity", Make<QLProc_PVISC_LIQ>, {S(kT), S(kP), A(kX)}, {0}, {"Eq[1]"}, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Call call;
+    Build(call, c.make, c.in, c.out);
+    EXPECT_THAT(EquationNames(call.model), ::testing::ElementsAreArray(c.equations));
+
+    Call counting;
+    QL_ProcedureType* p = c.make(&counting.list, true);
+    Describe(counting, *p, c.in, c.out);
+    int count = 0;
+    EXPECT_EQ(dynamic_cast<QL_DynamicProcExtensions&>(*p).CountProcEquations(&counting.model, 3, count), c.nonzeros);
+    EXPECT_EQ(count, static_cast<int>(c.equations.size()));
+    p->Release();
   }
 }
 
