@@ -1,0 +1,163 @@
+// Phase properties of the rigorous library, on the component list selected
+// around the call: molar enthalpies and densities of a liquid, a vapour and
+// the free water; liquid heat capacity, conductivity and mass density; the
+// mean molar weight; the enthalpy of a mixture at T and P; the enthalpy and
+// mass density of a solid phase; and the polymer forms of the phase enthalpies
+// and densities.
+//
+// Each routine has one real output. The routines that return derivatives fill,
+// on a derivative call, derivs[i] = d output / d input value i over all input
+// values in argument order; the others are value routines and refuse a
+// derivative call rather than leave a derivative area unfilled.
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "platform/routines/propcore/solids.h"
+#include "tolmex.h"
+
+namespace tolmex {
+namespace {
+
+using propcore::Gradient;
+using propcore::Mixture;
+using propcore::Status;
+
+constexpr Arg kReal{4, 0};
+constexpr Arg kVector{4, 1};
+constexpr Arg kOneReal[] = {kReal};
+
+// Where a routine finds its state: the input index of T, P and the
+// composition, -1 where the routine has none. Without a composition the phase
+// is the list's water (the free water); without T the routine does not depend
+// on it.
+struct Layout {
+  std::span<const Arg> in;
+  int t, p, x;
+};
+
+constexpr Arg kTPXArgs[] = {kReal, kReal, kVector};
+constexpr Arg kTPArgs[] = {kReal, kReal};
+constexpr Arg kXArgs[] = {kVector};
+// T, P, composition, then the polymer's ZMOMC, SFLOWC over its segments and
+// SMOMC.
+constexpr Arg kPolymerArgs[] = {kReal, kReal, kVector, kReal, kVector, kReal};
+
+constexpr Layout kTPX{kTPXArgs, 0, 1, 2};
+constexpr Layout kFreeWater{kTPArgs, 0, 1, -1};
+constexpr Layout kComposition{kXArgs, -1, -1, 0};
+constexpr Layout kPolymer{kPolymerArgs, 0, 1, 2};
+
+// A property of one phase at T (C), P (bar) and composition x; with g, also
+// its gradient over T, P and x.
+using Property = Status (*)(const Mixture& m, double t, double p, const double* x, double& value, Gradient* g);
+
+// The core's properties in the one form above.
+template <Status (*F)(const Mixture&, double, const double*, double&, Gradient*)>
+Status OfTX(const Mixture& m, double t, double, const double* x, double& value, Gradient* g) {
+  return F(m, t, x, value, g);
+}
+
+Status VaporMolarDensity(const Mixture& m, double t, double p, const double*, double& value, Gradient* g) {
+  return propcore::VaporMolarDensity(m, t, p, value, g);
+}
+
+Status MolarWeight(const Mixture& m, double, double, const double* x, double& value, Gradient* g) {
+  return propcore::MolarWeight(m, x, value, g);
+}
+
+// The molar enthalpy of a mixture at T and P: a vapour-liquid flash, then the
+// phases' enthalpies weighted by their fractions.
+Status MixtureEnthalpy(const Mixture& m, double t, double p, const double* z, double& value, Gradient*) {
+  propcore::FlashResult r;
+  const Status st = propcore::Flash(m, propcore::Phases::kVaporLiquid, propcore::FlashSpec::kTP, t, p, z, r);
+  if (st == propcore::kOk) value = r.h;
+  return st;
+}
+
+Status SolidEnthalpy(const Mixture& m, double t, double, const double* zs, double& value, Gradient*) {
+  return propcore::SolidEnthalpy(m, t, zs, value);
+}
+
+Status SolidMassDensity(const Mixture& m, double t, double, const double* zs, double& value, Gradient*) {
+  return propcore::SolidMassDensity(m, t, zs, value);
+}
+
+enum Derivatives : bool { kValueOnly = false, kAnalytic = true };
+
+// One call of a phase-property routine. Inputs the layout does not name (the
+// polymer's attributes) are checked for their shape only and do not enter the
+// value.
+template <const Layout& L, Property F, Derivatives D>
+int64_t Phase(double* area, int64_t* dimsIn, int64_t* dimsOut, int64_t* posIn, int64_t* posOut, int64_t nOut,
+              int64_t nIn, double* derivs) {
+  RoutineCall call(L.in, kOneReal, area, dimsIn, dimsOut, posIn, posOut);
+  if (!call.Valid(nOut, nIn)) return kBadArguments;
+  if (derivs && D == kValueOnly) return kBadArguments;
+  const Mixture* m = Components();
+  if (!m) return kNoComponents;
+  const int n = m->Size();
+  std::vector<double> x;
+  if (L.x >= 0) {
+    if (call.InCount(L.x) != n) return kSizeMismatch;
+    x = call.Reals(L.x);
+  } else {
+    if (m->WaterIndex() < 0) return CoreFail(propcore::kNoSolution);
+    x.assign(static_cast<size_t>(n), 0.0);
+    x[static_cast<size_t>(m->WaterIndex())] = 1.0;
+  }
+  const double t = L.t >= 0 ? call.Real(L.t) : 25.0;
+  const double p = L.p >= 0 ? call.Real(L.p) : 1.01325;
+  double value = 0;
+  Gradient g;
+  const Status st = F(*m, t, p, x.data(), value, derivs ? &g : nullptr);
+  if (st != propcore::kOk) return CoreFail(st);
+  if (!std::isfinite(value)) return kNotFinite;
+  if (derivs) {
+    std::vector<double> row(static_cast<size_t>(call.InValues()), 0.0);
+    if (L.t >= 0) row[static_cast<size_t>(call.InValueIndex(L.t))] = g.dT;
+    if (L.p >= 0) row[static_cast<size_t>(call.InValueIndex(L.p))] = g.dP;
+    if (L.x >= 0)
+      for (int i = 0; i < n; ++i) row[static_cast<size_t>(call.InValueIndex(L.x) + i)] = g.dx[static_cast<size_t>(i)];
+    if (!std::all_of(row.begin(), row.end(), [](double d) { return std::isfinite(d); })) return kNotFinite;
+    std::copy(row.begin(), row.end(), derivs);
+  }
+  call.Out(0, value);
+  return kOk;
+}
+
+}  // namespace
+
+// Molar enthalpies, GJ/kmol: T, P, x[c] -> h; free water T, P -> h.
+TOLMEX_CLASSIC(gpidlhx, (Phase<kTPX, OfTX<propcore::LiquidEnthalpy>, kAnalytic>))
+TOLMEX_CLASSIC(gpidvhx, (Phase<kTPX, OfTX<propcore::VaporEnthalpy>, kAnalytic>))
+TOLMEX_CLASSIC(gpidlhw, (Phase<kFreeWater, OfTX<propcore::LiquidEnthalpy>, kAnalytic>))
+
+// Molar densities, kmol/m3: T, P, x[c] -> rho; free water T, P -> rho.
+TOLMEX_CLASSIC(gpidlmx, (Phase<kTPX, OfTX<propcore::LiquidMolarDensity>, kAnalytic>))
+TOLMEX_CLASSIC(gpidvmx, (Phase<kTPX, VaporMolarDensity, kAnalytic>))
+TOLMEX_CLASSIC(gpidlmw, (Phase<kFreeWater, OfTX<propcore::LiquidMolarDensity>, kAnalytic>))
+
+// Mean molar weight, kg/kmol: x[c] -> sum x M.
+TOLMEX_CLASSIC(gpi0wx, (Phase<kComposition, MolarWeight, kValueOnly>))
+
+// Polymer forms: the polymer's attributes do not enter the properties here,
+// so each gives the plain liquid or vapour value at T, P and x.
+TOLMEX_CLASSIC(gpipenth, (Phase<kPolymer, OfTX<propcore::LiquidEnthalpy>, kValueOnly>))
+TOLMEX_CLASSIC(gpipenthv, (Phase<kPolymer, OfTX<propcore::VaporEnthalpy>, kValueOnly>))
+TOLMEX_CLASSIC(gpipden, (Phase<kPolymer, OfTX<propcore::LiquidMolarDensity>, kValueOnly>))
+TOLMEX_CLASSIC(gpipdenv, (Phase<kPolymer, VaporMolarDensity, kValueOnly>))
+
+// Liquid heat capacity kJ/kmol/K, conductivity W/m/K, mass density kg/m3: T, P, x[c].
+TOLMEX_CLASSIC(gpidlcp, (Phase<kTPX, OfTX<propcore::LiquidHeatCapacity>, kAnalytic>))
+TOLMEX_CLASSIC(gpidlkx, (Phase<kTPX, OfTX<propcore::LiquidConductivity>, kAnalytic>))
+TOLMEX_CLASSIC(gpidldx, (Phase<kTPX, OfTX<propcore::LiquidMassDensity>, kAnalytic>))
+
+// Mixture enthalpy GJ/kmol at T, P, z[c]; solid enthalpy GJ/kmol and mass
+// density kg/m3 at T, P, zs[c].
+TOLMEX_CLASSIC(gpi2ex, (Phase<kTPX, MixtureEnthalpy, kValueOnly>))
+TOLMEX_CLASSIC(gpisex, (Phase<kTPX, SolidEnthalpy, kValueOnly>))
+TOLMEX_CLASSIC(gpisdx, (Phase<kTPX, SolidMassDensity, kValueOnly>))
+
+}  // namespace tolmex
