@@ -5,14 +5,6 @@
 
 #include "ql_session.h"
 
-namespace {
-std::string Upper(const char* s) {
-  std::string out(s ? s : "");
-  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-}  // namespace
-
 const char* QL_Matrix::QL_ContainerId = "QL_Matrix";
 
 void QL_KeyIndex::Build(const RQValue& set) {
@@ -23,7 +15,7 @@ void QL_KeyIndex::Build(const RQValue& set) {
   contiguous_ = false;
   if (strings_) {
     const auto& s = set.Strings();
-    for (int n = 0; n < size_; ++n) str_.emplace(Upper(s[n].c_str()), n);
+    for (int n = 0; n < size_; ++n) str_.emplace(QL_Upper(s[n].c_str()), n);
   } else {
     const auto& v = set.Ints();
     contiguous_ = true;
@@ -37,7 +29,7 @@ void QL_KeyIndex::Build(const RQValue& set) {
 
 int QL_KeyIndex::Pos(const char* key) const {
   if (strings_) {
-    auto it = str_.find(Upper(key));
+    auto it = str_.find(QL_Upper(key));
     return it == str_.end() ? -1 : it->second;
   }
   if (!key) return -1;

@@ -4,14 +4,6 @@
 
 #include "ql_session.h"
 
-namespace {
-std::string Upper(const char* s) {
-  std::string out(s ? s : "");
-  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-}  // namespace
-
 QL_PtrVectorObject::~QL_PtrVectorObject() = default;
 
 long QL_PtrVectorObject::Release() {
@@ -41,7 +33,7 @@ std::string QL_Containable::Path() const {
 }
 
 const QL_PropertyEntry* QL_Containable::FindEntry(const char* name) const {
-  auto it = index_.find(Upper(name));
+  auto it = index_.find(QL_Upper(name));
   return it == index_.end() ? nullptr : &properties_[it->second];
 }
 
@@ -68,7 +60,7 @@ void QL_Containable::Register(QL_Containable* owner, const char* name, const cha
   e.flag = flag;
   e.kind = kind;
   e.sibling = sibling ? sibling : "";
-  target->index_[Upper(name)] = target->properties_.size();
+  target->index_[QL_Upper(name)] = target->properties_.size();
   target->properties_.push_back(std::move(e));
   auto& s = QL_Session::Get();
   s.Touch();

@@ -36,11 +36,6 @@ Libraries& Libs() {
   return libs;
 }
 
-std::string Upper(const char* s) {
-  std::string out(s ? s : "");
-  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 QL_ProcedureOptions& Options() {
   static QL_ProcedureOptions options;
@@ -82,9 +77,9 @@ void QL_RegisterProcedureLibrary(const char* libraryName, QL_EntryResolver resol
   auto& libs = Libs();
   std::lock_guard<std::mutex> g(libs.lock);
   if (resolve)
-    libs.inProcess[Upper(libraryName)] = resolve;
+    libs.inProcess[QL_Upper(libraryName)] = resolve;
   else
-    libs.inProcess.erase(Upper(libraryName));
+    libs.inProcess.erase(QL_Upper(libraryName));
 }
 
 QL_ProcedureOptions& QL_GetProcedureOptions() { return Options(); }
@@ -198,7 +193,7 @@ int QL_ProcedureType::EnsureCompatibleDLLLoaded(int interfaceOption) {
     return fail(QL_ProcBadInterface, "interface option " + std::to_string(interfaceOption) + " is not supported");
   auto& libs = Libs();
   std::lock_guard<std::mutex> g(libs.lock);
-  auto in = libs.inProcess.find(Upper(lib));
+  auto in = libs.inProcess.find(QL_Upper(lib));
   if (in != libs.inProcess.end()) {
     m_entry.address = in->second(entry);
     return m_entry.address ? 0 : fail(QL_ProcEntryMissing, "the library has no such entry");

@@ -7,14 +7,6 @@
 #include "ql_procedure.h"
 #include "ql_varparam.h"
 
-namespace {
-std::string Upper(const char* s) {
-  std::string out(s ? s : "");
-  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-}  // namespace
-
 QL_Session& QL_Session::Get() {
   static QL_Session session;
   return session;
@@ -40,12 +32,12 @@ std::vector<std::string> QL_Session::TakeLog() {
 }
 
 QL_Type* QL_Session::FindGlobal(const char* name) const {
-  auto it = globals_.find(Upper(name));
+  auto it = globals_.find(QL_Upper(name));
   return it == globals_.end() ? nullptr : it->second;
 }
 
 void QL_Session::AddGlobal(const char* name, QL_Type* object) {
-  auto& slot = globals_[Upper(name)];
+  auto& slot = globals_[QL_Upper(name)];
   if (slot && slot != object) delete slot;
   slot = object;
   object->SetPlacement(nullptr, name);
@@ -57,12 +49,12 @@ std::vector<std::pair<std::string, QL_Type*>> QL_Session::Globals() const {
 }
 
 QL_Type* QL_Session::FindStructure(const char* name) const {
-  auto it = structures_.find(Upper(name));
+  auto it = structures_.find(QL_Upper(name));
   return it == structures_.end() ? nullptr : it->second;
 }
 
 void QL_Session::AddStructure(const char* name, QL_Type* object) {
-  auto& slot = structures_[Upper(name)];
+  auto& slot = structures_[QL_Upper(name)];
   if (slot && slot != object) delete slot;
   slot = object;
   object->SetPlacement(nullptr, name);
@@ -70,7 +62,7 @@ void QL_Session::AddStructure(const char* name, QL_Type* object) {
 }
 
 QL_STRINGSET& QL_Session::ComponentList(const char* name) {
-  auto& slot = lists_[Upper(name && *name ? name : "Default")];
+  auto& slot = lists_[QL_Upper(name && *name ? name : "Default")];
   if (!slot) {
     slot = new QL_STRINGSET(true);
     slot->SetPlacement(nullptr, std::string("COMPONENTS(") + (name && *name ? name : "Default") + ")");

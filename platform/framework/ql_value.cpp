@@ -2,12 +2,19 @@
 
 #include <strings.h>
 
+#include <cctype>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 
 int QL_CompareCI(const char* a, const char* b) {
   return strcasecmp(a ? a : "", b ? b : "");
+}
+
+std::string QL_Upper(const char* s) {
+  std::string out(s ? s : "");
+  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
 }
 
 double RQValue::AsReal() const {

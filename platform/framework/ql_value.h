@@ -21,6 +21,8 @@ enum QL_AssignStatus : int { QL_AssignDone = 0, QL_AssignOutranked = 1, QL_Assig
 
 // Case-insensitive comparison of 8-bit texts; 0 when equal.
 int QL_CompareCI(const char* a, const char* b);
+// The text in upper case: the key under which names are looked up without regard to case.
+std::string QL_Upper(const char* s);
 
 class RQValue {
  public:

@@ -9,11 +9,6 @@
 #include "ql_session.h"
 
 namespace {
-std::string Upper(const char* s) {
-  std::string out(s ? s : "");
-  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 bool Is(const char* a, const char* b) { return QL_CompareCI(a, b) == 0; }
 }  // namespace
 
@@ -36,13 +31,13 @@ QL_VarParamProp& QL_VarParam::GetProperty(const char* name, const QL_Value* dflt
   RQValue::Kind kind = AttributeKind(name);
   QL_AttributeProp* p;
   if (kind == RQValue::Spec)
-    p = new QL_SpecVarParamProp(this, Upper(name), kind);
+    p = new QL_SpecVarParamProp(this, QL_Upper(name), kind);
   else if (kind == RQValue::Bool)
-    p = new QL_LogicalVarParamProp(this, Upper(name), kind);
+    p = new QL_LogicalVarParamProp(this, QL_Upper(name), kind);
   else
-    p = new QL_AttributeProp(this, Upper(name), kind);
+    p = new QL_AttributeProp(this, QL_Upper(name), kind);
   p->SetDefault(dflt ? dflt->value() : HostDefault(name));
-  attrs_.push_back({Upper(name), p});
+  attrs_.push_back({QL_Upper(name), p});
   return *p;
 }
 
@@ -221,7 +216,7 @@ QL_Set::~QL_Set() {
 
 int QL_Set::PositionOf(const char* key) const {
   if (!stringSet_) return setValue_.IndexOf(key);
-  auto it = strIndex_.find(Upper(key));
+  auto it = strIndex_.find(QL_Upper(key));
   return it == strIndex_.end() ? -1 : it->second;
 }
 
@@ -243,7 +238,7 @@ void QL_Set::OnValueChanged() {
   strIndex_.clear();
   if (stringSet_) {
     const auto& s = setValue_.Strings();
-    for (size_t n = 0; n < s.size(); ++n) strIndex_.emplace(Upper(s[n].c_str()), static_cast<int>(n));
+    for (size_t n = 0; n < s.size(); ++n) strIndex_.emplace(QL_Upper(s[n].c_str()), static_cast<int>(n));
   }
   // Arrays built on this set follow it. An observer destroyed while others
   // rebuild is cleared in place, so walk by index and skip the cleared slots.
