@@ -107,6 +107,14 @@ void SetInputs(Call& c, const std::vector<Arg>& args) {
       for (size_t e = 0; e < args[k].x.size(); ++e) c.Input(k, e).SetCurrentValue(args[k].x[e]);
 }
 
+// Every variable input of the call still holds the value of args.
+void ExpectInputsAre(Call& c, const std::vector<Arg>& args, const std::string& name) {
+  for (size_t k = 0; k < args.size(); ++k) {
+    if (args[k].kind != Arg::Var && args[k].kind != Arg::Vars) continue;
+    for (size_t e = 0; e < args[k].x.size(); ++e) EXPECT_EQ(c.Input(k, e).Real(), args[k].x[e]) << name << " input " << k;
+  }
+}
+
 // The test hooks of the loaded QLPropMod library.
 template <class F>
 F Hook(const char* name) {
@@ -155,9 +163,12 @@ TEST_F(LocalPropertyTest, DataSetsFittedAtTwoTemperaturesGiveTheModelBackThrough
   SetInputs(flash2w, Flash2WaterArgs(kB));
   SetInputs(lle, LiquidLiquidArgs(kB));
   SetInputs(lwe, LiquidWaterArgs(kB));
-  for (Call* c : {&flash3, &flash2w, &lle, &lwe}) {
+  // The fitting classes write their inputs back after a call, and find none changed.
+  for (auto [c, args] : {std::pair{&flash3, Flash3Args(kB)}, {&flash2w, Flash2WaterArgs(kB)},
+                         {&lle, LiquidLiquidArgs(kB)}, {&lwe, LiquidWaterArgs(kB)}}) {
     EXPECT_EQ(c->proc->Postcall(true), 0) << c->proc->EntryPointName() << ": " << c->proc->LastMessage();
     EXPECT_EQ(c->Computed()[0], c->out[0]->Real()) << "the refit keeps the DSID";
+    ExpectInputsAre(*c, args, c->proc->EntryPointName());
   }
   // The key-component forms give zero K-value offsets.
   EXPECT_THAT(flash3.Computed(), ::testing::ElementsAre(d3, 0.0, 0.0));
@@ -203,9 +214,7 @@ TEST_F(LocalPropertyTest, DataSetsFittedAtTwoTemperaturesGiveTheModelBackThrough
     for (size_t k = 0; k < got.size(); ++k)
       EXPECT_NEAR(got[k], c.expected[k], 1e-9 * std::max(1.0, std::fabs(c.expected[k]))) << c.name << " output " << k;
     ExpectDerivativesMatchDifferences(call, c.name);
-    for (size_t k = 0; k < c.in.size(); ++k)
-      for (size_t e = 0; e < c.in[k].x.size() && !call.in[k].empty(); ++e)
-        EXPECT_EQ(call.in[k][e]->Real(), c.in[k].x[e]) << c.name << " input " << k;
+    ExpectInputsAre(call, c.in, c.name);
   }
 }
 
