@@ -1,0 +1,48 @@
+// Equilibrium ratios from the local correlations of QLPropMod, from the data
+// set that the model's fitting procedure names by DSID: vapour-liquid K of a
+// liquid, the water K-value to the free water, liquid-liquid K and the
+// liquid-water KLW. The routines return their own derivatives; no
+// component-list bracket (the vectors take the data set's component count).
+#pragma once
+
+#include "procedure_template.h"
+
+// T, P, DSID, liquid number (1 or 2) -> K[c].
+class QLProc_PKVALUESL : public QL_ProcedureTemplate<QLProc_PKVALUESL, 4, 1, 1, QL_ProcedureType_F, 1> {
+ public:
+  QL_PROC_NAMES(QLProc_PKVALUESL, "RQ55IF_tolmex0kx", "QLPropMod")
+  QL_PROC_ANALYTIC_DERIVATIVES
+  static constexpr std::array<unsigned char, 4> kWriteBack{1, 1, 1, 0};
+  static constexpr std::array<unsigned char, 5> kDims{0, 0, 0, 0, 1};
+  static constexpr std::array<unsigned char, 5> kTypes{4, 4, 4, 2, 4};
+};
+
+// T, P, DSID -> K2W, water between the vapour and the free water.
+class QLProc_PKVALUES_WATL : public QL_ProcedureTemplate<QLProc_PKVALUES_WATL, 3, 1, 0, QL_ProcedureType_F, 1> {
+ public:
+  QL_PROC_NAMES(QLProc_PKVALUES_WATL, "RQ55IF_tolmex0kw", "QLPropMod")
+  QL_PROC_ANALYTIC_DERIVATIVES
+  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
+  static constexpr std::array<unsigned char, 4> kDims{0, 0, 0, 0};
+  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+};
+
+// T, DSID -> liquid-liquid K[c] (x2 = K x1).
+class QLProc_PKLLVALUESL : public QL_ProcedureTemplate<QLProc_PKLLVALUESL, 2, 1, 1, QL_ProcedureType_F, 1> {
+ public:
+  QL_PROC_NAMES(QLProc_PKLLVALUESL, "RQ55IF_tolmexkll", "QLPropMod")
+  QL_PROC_ANALYTIC_DERIVATIVES
+  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
+  static constexpr std::array<unsigned char, 3> kDims{0, 0, 1};
+  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+};
+
+// T, DSID -> KLW, water between the organic liquid and the free water.
+class QLProc_PKLWVALUEL : public QL_ProcedureTemplate<QLProc_PKLWVALUEL, 2, 1, 0, QL_ProcedureType_F, 1> {
+ public:
+  QL_PROC_NAMES(QLProc_PKLWVALUEL, "RQ55IF_tolmexklw", "QLPropMod")
+  QL_PROC_ANALYTIC_DERIVATIVES
+  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
+  static constexpr std::array<unsigned char, 3> kDims{0, 0, 0};
+  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+};
