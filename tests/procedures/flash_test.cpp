@@ -302,6 +302,55 @@ TEST_F(FlashProcTest, TheLiquidsAreTheOnesTheOptionsAskFor) {
   EXPECT_THAT(x2("DECANT", "Key components"), ::testing::ElementsAre(1.0, 0.0, 0.0));
 }
 
+// The bubble point of a liquid that splits, as the pot states it (VF 0), and
+// the dew point (VF 1), in both three-phase forms: the incipient vapour is in
+// equilibrium with the liquids, sum gamma x Psat = P (over free water: water
+// at its vapour pressure), and the incipient liquid with the vapour,
+// sum z P / (gamma Psat) = 1.
+TEST_F(FlashProcTest, BubbleAndDewPointsOfALiquidThatSplits) {
+  const double p = state_.scalars["P"];
+  auto saturation = [&](double t, const std::vector<double>& x, const std::vector<double>& y, bool bubble) {
+    std::vector<double> gamma(3), psat(3);
+    EXPECT_EQ(propcore::ActivityCoefficients(mixture_, t, x.data(), gamma.data()), propcore::kOk);
+    EXPECT_EQ(propcore::VaporPressures(mixture_, t, psat.data()), propcore::kOk);
+    double s = 0;
+    for (size_t i = 0; i < 3; ++i) s += bubble ? gamma[i] * x[i] * psat[i] / p : y[i] * p / (gamma[i] * psat[i]);
+    return s;
+  };
+  for (const char* rigor : {"FULL", "DECANT"})
+    for (double vf : {0.0, 1.0}) {
+      SCOPED_TRACE(std::string(rigor) + (vf == 0 ? " bubble" : " dew"));
+      State s = state_;
+      s.rigor = rigor;
+      s.scalars["VF"] = vf;
+      FlashCall call;
+      BuildFlash(call, &Make<QLProc_PFLASH3PV>, "P VF Z RIGOR | T Y X1 X2 LF2 HV HL1 HL2", s, kList.size());
+      int status = -1;
+      auto r = Computed(call, &status);
+      ASSERT_EQ(status, 0) << call.proc->LastMessage();
+      const double t = r["T"][0];
+      EXPECT_GT(t, 70.0);
+      EXPECT_LT(t, 95.0);
+      if (vf == 0) {
+        EXPECT_GT(r["LF2"][0], 0.3);
+        EXPECT_NEAR(saturation(t, r["X1"], r["Y"], true), 1.0, 1e-6);
+        if (std::string(rigor) == "FULL") {
+          EXPECT_NEAR(saturation(t, r["X2"], r["Y"], true), 1.0, 1e-6);
+        } else {  // free water: the vapour holds water at its vapour pressure
+          std::vector<double> psat(3);
+          ASSERT_EQ(propcore::VaporPressures(mixture_, t, psat.data()), propcore::kOk);
+          EXPECT_NEAR(r["Y"][0], psat[0] / p, 1e-9);
+        }
+      } else {
+        EXPECT_NEAR(r["LF2"][0], 0.0, 1e-12);
+        EXPECT_THAT(r["Y"], ::testing::Pointwise(::testing::DoubleNear(1e-12), s.z));
+        if (std::string(rigor) == "FULL") {
+          EXPECT_NEAR(saturation(t, r["X1"], s.z, false), 1.0, 1e-6);
+        }
+      }
+    }
+}
+
 // Failures: the status is the routine's failure flag (-1000 - IFAIL), the
 // residuals are left as they were, and nothing is written back.
 TEST_F(FlashProcTest, FailuresReachTheCallerAsAFailureStatus) {
