@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/routines/propcore/propcore.h"
+#include "platform/routines/tolmex/property_config.h"
 #include "procedures/property_config_procs.h"
 #include "proc_support.h"
 
@@ -121,8 +122,8 @@ TEST_F(PropertyConfigTest, LiquidEquilibriumConstantStandsOnPureLiquids) {
   EXPECT_LT(tiny[0], 1e-290);
 }
 
-// Molar weights from the databank; no solid in the databank, so nothing
-// precipitates, on the mole-fraction basis.
+// Molar weights from the databank; the list holds no crystal, so nothing
+// precipitates; the basis is the mole fraction.
 TEST_F(PropertyConfigTest, MolarWeightsAndTheSolidConfigurationOfTheList) {
   auto mw = Variables(3), flags = Variables(3), solids = Variables(3);
   QL_REALVARIABLE kbasis{true};
@@ -145,6 +146,17 @@ TEST_F(PropertyConfigTest, MolarWeightsAndTheSolidConfigurationOfTheList) {
   int status = -1;
   EXPECT_THAT(Residuals(*config.proc, &status), ElementsAre(7.0, 7.0, 7.0, 7.0, 7.0, 7.0, 6.0));
   EXPECT_EQ(status, 0);
+}
+
+// A dissolved component precipitates as the crystal named after it, in any
+// letter case; a crystal itself, or a component without its crystal, does not.
+TEST(PrecipitatedSolid, PairsADissolvedComponentWithItsCrystal) {
+  const std::vector<std::string> names{"WATER", "NaCl", "KCL", "NACL(S)", "KCL(S)", "TOLUENE"};
+  std::vector<int> solids;
+  for (size_t i = 0; i < names.size(); ++i) solids.push_back(tolmex::PrecipitatedSolid(names, i));
+  EXPECT_THAT(solids, ElementsAre(-1, 3, 4, -1, -1, -1));
+  const std::vector<std::string> noCrystal{"NACL", "WATER"};
+  EXPECT_EQ(tolmex::PrecipitatedSolid(noCrystal, 0), -1);
 }
 
 TEST_F(PropertyConfigTest, FailuresReachTheCallerAsAFailureStatus) {

@@ -5,11 +5,13 @@
 // What the data cover: the databank's components are molecular, so the
 // equilibrium constant is that of a reaction among them in the liquid, on
 // pure-liquid standard states; aqueous ions (and their infinite-dilution
-// standard states) are not in the databank. Nor are solids: no component of a
-// list precipitates, and the configuration says so.
+// standard states) are not in the databank. A component precipitates only as
+// a crystal component of its own in the list (property_config.h).
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "platform/routines/tolmex/property_config.h"
 #include "platform/routines/tolmex/tolmex.h"
 
 namespace tolmex {
@@ -109,8 +111,9 @@ int64_t SolidSolubilityConfig(double* area, const int64_t* dimsOut, const int64_
   const propcore::Mixture* m = nullptr;
   if (int64_t fail = Checked(call, -1, 0, {}, {0, 1}, m)) return fail;
   for (int i = 0; i < m->Size(); ++i) {
-    call.Out(0, 0.0, i);
-    call.Out(1, 0.0, i);
+    const int solid = PrecipitatedSolid(m->Names(), static_cast<size_t>(i));
+    call.Out(0, solid >= 0 ? 1.0 : 0.0, i);
+    call.Out(1, solid + 1.0, i);
   }
   call.Out(2, kBasisMoleFraction);
   return kOk;
