@@ -183,12 +183,14 @@ constexpr Phases kVL = Phases::kVaporLiquid;
 constexpr Phases kVLL = Phases::kVaporLiquidLiquid;
 constexpr Phases kVLW = Phases::kVaporLiquidFreeWater;
 
+const char* kTP2 = "T P Z | Y X VF HV HL";
 const char* kTP3 = "T P Z RIGOR | Y X1 X2 VF LF2 HV HL1 HL2";
+const char* kPV3 = "P VF Z RIGOR | T Y X1 X2 LF2 HV HL1 HL2";
 const char* kKC3 = "T P Z RIGOR LIQIDMETHOD KEYCOMPSA | Y X1 X2 VF LF2 HV HL1 HL2";
 
 std::vector<Case> Cases() {
   return {
-      C<QLProc_PFLASH>("PFLASH", "T P Z | Y X VF HV HL", kVL),
+      C<QLProc_PFLASH>("PFLASH", kTP2, kVL),
       C<QLProc_PFLASHPH>("PFLASHPH", "P H Z | T VF Y X HV HL", kVL),
       C<QLProc_PFLASHTV>("PFLASHTV", "T VF Z | P Y X HV HL", kVL),
       C<QLProc_PFLASHPV>("PFLASHPV", "P VF Z | T Y X HV HL", kVL),
@@ -209,8 +211,8 @@ std::vector<Case> Cases() {
       C<QLProc_PFLASH3PHKC>("PFLASH3PHKC decant", "P H Z RIGOR LIQIDMETHOD KEYCOMPSA | T VF Y X1 X2 LF2 HV HL1 HL2",
                             kVLW, "DECANT"),
       C<QLProc_PFLASH3PHP>("PFLASH3PHP", "P H Z ZMOMC SFLOWC SMOMC | T VF Y X1 X2 LF2 HV HL1 HL2", kVLL),
-      C<QLProc_PFLASH3PV>("PFLASH3PV", "P VF Z RIGOR | T Y X1 X2 LF2 HV HL1 HL2", kVLL),
-      C<QLProc_PFLASH3PV>("PFLASH3PV decant", "P VF Z RIGOR | T Y X1 X2 LF2 HV HL1 HL2", kVLW, "DECANT"),
+      C<QLProc_PFLASH3PV>("PFLASH3PV", kPV3, kVLL),
+      C<QLProc_PFLASH3PV>("PFLASH3PV decant", kPV3, kVLW, "DECANT"),
       C<QLProc_PFLASH3PVKC>("PFLASH3PVKC", "P VF Z RIGOR LIQIDMETHOD KEYCOMPSA | T Y X1 X2 LF2 HV HL1 HL2", kVLL,
                             "FULL", "Key components"),
       C<QLProc_PFLASH3PVKC>("PFLASH3PVKC decant", "P VF Z RIGOR LIQIDMETHOD KEYCOMPSA | T Y X1 X2 LF2 HV HL1 HL2", kVLW,
@@ -324,7 +326,7 @@ TEST_F(FlashProcTest, BubbleAndDewPointsOfALiquidThatSplits) {
       s.rigor = rigor;
       s.scalars["VF"] = vf;
       FlashCall call;
-      BuildFlash(call, &Make<QLProc_PFLASH3PV>, "P VF Z RIGOR | T Y X1 X2 LF2 HV HL1 HL2", s, kList.size());
+      BuildFlash(call, &Make<QLProc_PFLASH3PV>, kPV3, s, kList.size());
       int status = -1;
       auto r = Computed(call, &status);
       ASSERT_EQ(status, 0) << call.proc->LastMessage();
@@ -358,19 +360,19 @@ TEST_F(FlashProcTest, FailuresReachTheCallerAsAFailureStatus) {
     const char* label;
     std::vector<std::string> list;
     size_t nc;  // elements given to each composition
+    Maker make;
     const char* args;
     std::map<std::string, double> scalars;
     std::vector<const char*> keys;
     int status;
   };
   const std::vector<Failure> failures{
-      {"empty component list", {}, 0, "T P Z | Y X VF HV HL", {}, {nullptr}, -1091},
-      {"unknown component", {"WATER", "UNOBTAINIUM"}, 2, "T P Z | Y X VF HV HL", {}, {nullptr}, -1091},
-      {"composition shorter than the list", kList, 2, "T P Z | Y X VF HV HL", {}, {nullptr}, -1092},
-      {"negative pressure", kList, 3, "T P Z | Y X VF HV HL", {{"P", -1.0}}, {nullptr}, -1104},
-      {"vapour fraction above 1", kList, 3, "P VF Z RIGOR | T Y X1 X2 LF2 HV HL1 HL2", {{"VF", 1.5}}, {nullptr},
-       -1104},
-      {"key component not in the list", kList, 3, kKC3, {}, {nullptr, "BENZENE"}, -1094},
+      {"empty component list", {}, 0, &Make<QLProc_PFLASH>, kTP2, {}, {nullptr}, -1091},
+      {"unknown component", {"WATER", "UNOBTAINIUM"}, 2, &Make<QLProc_PFLASH>, kTP2, {}, {nullptr}, -1091},
+      {"composition shorter than the list", kList, 2, &Make<QLProc_PFLASH>, kTP2, {}, {nullptr}, -1092},
+      {"negative pressure", kList, 3, &Make<QLProc_PFLASH>, kTP2, {{"P", -1.0}}, {nullptr}, -1104},
+      {"vapour fraction above 1", kList, 3, &Make<QLProc_PFLASH3PV>, kPV3, {{"VF", 1.5}}, {nullptr}, -1104},
+      {"key component not in the list", kList, 3, &Make<QLProc_PFLASH3KC>, kKC3, {}, {nullptr, "BENZENE"}, -1094},
   };
   NoWriteBack guard;
   QL_GetProcedureOptions().postsetInputs = true;
@@ -382,10 +384,7 @@ TEST_F(FlashProcTest, FailuresReachTheCallerAsAFailureStatus) {
     for (const auto& [name, x] : f.scalars) s.scalars[name] = x;
     s.keycompsa = f.keys;
     FlashCall call;
-    Maker make = std::string(f.args) == kKC3                     ? &Make<QLProc_PFLASH3KC>
-                 : std::string(f.args).rfind("P VF", 0) == 0 ? &Make<QLProc_PFLASH3PV>
-                                                                : &Make<QLProc_PFLASH>;
-    BuildFlash(call, make, f.args, s, f.nc);
+    BuildFlash(call, f.make, f.args, s, f.nc);
     int status = 0;
     auto r = Residuals(*call.proc, &status);
     EXPECT_EQ(status, f.status) << call.proc->LastMessage();
