@@ -98,9 +98,22 @@ double LineMinimum(const Vec& z, const Vec& a, const Vec& e, Split p0, double dv
   return s;
 }
 
+// The gradient of Q at a split; false where some t_i <= 0.
+bool Gradient(const Vec& z, const Vec& a, const Vec& e, Split p, double& gv, double& g2) {
+  Vec t;
+  if (!Denominators(z, a, e, p.bv, p.b2, t)) return false;
+  gv = g2 = 0;
+  for (size_t i = 0; i < z.size(); ++i) {
+    if (z[i] <= 0) continue;
+    gv -= z[i] * a[i] / t[i];
+    g2 -= z[i] * e[i] / t[i];
+  }
+  return true;
+}
+
 // The minimum of Q over the triangle bv, b2 >= 0, bv + b2 <= 1 (or over bv in
 // [0, 1] with b2 = 0 for one liquid): damped Newton inside, and when it does
-// not settle there, the best of the three edges.
+// not settle there, the edge that holds the minimum, else the best point seen.
 Split SolveSplit(const Vec& z, const Vec& a, const Vec& e, Split start, bool twoLiquids) {
   if (!twoLiquids) return {LineMinimum(z, a, e, {0, 0}, 1, 0), 0};
   constexpr double kInside = 1e-6;
@@ -134,19 +147,30 @@ Split SolveSplit(const Vec& z, const Vec& a, const Vec& e, Split start, bool two
     p = {p.bv + lambda * dv, p.b2 + lambda * d2};
     if (lambda * std::max(std::fabs(dv), std::fabs(d2)) < 1e-16) break;
   }
+  // An edge holds the minimum when Q does not fall into the triangle from the
+  // edge's own minimum. Taking that point exactly keeps an incipient phase's
+  // fraction at 0: the damped steps only creep towards the edge, and their
+  // last one, a hair inside, makes the substitution around it stall.
   Split best = p;
   double qBest = Objective(z, a, e, p.bv, p.b2);
+  bool bestOnEdge = false;
   const struct {
     Split p0;
     double dv, d2;
-  } edges[] = {{{0, 0}, 1, 0}, {{0, 0}, 0, 1}, {{1, 0}, -1, 1}};
+    double nv, n2;  // the inward normal
+  } edges[] = {{{0, 0}, 1, 0, 0, 1}, {{0, 0}, 0, 1, 1, 0}, {{1, 0}, -1, 1, -1, -1}};
   for (const auto& edge : edges) {
     const double s = LineMinimum(z, a, e, edge.p0, edge.dv, edge.d2);
     const Split c{edge.p0.bv + s * edge.dv, edge.p0.b2 + s * edge.d2};
     const double q = Objective(z, a, e, c.bv, c.b2);
-    if (q < qBest) {
+    double gv = 0, g2 = 0;
+    if (!Gradient(z, a, e, c, gv, g2)) continue;
+    const bool optimal = gv * edge.nv + g2 * edge.n2 >= -1e-12;
+    // A point that holds the minimum wins over one that does not; else the lower Q.
+    if (optimal != bestOnEdge ? optimal : q < qBest) {
       qBest = q;
       best = c;
+      bestOnEdge = optimal;
     }
   }
   return best;
@@ -275,22 +299,40 @@ Status VaporLiquid(const Mixture& m, double tk, const Vec& z, Equilibrium& q, do
     extent = std::log(bubble);
     return kOk;
   }
-  // The liquid that a vapour z would form: w = z / K(w).
-  Equilibrium d = q;
+  // The liquid that a vapour z would form: w = z / K(w). A non-ideal liquid
+  // may have several; the vapour holds no liquid only when none of them has
+  // sum w > 1, so the search starts from the feed and then near each pure
+  // component until one shows a liquid, and keeps the largest sum.
+  Equilibrium d;
+  double dew = -1;
   Vec w(n);
-  double dew = 0;
-  for (int it = 0; it < 300; ++it) {
-    double change = 0;
-    dew = 0;
-    for (int i = 0; i < n; ++i) {
-      const double wi = z[i] / d.k[i];
-      change = std::max(change, std::fabs(wi - w[i]));
-      dew += w[i] = wi;
+  const int starts = m.NonIdealLiquid() ? n + 1 : 1;
+  for (int start = 0; start < starts && dew <= 1.0; ++start) {
+    Equilibrium trial = q;
+    if (start > 0) {
+      std::fill(trial.x1.begin(), trial.x1.end(), 1e-3 / n);
+      trial.x1[start - 1] += 1 - 1e-3;
+      UpdateRatios(m, tk, Liquids::kOne, trial);
     }
-    d.x1 = w;
-    Normalise(d.x1);
-    UpdateRatios(m, tk, Liquids::kOne, d);
-    if (change < 1e-13 * std::max(1.0, dew)) break;
+    std::fill(w.begin(), w.end(), 0.0);
+    double sum = 0;
+    for (int it = 0; it < 300; ++it) {
+      double change = 0;
+      sum = 0;
+      for (int i = 0; i < n; ++i) {
+        const double wi = z[i] / trial.k[i];
+        change = std::max(change, std::fabs(wi - w[i]));
+        sum += w[i] = wi;
+      }
+      trial.x1 = w;
+      Normalise(trial.x1);
+      UpdateRatios(m, tk, Liquids::kOne, trial);
+      if (change < 1e-13 * std::max(1.0, sum)) break;
+    }
+    if (sum > dew) {
+      dew = sum;
+      d = trial;
+    }
   }
   if (dew <= 1.0) {
     q = d;
@@ -299,8 +341,21 @@ Status VaporLiquid(const Mixture& m, double tk, const Vec& z, Equilibrium& q, do
     extent = 1.0 - std::log(dew);
     return kOk;
   }
-  q.s = {0.5, 0};
-  const Status st = Converge(m, tk, z, Liquids::kOne, q);
+  // Neither the liquid nor the vapour is stable: two phases. Substitution
+  // from the feed's K may settle on a trivial split at an edge; then it starts
+  // again from the incipient liquid that showed the vapour unstable.
+  Equilibrium fromFeed = q;
+  fromFeed.s = {0.5, 0};
+  Status st = Converge(m, tk, z, Liquids::kOne, fromFeed);
+  if (st != kOk || fromFeed.s.bv <= 0 || fromFeed.s.bv >= 1) {
+    d.s = {0.5, 0};
+    const Status again = Converge(m, tk, z, Liquids::kOne, d);
+    if (again == kOk && d.s.bv > 0 && d.s.bv < 1) {
+      fromFeed = d;
+      st = kOk;
+    }
+  }
+  q = fromFeed;
   extent = Extent(z, q);
   return st;
 }
