@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 
+#include "platform/routines/propcore/aqueous.h"
 #include "platform/routines/propcore/propcore.h"
 #include "platform/routines/tolmex/property_config.h"
 #include "procedures/property_config_procs.h"
@@ -157,6 +158,34 @@ TEST(PrecipitatedSolid, PairsADissolvedComponentWithItsCrystal) {
   EXPECT_THAT(solids, ElementsAre(-1, 3, 4, -1, -1, -1));
   const std::vector<std::string> noCrystal{"NACL", "WATER"};
   EXPECT_EQ(tolmex::PrecipitatedSolid(noCrystal, 0), -1);
+}
+
+// In a brine the dissolved salt precipitates as its crystal, and the
+// dissolution's constant is the core's: the salt's activity at saturation.
+TEST_F(PropertyConfigTest, ABrinePrecipitatesItsSaltAtTheCoresSolubility) {
+  const std::vector<std::string> brine{"WATER", "NACL", "NACL(S)"};
+  SetComponents(brine);
+  propcore::Mixture m;
+  ASSERT_EQ(propcore::Mixture::Make(brine, m), propcore::kOk);
+  const double nu[] = {0.0, 1.0, -1.0};
+  double lnk = 0;
+  ASSERT_EQ(propcore::ElectrolyteLnK(m, 40.0, nu, lnk), propcore::kOk);
+  const auto k = Outputs<QLProc_PKEQ_ELEC>(40.0, {0.0, 1.0, -1.0}, 1);
+  EXPECT_NEAR(k[0], std::exp(lnk), 1e-12);
+  EXPECT_LT(k[0], 0.2);
+
+  auto flags = Variables(3), solids = Variables(3);
+  QL_REALVARIABLE kbasis{true};
+  BuiltCall<QLProc_PSOLID_SOLUBILITY_CONFIG> config;
+  Build(
+      config,
+      [&](QL_DynamicProcExtensions& a) {
+        Array(a, flags);
+        Array(a, solids);
+        a.AddVarArgument(kbasis);
+      },
+      &list_);
+  EXPECT_THAT(Negated(Residuals(*config.proc)), ElementsAre(0.0, 1.0, 0.0, 0.0, 3.0, 0.0, 1.0));
 }
 
 TEST_F(PropertyConfigTest, FailuresReachTheCallerAsAFailureStatus) {

@@ -2,15 +2,16 @@
 // liquid-phase equilibrium constant, molar weights and the solid-solubility
 // configuration.
 //
-// What the data cover: the databank's components are molecular, so the
-// equilibrium constant is that of a reaction among them in the liquid, on
-// pure-liquid standard states; aqueous ions (and their infinite-dilution
-// standard states) are not in the databank. A component precipitates only as
-// a crystal component of its own in the list (property_config.h).
+// What the data cover: a salt's dissolution has the core's own constant; any
+// other reaction is one among molecular components in the liquid, on
+// pure-liquid standard states (the core has no ions). A component
+// precipitates only as a crystal component of its own in the list
+// (property_config.h).
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "platform/routines/propcore/aqueous.h"
 #include "platform/routines/tolmex/property_config.h"
 #include "platform/routines/tolmex/tolmex.h"
 
@@ -62,9 +63,10 @@ int64_t IdealGasGibbs(double* area, const int64_t* dimsIn, const int64_t* dimsOu
   return kOk;
 }
 
-// T, nu[c] -> K of the reaction sum nu_i A_i in the liquid, on pure-liquid
-// standard states at T: G_i = G_i(ideal gas, 1 bar) + R T ln(Psat_i / 1 bar),
-// ln K = -sum nu_i G_i / (R T).
+// T, nu[c] -> K of the reaction sum nu_i A_i in the liquid: a salt's
+// dissolution by the core's constant (mole-fraction basis), any other on
+// pure-liquid standard states at T: G_i = G_i(ideal gas, 1 bar) +
+// R T ln(Psat_i / 1 bar), ln K = -sum nu_i G_i / (R T).
 int64_t LiquidEquilibriumConstant(double* area, const int64_t* dimsIn, const int64_t* dimsOut, const int64_t* posIn,
                                   const int64_t* posOut, int64_t nOut, int64_t nInValues, double*) {
   static constexpr Arg in[] = {kScalar, kVector};
@@ -74,17 +76,24 @@ int64_t LiquidEquilibriumConstant(double* area, const int64_t* dimsIn, const int
   if (int64_t fail = Checked(call, nOut, nInValues, {1}, {}, m)) return fail;
   const int n = m->Size();
   const double t = call.Real(0);
+  const std::vector<double> nu = call.Reals(1);
+  double lnk = 0;
+  propcore::Status st = propcore::ElectrolyteLnK(*m, t, nu.data(), lnk);
+  if (st == propcore::kOk) {
+    call.Out(0, std::exp(std::clamp(lnk, kLnKMin, kLnKMax)));
+    return kOk;
+  }
+  if (st != propcore::kNoSolution) return CoreFail(st);
+  lnk = 0;
   std::vector<double> g(static_cast<size_t>(n)), psat(static_cast<size_t>(n));
-  propcore::Status st = propcore::IdealGasGibbs(*m, t, g.data());
+  st = propcore::IdealGasGibbs(*m, t, g.data());
   if (st == propcore::kOk) st = propcore::VaporPressures(*m, t, psat.data());
   if (st != propcore::kOk) return CoreFail(st);
   const double rt = kRgasKJ * (t + propcore::kCtoK);
-  double lnk = 0;
-  for (int i = 0; i < n; ++i) {
-    const double nu = call.Real(1, i);
-    if (!std::isfinite(nu)) return kNotFinite;
-    if (nu == 0) continue;
-    lnk -= nu * (g[static_cast<size_t>(i)] * kGJtoKJ / rt + std::log(psat[static_cast<size_t>(i)]));
+  for (size_t i = 0; i < nu.size(); ++i) {
+    if (!std::isfinite(nu[i])) return kNotFinite;
+    if (nu[i] == 0) continue;
+    lnk -= nu[i] * (g[i] * kGJtoKJ / rt + std::log(psat[i]));
   }
   if (!std::isfinite(lnk)) return kNotFinite;
   call.Out(0, std::exp(std::clamp(lnk, kLnKMin, kLnKMax)));
