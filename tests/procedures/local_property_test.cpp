@@ -1,7 +1,7 @@
 // The QLPropMod routines through their procedure classes: data sets fitted by
-// the fitting classes from the states and property values of a model, then
-// read by every local property and efficiency class; the life of a data set
-// over residual calls, precalls and postcalls; and identifiers or calls the
+// the fitting classes to the property core at a model's state, then read by
+// every local property and efficiency class; the life of a data set over
+// residual calls, precalls and postcalls; and identifiers or calls the
 // routines refuse.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <limits>
 #include <tuple>
 
+#include "platform/routines/propcore/propcore.h"
 #include "proc_call.h"
 #include "procedures/local_efficiency_procs.h"
 #include "procedures/local_fit_procs.h"
@@ -22,73 +23,93 @@ namespace {
 
 using namespace proc_call;
 
-// A model whose properties follow known forms: K = exp(α + β/Θ)/P for the
-// vapour-liquid and water K-values, exp(α + β/Θ) for the liquid-liquid and
-// liquid-water ones, enthalpies and liquid densities linear in T, an ideal
-// vapour with compressibility 0.97, and fixed component molar weights. The
-// local forms fitted at two temperatures must then give this model back anywhere.
+// Water with ethanol and acetone: a non-ideal liquid (NRTL pairs with water),
+// so K-values depend on the liquid's composition.
 const std::vector<std::string> kNames{"WATER", "ETHANOL", "ACETONE"};
-const std::vector<double> kWeights{18.015, 46.069, 58.08};
-constexpr double kZ = 0.97;
-
-double Theta(double T) { return T + 273.15; }
-double Line(double at80, double slope, double T) { return at80 + slope * (T - 80.0); }
-
-std::vector<double> Exp(const std::vector<double>& alpha, const std::vector<double>& beta, double T, double P) {
-  std::vector<double> k;
-  for (size_t i = 0; i < alpha.size(); ++i) k.push_back(std::exp(alpha[i] + beta[i] / Theta(T)) / P);
-  return k;
-}
-std::vector<double> K1(double T, double P) { return Exp({11.5, 12.0, 11.0}, {-4800, -4500, -3900}, T, P); }
-std::vector<double> K2(double T, double P) { return Exp({9.0, 12.5, 11.8}, {-4800, -4500, -3900}, T, P); }
-std::vector<double> Kll(double T) { return Exp({-3.0, 1.0, 0.5}, {800, -200, 100}, T, 1.0); }
-double Klw(double T) { return Exp({0.2}, {-300}, T, 1.0)[0]; }
-double K2w(double T, double P) { return Exp({11.9}, {-4900}, T, P)[0]; }
-double HL1(double T) { return Line(-0.27, 1.6e-4, T); }
-double HL2(double T) { return Line(-0.28, 1.1e-4, T); }
-double HW(double T) { return Line(-0.283, 7.5e-5, T); }
-double HV(double T) { return Line(-0.23, 4e-5, T); }
-double RhoL1(double T) { return Line(780.0, -0.9, T); }
-double RhoL2(double T) { return Line(960.0, -0.6, T); }
-double RhoW(double T) { return Line(972.0, -0.55, T); }
-double RhoV(double T, double P) { return P / (kZ * 0.0831446261815324 * Theta(T)); }
-double Weight(const std::vector<double>& x) {
-  double m = 0.0;
-  for (size_t i = 0; i < x.size(); ++i) m += x[i] * kWeights[i];
-  return m;
-}
 
 struct State {
   double T, P;
   std::vector<double> x1, x2, y;
 };
 const State kA{80.0, 1.2, {0.10, 0.50, 0.40}, {0.90, 0.08, 0.02}, {0.15, 0.45, 0.40}};
-const State kB{95.0, 1.5, {0.12, 0.48, 0.40}, {0.88, 0.10, 0.02}, {0.20, 0.40, 0.40}};
-const State kC{88.0, 1.35, {0.30, 0.30, 0.40}, {0.85, 0.10, 0.05}, {0.25, 0.35, 0.40}};
+const State kB{95.0, 1.5, {0.30, 0.40, 0.30}, {0.88, 0.10, 0.02}, {0.20, 0.40, 0.40}};
+const std::vector<double> kOther{0.25, 0.35, 0.40};  // a composition no fit was made at
+const std::vector<double> kWater{1.0, 0.0, 0.0};
 
-// The fitting calls' arguments at a state, the model's property values included.
+// The property values a fitting call is given are the local routines' own
+// outputs; the fits must not read them, so they are given values the core
+// would never give.
+constexpr double kJunk = -7.0;
+Arg Junk() { return V(kJunk); }
+Arg JunkVector() { return VA({kJunk, kJunk, kJunk}); }
+
+// The fitting calls' arguments at a state.
+std::vector<Arg> LiquidArgs(const State& s) { return {V(s.T), V(s.P), VA(s.x1)}; }
+std::vector<Arg> VapourArgs(const State& s) { return {V(s.T), V(s.P), VA(s.y)}; }
 std::vector<Arg> Flash2Args(const State& s, int damp) {
-  return {V(s.T), V(s.P), VA(s.x1), VA(s.y), V(0.6), VA(K1(s.T, s.P)), V(HL1(s.T)), V(HV(s.T)), V(RhoL1(s.T)),
-          V(RhoV(s.T, s.P)), V(Weight(s.x1)), V(Weight(s.y)), IC(damp)};
+  return {V(s.T), V(s.P), VA(s.x1), VA(s.y), V(0.6), JunkVector(), Junk(), Junk(), Junk(), Junk(), Junk(), Junk(),
+          IC(damp)};
 }
 std::vector<Arg> Flash3Args(const State& s, const std::vector<std::string>& keys = {"0", "WATER"}) {
-  return {V(s.T), V(s.P), VA(s.x1), VA(s.x2), VA(s.y), V(0.4), V(0.3), VA(K1(s.T, s.P)), VA(K2(s.T, s.P)),
-          V(HL1(s.T)), V(HL2(s.T)), V(HV(s.T)), V(RhoL1(s.T)), V(RhoL2(s.T)), V(10.0), V(50.0), V(RhoV(s.T, s.P)),
-          V(Weight(s.x1)), V(Weight(s.x2)), V(Weight(s.y)), IC(0), SP("Density"), SPA(keys)};
+  return {V(s.T), V(s.P), VA(s.x1), VA(s.x2), VA(s.y), V(0.4), V(0.3), JunkVector(), JunkVector(), Junk(), Junk(),
+          Junk(), Junk(), Junk(), Junk(), Junk(), Junk(), Junk(), Junk(), Junk(), IC(0), SP("Density"), SPA(keys)};
 }
 std::vector<Arg> Flash2WaterArgs(const State& s) {
-  return {V(s.T), V(s.P), VA(s.x1), VA(s.y), V(0.4), V(0.3), VA(K1(s.T, s.P)), V(K2w(s.T, s.P)), V(HL1(s.T)),
-          V(HW(s.T)), V(HV(s.T)), V(RhoL1(s.T)), V(RhoW(s.T)), V(10.0), V(54.0), V(RhoV(s.T, s.P)),
-          V(Weight(s.x1)), V(Weight(s.y))};
+  return {V(s.T), V(s.P), VA(s.x1), VA(s.y), V(0.4), V(0.3), JunkVector(), Junk(), Junk(), Junk(), Junk(), Junk(),
+          Junk(), Junk(), Junk(), Junk(), Junk(), Junk()};
 }
 std::vector<Arg> LiquidLiquidArgs(const State& s) {
-  return {V(s.T), V(s.P), VA(s.x1), VA(s.x2), V(0.4), V(0.6), VA(Kll(s.T)), V(HL1(s.T)), V(HL2(s.T)),
-          V(RhoL1(s.T)), V(RhoL2(s.T)), V(10.0), V(50.0), V(Weight(s.x1)), V(Weight(s.x2)),
-          SP("Key components"), SPA({"0", "water"})};
+  return {V(s.T), V(s.P), VA(s.x1), VA(s.x2), V(0.4), V(0.6), JunkVector(), Junk(), Junk(), Junk(), Junk(), Junk(),
+          Junk(), Junk(), Junk(), SP("Key components"), SPA({"0", "water"})};
 }
 std::vector<Arg> LiquidWaterArgs(const State& s) {
-  return {V(s.T), V(s.P), VA(s.x1), V(0.7), V(0.3), V(Klw(s.T)), V(HL1(s.T)), V(HW(s.T)), V(RhoL1(s.T)),
-          V(RhoW(s.T)), V(10.0), V(54.0), V(Weight(s.x1))};
+  return {V(s.T), V(s.P), VA(s.x1), V(0.7), V(0.3), Junk(), Junk(), Junk(), Junk(), Junk(), Junk(), Junk(), Junk()};
+}
+
+// The core's own values on the list.
+propcore::Mixture Core() {
+  propcore::Mixture m;
+  EXPECT_EQ(propcore::Mixture::Make(kNames, m), propcore::kOk);
+  return m;
+}
+std::vector<double> CoreK(double T, double P, const std::vector<double>& x) {
+  std::vector<double> k(3);
+  EXPECT_EQ(propcore::KValues(Core(), T, P, x.data(), k.data()), propcore::kOk);
+  return k;
+}
+std::vector<double> CoreKll(double T, const std::vector<double>& x1, const std::vector<double>& x2) {
+  std::vector<double> k(3);
+  EXPECT_EQ(propcore::LiquidLiquidKValues(Core(), T, x1.data(), x2.data(), k.data()), propcore::kOk);
+  return k;
+}
+double CoreGammaWater(double T, const std::vector<double>& x) {
+  std::vector<double> g(3);
+  EXPECT_EQ(propcore::ActivityCoefficients(Core(), T, x.data(), g.data()), propcore::kOk);
+  return g[0];
+}
+double CorePsatWater(double T) {
+  std::vector<double> p(3);
+  EXPECT_EQ(propcore::VaporPressures(Core(), T, p.data()), propcore::kOk);
+  return p[0];
+}
+using PhaseProperty = propcore::Status (*)(const propcore::Mixture&, double, const double*, double&, propcore::Gradient*);
+double Core(PhaseProperty f, double T, const std::vector<double>& x) {
+  double v = 0.0;
+  EXPECT_EQ(f(Core(), T, x.data(), v, nullptr), propcore::kOk);
+  return v;
+}
+double CoreHL(double T, const std::vector<double>& x) { return Core(propcore::LiquidEnthalpy, T, x); }
+double CoreHV(double T, const std::vector<double>& y) { return Core(propcore::VaporEnthalpy, T, y); }
+double CoreRhoL(double T, const std::vector<double>& x) { return Core(propcore::LiquidMassDensity, T, x); }
+double CoreMW(const std::vector<double>& x) {
+  double v = 0.0;
+  EXPECT_EQ(propcore::MolarWeight(Core(), x.data(), v), propcore::kOk);
+  return v;
+}
+double CoreRhoV(double T, double P) {
+  double v = 0.0;
+  EXPECT_EQ(propcore::VaporMolarDensity(Core(), T, P, v), propcore::kOk);
+  return v;
 }
 
 // A local call and the values it must compute.
@@ -152,49 +173,51 @@ class LocalPropertyTest : public FrameworkTest {
   }
 };
 
-TEST_F(LocalPropertyTest, DataSetsFittedAtTwoTemperaturesGiveTheModelBackThroughEveryLocalClass) {
-  // Four data sets, each fitted at A by a residual call and refitted at B by a postcall.
-  Call flash3, flash2w, lle, lwe;
+TEST_F(LocalPropertyTest, EveryFittingClassFitsTheCoreAtItsStateAndEveryLocalClassGivesTheCoreBack) {
+  // One data set per fitting class, fitted at A by a residual call from the
+  // state alone: the property values it is given are junk.
+  Call liquid, vapour, flash2, flash3, flash2w, lle, lwe;
+  const double dl = FirstFit(liquid, Make<QLProc_PLIQUID_PAR>, LiquidArgs(kA), {0});
+  const double dv = FirstFit(vapour, Make<QLProc_PVAPOR_PAR>, VapourArgs(kA), {0});
+  const double d2 = FirstFit(flash2, Make<QLProc_PFLASH2_PAR>, Flash2Args(kA, 0), {0});
   const double d3 = FirstFit(flash3, Make<QLProc_PFLASH3KC_PAR>, Flash3Args(kA), {0, 0, 0});
   const double dw = FirstFit(flash2w, Make<QLProc_PFLASH2W_PAR>, Flash2WaterArgs(kA), {0});
   const double dll = FirstFit(lle, Make<QLProc_PLLEKC_PAR>, LiquidLiquidArgs(kA), {0, 0, 0});
   const double dlw = FirstFit(lwe, Make<QLProc_PLWE_PAR>, LiquidWaterArgs(kA), {0});
-  SetInputs(flash3, Flash3Args(kB));
-  SetInputs(flash2w, Flash2WaterArgs(kB));
-  SetInputs(lle, LiquidLiquidArgs(kB));
-  SetInputs(lwe, LiquidWaterArgs(kB));
-  // The fitting classes write their inputs back after a call, and find none changed.
-  for (auto [c, args] : {std::pair{&flash3, Flash3Args(kB)}, {&flash2w, Flash2WaterArgs(kB)},
-                         {&lle, LiquidLiquidArgs(kB)}, {&lwe, LiquidWaterArgs(kB)}}) {
-    EXPECT_EQ(c->proc->Postcall(true), 0) << c->proc->EntryPointName() << ": " << c->proc->LastMessage();
-    EXPECT_EQ(c->Computed()[0], c->out[0]->Real()) << "the refit keeps the DSID";
-    ExpectInputsAre(*c, args, c->proc->EntryPointName());
-  }
   // The key-component forms give zero K-value offsets.
   EXPECT_THAT(flash3.Computed(), ::testing::ElementsAre(d3, 0.0, 0.0));
   EXPECT_THAT(lle.Computed(), ::testing::ElementsAre(dll, 0.0, 0.0));
 
-  const double T = kC.T, P = kC.P;
+  // At the fit's temperature every local class gives the core's value: the
+  // K-values of the fit's liquids at any pressure, the enthalpies and molar
+  // weights at any composition, the densities at the fit's compositions.
+  const double T = kA.T, P = kA.P;
   const double eff = 0.8, lock = 0.05, yin = 0.3;
-  const auto k1 = K1(T, P), k2 = K2(T, P);
+  const auto k1 = CoreK(T, P, kA.x1), k2 = CoreK(T, P, kA.x2);
   const Expectation cases[] = {
-      {"molar weight", Make<QLProc_PMOLWEIGHTL>, {VA(kC.x1), V(d3)}, {0}, {Weight(kC.x1)}},
-      {"liquid 1 enthalpy", Make<QLProc_PENTH_MOL_LIQL>, {V(T), VA(kC.x1), V(d3), IC(1)}, {0}, {HL1(T)}},
-      {"liquid 2 enthalpy", Make<QLProc_PENTH_MOL_LIQL>, {V(T), VA(kC.x2), V(d3), IC(2)}, {0}, {HL2(T)}},
-      {"vapour enthalpy", Make<QLProc_PENTH_MOL_VAPL>, {V(T), V(P), VA(kC.y), V(d3)}, {0}, {HV(T)}},
-      {"free-water enthalpy", Make<QLProc_PENTH_MOL_WATL>, {V(T), V(dw)}, {0}, {HW(T)}},
-      {"vapour molar density", Make<QLProc_PDENS_MOL_VAPL>, {V(T), V(P), V(d3)}, {0}, {RhoV(T, P)}},
-      {"liquid 1 density", Make<QLProc_PDENS_MASS_LIQL>, {V(T), V(d3), IC(1)}, {0}, {RhoL1(T)}},
-      {"liquid 2 density", Make<QLProc_PDENS_MASS_LIQL>, {V(T), V(d3), IC(2)}, {0}, {RhoL2(T)}},
-      {"free-water density", Make<QLProc_PDENS_MASS_WATL>, {V(T), V(dw)}, {0}, {RhoW(T)}},
-      {"K-values of liquid 1", Make<QLProc_PKVALUESL>, {V(T), V(P), V(d3), IC(1)}, {3}, k1},
+      {"liquid enthalpy", Make<QLProc_PENTH_MOL_LIQL>, {V(T), VA(kOther), V(dl), IC(1)}, {0}, {CoreHL(T, kOther)}},
+      {"liquid density", Make<QLProc_PDENS_MASS_LIQL>, {V(T), V(dl), IC(1)}, {0}, {CoreRhoL(T, kA.x1)}},
+      {"liquid molar weight", Make<QLProc_PMOLWEIGHTL>, {VA(kOther), V(dl)}, {0}, {CoreMW(kOther)}},
+      {"vapour enthalpy", Make<QLProc_PENTH_MOL_VAPL>, {V(T), V(P), VA(kOther), V(dv)}, {0}, {CoreHV(T, kOther)}},
+      {"vapour molar density", Make<QLProc_PDENS_MOL_VAPL>, {V(T), V(P), V(dv)}, {0}, {CoreRhoV(T, P)}},
+      {"vapour molar weight", Make<QLProc_PMOLWEIGHTL>, {VA(kA.y), V(dv)}, {0}, {CoreMW(kA.y)}},
+      {"K-values", Make<QLProc_PKVALUESL>, {V(T), V(P), V(d2), IC(1)}, {3}, k1},
+      {"K-values at another pressure", Make<QLProc_PKVALUESL>, {V(T), V(2 * P), V(d2), IC(1)}, {3},
+       CoreK(T, 2 * P, kA.x1)},
+      {"two-phase liquid enthalpy", Make<QLProc_PENTH_MOL_LIQL>, {V(T), VA(kA.x1), V(d2), IC(1)}, {0},
+       {CoreHL(T, kA.x1)}},
+      {"two-phase vapour density", Make<QLProc_PDENS_MOL_VAPL>, {V(T), V(P), V(d2)}, {0}, {CoreRhoV(T, P)}},
       {"K-values of liquid 2", Make<QLProc_PKVALUESL>, {V(T), V(P), V(d3), IC(2)}, {3}, k2},
+      {"liquid 2 enthalpy", Make<QLProc_PENTH_MOL_LIQL>, {V(T), VA(kA.x2), V(d3), IC(2)}, {0}, {CoreHL(T, kA.x2)}},
+      {"liquid 2 density", Make<QLProc_PDENS_MASS_LIQL>, {V(T), V(d3), IC(2)}, {0}, {CoreRhoL(T, kA.x2)}},
       {"K-values with free water", Make<QLProc_PKVALUESL>, {V(T), V(P), V(dw), IC(1)}, {3}, k1},
-      {"water K-value", Make<QLProc_PKVALUES_WATL>, {V(T), V(P), V(dw)}, {0}, {K2w(T, P)}},
-      {"liquid-liquid K-values", Make<QLProc_PKLLVALUESL>, {V(T), V(dll)}, {3}, Kll(T)},
-      {"liquid-water K-value", Make<QLProc_PKLWVALUEL>, {V(T), V(dlw)}, {0}, {Klw(T)}},
+      {"free-water enthalpy", Make<QLProc_PENTH_MOL_WATL>, {V(T), V(dw)}, {0}, {CoreHL(T, kWater)}},
+      {"free-water density", Make<QLProc_PDENS_MASS_WATL>, {V(T), V(dlw)}, {0}, {CoreRhoL(T, kWater)}},
+      {"water K-value", Make<QLProc_PKVALUES_WATL>, {V(T), V(P), V(dw)}, {0}, {CorePsatWater(T) / P}},
+      {"liquid-liquid K-values", Make<QLProc_PKLLVALUESL>, {V(T), V(dll)}, {3}, CoreKll(T, kA.x1, kA.x2)},
+      {"liquid-water K-value", Make<QLProc_PKLWVALUEL>, {V(T), V(dlw)}, {0}, {CoreGammaWater(T, kA.x1)}},
       {"vaporisation residual, liquid 1", Make<QLProc_PYKXL>,
-       {V(0.4), V(0.3), V(eff), RC(0.0), V(T), V(P), SC("ETHANOL"), V(d3), IC(1)}, {0}, {0.4 - eff * k1[1] * 0.3}},
+       {V(0.4), V(0.3), V(eff), RC(0.0), V(T), V(P), SC("ETHANOL"), V(d2), IC(1)}, {0}, {0.4 - eff * k1[1] * 0.3}},
       {"vaporisation residual, liquid 2", Make<QLProc_PYKXL>,
        {V(0.4), V(0.3), V(eff), V(lock), V(T), V(P), SC("acetone"), V(d3), IC(2)}, {0},
        {0.4 - eff * (1.0 + lock) * k2[2] * 0.3}},
@@ -212,64 +235,64 @@ TEST_F(LocalPropertyTest, DataSetsFittedAtTwoTemperaturesGiveTheModelBackThrough
     ASSERT_EQ(status, 0) << c.name << ": " << call.proc->LastMessage();
     ASSERT_EQ(got.size(), c.expected.size()) << c.name;
     for (size_t k = 0; k < got.size(); ++k)
-      EXPECT_NEAR(got[k], c.expected[k], 1e-9 * std::max(1.0, std::fabs(c.expected[k]))) << c.name << " output " << k;
+      EXPECT_NEAR(got[k], c.expected[k], 1e-12 * std::max(1.0, std::fabs(c.expected[k]))) << c.name << " output " << k;
     ExpectDerivativesMatchDifferences(call, c.name);
     ExpectInputsAre(call, c.in, c.name);
   }
+  // The fitting classes write their inputs back after a call, and find none changed.
+  for (auto [c, args] : {std::pair{&flash2, Flash2Args(kA, 0)}, {&flash3, Flash3Args(kA)},
+                         {&flash2w, Flash2WaterArgs(kA)}, {&lle, LiquidLiquidArgs(kA)}, {&lwe, LiquidWaterArgs(kA)}}) {
+    EXPECT_EQ(c->proc->Postcall(true), 0) << c->proc->EntryPointName() << ": " << c->proc->LastMessage();
+    ExpectInputsAre(*c, args, c->proc->EntryPointName());
+  }
 }
 
-TEST_F(LocalPropertyTest, AFirstFitReproducesItsDataAndTakesTheKValueSlopeFromTroutonsRule) {
+// The fit carries the core's slope in T: at the fit's state the local K and
+// enthalpy have the core's temperature derivatives, and their composition
+// derivatives are the pure components' enthalpies.
+TEST_F(LocalPropertyTest, AFitHasTheCoresTemperatureDerivativesAtItsState) {
   Call fit;
   const double id = FirstFit(fit, Make<QLProc_PFLASH2_PAR>, Flash2Args(kA, 0), {0});
-  const double T = kA.T, P = kA.P;
-  const Expectation cases[] = {
-      {"K", Make<QLProc_PKVALUESL>, {V(T), V(P), V(id), IC(1)}, {3}, K1(T, P)},
-      {"HL", Make<QLProc_PENTH_MOL_LIQL>, {V(T), VA(kA.x1), V(id), IC(1)}, {0}, {HL1(T)}},
-      {"HV", Make<QLProc_PENTH_MOL_VAPL>, {V(T), V(P), VA(kA.y), V(id)}, {0}, {HV(T)}},
-      {"RHOML", Make<QLProc_PDENS_MASS_LIQL>, {V(T), V(id), IC(1)}, {0}, {RhoL1(T)}},
-      {"RHOV", Make<QLProc_PDENS_MOL_VAPL>, {V(T), V(P), V(id)}, {0}, {RhoV(T, P)}},
-      {"MWL", Make<QLProc_PMOLWEIGHTL>, {VA(kA.x1), V(id)}, {0}, {Weight(kA.x1)}},
-      {"MWV", Make<QLProc_PMOLWEIGHTL>, {VA(kA.y), V(id)}, {0}, {Weight(kA.y)}},
-  };
-  for (const auto& c : cases) {
-    int status = 0;
-    auto got = Evaluate(c.make, c.in, c.outs, &status);
-    ASSERT_EQ(status, 0) << c.name;
-    for (size_t k = 0; k < got.size(); ++k)
-      EXPECT_NEAR(got[k], c.expected[k], 1e-12 * std::fabs(c.expected[k])) << c.name << " " << k;
+  const propcore::Mixture m = Core();
+  std::vector<double> k(3), jac(3 * 5);
+  ASSERT_EQ(propcore::KValues(m, kA.T, kA.P, kA.x1.data(), k.data(), jac.data()), propcore::kOk);
+  propcore::Gradient g;
+  double h = 0.0;
+  ASSERT_EQ(propcore::LiquidEnthalpy(m, kA.T, kOther.data(), h, &g), propcore::kOk);
+
+  // Rows are d residual / d (output, solver inputs): the negated derivatives.
+  Call kv, hl;
+  Build(kv, Make<QLProc_PKVALUESL>, {V(kA.T), V(kA.P), V(id), IC(1)}, {3}, &list);
+  auto rows = Derivatives(*kv.proc);
+  const int W = kv.proc->m_nInSolverVars + 1;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(-rows[i * W + 1], jac[i * 5 + 0], 1e-9 * std::fabs(jac[i * 5])) << "dK/dT " << i;
+    EXPECT_NEAR(-rows[i * W + 2], jac[i * 5 + 1], 1e-12 * std::fabs(jac[i * 5 + 1])) << "dK/dP " << i;
   }
-  // At one atmosphere ln K + ΔHvap/(RΘ) is the vaporisation entropy over R,
-  // which Trouton's rule puts at 10.6 for every component.
-  const double atm = 1.01325, Ta = 60.0, Tb = 120.0;
-  auto lo = Evaluate(Make<QLProc_PKVALUESL>, {V(Ta), V(atm), V(id), IC(1)}, {3});
-  auto hi = Evaluate(Make<QLProc_PKVALUESL>, {V(Tb), V(atm), V(id), IC(1)}, {3});
-  for (size_t i = 0; i < 3; ++i) {
-    double slope = (std::log(lo[i]) - std::log(hi[i])) / (1.0 / Theta(Ta) - 1.0 / Theta(Tb));
-    EXPECT_NEAR(std::log(lo[i]) - slope / Theta(Ta), 10.6, 1e-9) << kNames[i];
-  }
+  Build(hl, Make<QLProc_PENTH_MOL_LIQL>, {V(kA.T), VA(kOther), V(id), IC(1)}, {0}, &list);
+  rows = Derivatives(*hl.proc);
+  EXPECT_NEAR(-rows[1], g.dT, 1e-9 * std::fabs(g.dT));
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(-rows[2 + i], g.dx[static_cast<size_t>(i)], 1e-12) << "dh/dx " << i;
 }
 
 TEST_F(LocalPropertyTest, ResidualCallsKeepTheFitWhilePrecallsAndPostcallsRefitOneDataSetPerCallSite) {
   Call fit;
   const double id = FirstFit(fit, Make<QLProc_PFLASH2_PAR>, Flash2Args(kA, 0), {0});
   const int64_t sets = DataSets();
-  auto kAt = [&](double T) { return Evaluate(Make<QLProc_PKVALUESL>, {V(T), V(kA.P), V(id), IC(1)}, {3}); };
-  const auto original = kAt(kA.T), originalWarm = kAt(kA.T + 10.0);
-  // The solver moves the inputs: the residual call returns the same DSID and
-  // the local forms stay as fitted.
-  auto moved = Flash2Args(kA, 0);
-  moved[5] = VA({0.2, 0.8, 1.6});
-  SetInputs(fit, moved);
+  auto kAt = [&](double T, double P) { return Evaluate(Make<QLProc_PKVALUESL>, {V(T), V(P), V(id), IC(1)}, {3}); };
+  const auto original = kAt(kB.T, kB.P);
+  // The solver moves the state: the residual call returns the same DSID and
+  // the local forms stay as fitted at A.
+  SetInputs(fit, Flash2Args(kB, 0));
   EXPECT_EQ(fit.Computed()[0], id);
-  EXPECT_EQ(kAt(kA.T), original);
-  // A precall refits the same data set at the same temperature: the new K at
-  // the anchor, the temperature dependence kept.
+  EXPECT_EQ(kAt(kB.T, kB.P), original);
+  // A precall refits the same data set at B.
   EXPECT_EQ(fit.proc->Precall(true), 0);
   EXPECT_EQ(fit.Computed()[0], id);
-  const auto refit = kAt(kA.T), refitWarm = kAt(kA.T + 10.0);
+  const auto refit = kAt(kB.T, kB.P), core = CoreK(kB.T, kB.P, kB.x1);
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_NEAR(refit[i], moved[5].x[i], 1e-12) << i;
-    EXPECT_NEAR(refitWarm[i] / refit[i], originalWarm[i] / original[i], 1e-12) << i;
+    EXPECT_NEAR(refit[i], core[i], 1e-12 * core[i]) << i;
+    EXPECT_GT(std::fabs(refit[i] / original[i] - 1.0), 1e-3) << "the fit at A did not already give B's K " << i;
   }
   // Many more cycles at this site add no data set.
   for (int cycle = 0; cycle < 20; ++cycle) {
@@ -295,25 +318,30 @@ TEST_F(LocalPropertyTest, ResidualCallsKeepTheFitWhilePrecallsAndPostcallsRefitO
 }
 
 TEST_F(LocalPropertyTest, DampingMovesARefitHalfWayAndARefusedRefitKeepsThePreviousFit) {
-  Call fit;
-  const double id = FirstFit(fit, Make<QLProc_PFLASH2_PAR>, Flash2Args(kA, 1), {0});
-  auto at = [&](Factory make, const std::vector<Arg>& in, const Outs& outs) { return Evaluate(make, in, outs); };
-  const auto k0 = K1(kA.T, kA.P);
-  // New data at the same state: K four times, HL up by 0.02.
-  auto changed = Flash2Args(kA, 1);
-  changed[5] = VA({4 * k0[0], 4 * k0[1], 4 * k0[2]});
-  changed[6] = V(HL1(kA.T) + 0.02);
-  SetInputs(fit, changed);
-  ASSERT_EQ(fit.proc->Postcall(true), 0);
-  auto k = at(Make<QLProc_PKVALUESL>, {V(kA.T), V(kA.P), V(id), IC(1)}, {3});
-  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(k[i], 2.0 * k0[i], 1e-12) << "half-way in ln K";
-  EXPECT_NEAR(at(Make<QLProc_PENTH_MOL_LIQL>, {V(kA.T), VA(kA.x1), V(id), IC(1)}, {0})[0], HL1(kA.T) + 0.01, 1e-14);
-  // A refit from a K of 0 is refused and leaves the data set as it was.
-  auto bad = changed;
-  bad[5] = VA({0.0, 1.0, 1.0});
-  SetInputs(fit, bad);
-  EXPECT_EQ(fit.proc->Precall(true), QL_ProcRoutineFailed - 1);
-  EXPECT_EQ(at(Make<QLProc_PKVALUESL>, {V(kA.T), V(kA.P), V(id), IC(1)}, {3}), k);
+  for (int damp : {0, 1}) {
+    SCOPED_TRACE(damp);
+    Call fit;
+    const double id = FirstFit(fit, Make<QLProc_PFLASH2_PAR>, Flash2Args(kA, damp), {0});
+    auto kAt = [&] { return Evaluate(Make<QLProc_PKVALUESL>, {V(kB.T), V(kB.P), V(id), IC(1)}, {3}); };
+    auto hAt = [&] { return Evaluate(Make<QLProc_PENTH_MOL_LIQL>, {V(kB.T), VA(kB.x1), V(id), IC(1)}, {0})[0]; };
+    const auto kOld = kAt();
+    const double hOld = hAt();
+    // A postcall at B: the core's values there, or with damping half-way
+    // from the old form's (in ln K for the K-values).
+    SetInputs(fit, Flash2Args(kB, damp));
+    ASSERT_EQ(fit.proc->Postcall(true), 0);
+    const auto kNew = kAt(), kCore = CoreK(kB.T, kB.P, kB.x1);
+    for (size_t i = 0; i < 3; ++i) {
+      const double want = damp ? std::sqrt(kOld[i] * kCore[i]) : kCore[i];
+      EXPECT_NEAR(kNew[i], want, 1e-12 * want) << i;
+    }
+    const double hCore = CoreHL(kB.T, kB.x1);
+    EXPECT_NEAR(hAt(), damp ? 0.5 * (hOld + hCore) : hCore, 1e-13);
+    // A refit the core refuses (no absolute temperature) leaves the data set as it was.
+    fit.Input(0).SetCurrentValue(-300.0);
+    EXPECT_EQ(fit.proc->Precall(true), QL_ProcRoutineFailed - (100 - propcore::kBadInput));
+    EXPECT_EQ(kAt(), kNew);
+  }
 }
 
 TEST_F(LocalPropertyTest, IdentifiersThatNameNoLiveDataSetAreRefused) {
@@ -356,14 +384,12 @@ TEST_F(LocalPropertyTest, RoutinesRefuseWhatTheirDataSetOrTheirArgumentsCannotGi
       {"K over two of three components", Make<QLProc_PKVALUESL>, {V(T), V(P), V(id), IC(1)}, {2}, 5},
       {"composition of four", Make<QLProc_PMOLWEIGHTL>, {VA({0.25, 0.25, 0.25, 0.25}), V(id)}, {0}, 5},
       {"no pressure", Make<QLProc_PDENS_MOL_VAPL>, {V(T), V(0.0), V(id)}, {0}, 1},
-      {"nothing to fit for a liquid", Make<QLProc_PLIQUID_PAR>, {V(T), V(P), VA(kA.x1)}, {0}, 4},
-      {"nothing to fit for a vapour", Make<QLProc_PVAPOR_PAR>, {V(T), V(P), VA(kA.y)}, {0}, 4},
-      {"a fit from K = 0", Make<QLProc_PFLASH2_PAR>,
-       [] { auto a = Flash2Args(kA, 0); a[5] = VA({0.0, 1.0, 2.0}); return a; }(), {0}, 1},
-      {"a fit from a negative vapour density", Make<QLProc_PFLASH2_PAR>,
-       [] { auto a = Flash2Args(kA, 0); a[9] = V(-0.04); return a; }(), {0}, 1},
-      {"a fit from a molar weight of 0", Make<QLProc_PFLASH2_PAR>,
-       [] { auto a = Flash2Args(kA, 0); a[10] = V(0.0); return a; }(), {0}, 1},
+      {"enthalpy at a composition of two", Make<QLProc_PENTH_MOL_LIQL>, {V(T), VA({0.5, 0.5}), V(id), IC(1)}, {0}, 5},
+      {"a fit below absolute zero", Make<QLProc_PLIQUID_PAR>, {V(-300.0), V(P), VA(kA.x1)}, {0},
+       100 - propcore::kBadInput},
+      {"a fit at no pressure", Make<QLProc_PVAPOR_PAR>, {V(T), V(0.0), VA(kA.y)}, {0}, 100 - propcore::kBadInput},
+      {"a fit at a composition that is not finite", Make<QLProc_PFLASH2_PAR>,
+       [] { auto a = Flash2Args(kA, 0); a[2] = VA({0.5, NAN, 0.5}); return a; }(), {0}, 100 - propcore::kBadInput},
       {"a fit over two of three components", Make<QLProc_PFLASH2_PAR>,
        {V(T), V(P), VA({0.5, 0.5}), VA({0.5, 0.5}), V(0.6), VA({1.0, 2.0}), V(-0.27), V(-0.23), V(800.0),
         V(0.04), V(30.0), V(40.0), IC(0)}, {0}, 5},
@@ -380,6 +406,16 @@ TEST_F(LocalPropertyTest, RoutinesRefuseWhatTheirDataSetOrTheirArgumentsCannotGi
   Build(unbracketed, Make<QLProc_PFLASH2_PAR>, Flash2Args(kA, 0), {0}, nullptr);
   unbracketed.Computed(&status);
   EXPECT_EQ(status, QL_ProcRoutineFailed - 6);
+  // A list the core does not know selects nothing; the free water of a list
+  // without water has no data.
+  SetComponents({"WATER", "MERCURY", "ACETONE"});
+  ExpectRefused({{"a list the core does not know", Make<QLProc_PLIQUID_PAR>, LiquidArgs(kA), {0}, 6}}, &list);
+  SetComponents({"BENZENE", "ETHANOL", "ACETONE"});
+  ExpectRefused({{"free water without water", Make<QLProc_PFLASH2W_PAR>, Flash2WaterArgs(kA), {0},
+                  100 - propcore::kNoSolution},
+                 {"liquid-water K without water", Make<QLProc_PLWE_PAR>, LiquidWaterArgs(kA), {0},
+                  100 - propcore::kNoSolution}},
+                &list);
 }
 
 }  // namespace

@@ -1,44 +1,38 @@
-// The local property models of QLPropMod: simple anchored forms fitted exactly
-// to the data a fitting routine receives, kept in data sets that the local
+// The local property models of QLPropMod: simple anchored forms fitted to the
+// rigorous property core at one state, kept in data sets that the local
 // property routines name by their identifier DSID.
 //
 // The forms (T in C, Θ = T + 273.15 K, P in bar):
 // - vapour-liquid K of liquid 1 or 2 and the K-value of water to the free
-//   water:  ln K = a + b/Θ - ln P   (an ideal K = Psat(T)/P with the activity
-//   frozen at the anchor);
+//   water:  ln K = a + b/Θ - ln P   (the activity frozen at the fit's liquid);
 // - liquid-liquid K (x2 = K x1) and the liquid-water KLW:  ln K = a + b/Θ;
-// - molar enthalpy of each phase:  h = h0 + cp (T - T0), independent of the
-//   composition;
-// - mass density of each liquid and of the free water:  ρ = ρ0 + s (T - T0);
-// - vapour molar density:  ρ = P / (Z R Θ) with the compressibility Z of the anchor;
-// - molar weight of a phase:  Σ x_i M_i with per-component molar weights.
+// - molar enthalpy of a liquid or the vapour, per component:
+//   h = Σ x_i (h0_i + cp_i (T - T0));  of the free water:  h0 + cp (T - T0);
+// - mass density of each liquid (at the fit's composition) and of the free
+//   water:  ρ = ρ0 + s (T - T0);
+// - vapour molar density:  ρ = P / (Z R Θ) with the compressibility Z of the fit;
+// - molar weight of a phase:  Σ x_i M_i.
 //
-// Fitting. Each anchor value is the data value itself, so a fresh fit
-// reproduces its data exactly. The slope of a form comes from two points when
-// the data set already holds an anchor of the same form at least 0.5 K away
-// (the secant through the old anchor and the new data); otherwise a refit
-// keeps the slope it had, and a first fit takes the default: Trouton's rule
-// for the vapour-liquid K-values and the water K-value (b = -10.6 Tb with the
-// normal boiling point Tb that the anchor K gives), no temperature dependence
-// for the other forms. The per-component molar weights are the ones closest to
-// the mean of the given phase molar weights that reproduce every given phase
-// exactly. With damping, each new anchor value is the mean of the data and the
-// old form's value at the new state.
+// Fitting. Each form takes the core's value and its temperature derivative at
+// the fit's state: the K-values at T, P and the liquid's composition, the
+// phases' enthalpies per component (the core's phases mix without heat of
+// mixing, so the pure components' enthalpies make every composition's), the
+// densities at the phase's composition, the databank's molar weights. A fresh
+// fit therefore reproduces the core's values and their slopes in T at its
+// state. With damping, a refit form is the mean of the form it had and the
+// new fit: half-way in its parameters.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/routines/propcore/propcore.h"
+
 namespace qlpropmod {
 
-constexpr double kZeroCelsius = 273.15;          // K
-constexpr double kGasConstant = 0.0831446261815324;  // m3 bar / (kmol K)
-constexpr double kAtmosphere = 1.01325;          // bar
-constexpr double kTrouton = 10.6;                // vaporisation entropy / R at the normal boiling point
-constexpr double kSecantSpan = 0.5;              // K: the least distance of two anchors for a secant
+constexpr double kZeroCelsius = propcore::kCtoK;  // K
+constexpr double kGasConstant = propcore::kRgas;  // m3 bar / (kmol K)
 
 // The phases a data set describes.
 enum Phase : int { kLiquid1 = 0, kLiquid2 = 1, kWater = 2, kVapour = 3, kPhases = 4 };
@@ -47,7 +41,6 @@ enum Phase : int { kLiquid1 = 0, kLiquid2 = 1, kWater = 2, kVapour = 3, kPhases 
 struct LnKForm {
   bool valid = false;
   bool pressure = false;
-  double anchorT = 0.0;  // C
   std::vector<double> a, b;
 
   double LnK(size_t i, double T, double P) const;
@@ -62,6 +55,19 @@ struct LinearForm {
   double At(double T) const { return v0 + s * (T - T0); }
 };
 
+// v = Σ x_i (v0_i + s_i (T - T0)); one entry for the free water.
+struct PartialForm {
+  bool valid = false;
+  double T0 = 0.0;
+  std::vector<double> v0, s;
+
+  size_t Size() const { return v0.size(); }
+  // The value of component i at T: the derivative with respect to x_i.
+  double Partial(size_t i, double T) const { return v0[i] + s[i] * (T - T0); }
+  double At(const double* x, double T) const;
+  double DT(const double* x) const;
+};
+
 // One fitted data set.
 struct DataSet {
   std::vector<std::string> names;  // the component list the set was fitted on
@@ -71,12 +77,11 @@ struct DataSet {
   LnKForm k2w;                    // water, vapour to free water (one entry)
   LnKForm kll;                    // liquid-liquid, x2 = K x1
   LnKForm klw;                    // liquid-water KLW (one entry)
-  LinearForm h[kPhases];          // molar enthalpy, GJ/kmol
+  PartialForm h[kPhases];         // molar enthalpy, GJ/kmol
   LinearForm rho[kPhases];        // mass density of the liquids and the water, kg/m3
   bool vapourDensity = false;
-  double Z = 1.0;                 // compressibility of the vapour at the anchor
+  double Z = 1.0;                 // compressibility of the vapour at the fit
   std::vector<double> mw;         // per-component molar weights, kg/kmol
-  bool weights = false;           // the molar weights were fitted
   bool fitted = false;            // a fit has succeeded on this set
 
   size_t Components() const { return names.size(); }
@@ -85,34 +90,26 @@ struct DataSet {
   double VapourMolarDensity(double T, double P) const { return P / (Z * kGasConstant * (T + kZeroCelsius)); }
 };
 
-// A composition and the molar weight of the phase that has it.
-struct WeightRow {
-  const double* x;
-  double mw;
-};
-
-// The data one fitting call gives. Absent values are NaN or null.
-struct FitData {
+// What a fitting routine describes: its state, the compositions it gives (null
+// where it has none) and the phases and K-values its model reads.
+struct FitRequest {
   double T = 0.0, P = 0.0;
-  std::vector<std::string> names;
   const double* x1 = nullptr;
   const double* x2 = nullptr;
   const double* y = nullptr;
-  const double* kv[2] = {nullptr, nullptr};
-  const double* kll = nullptr;
-  double k2w = std::numeric_limits<double>::quiet_NaN();
-  double klw = std::numeric_limits<double>::quiet_NaN();
-  double h[kPhases] = {NAN, NAN, NAN, NAN};
-  double rho[kPhases] = {NAN, NAN, NAN, NAN};  // mass density; molar for the vapour
-  std::vector<WeightRow> weights;
-  bool damp = false;
+  bool phase[kPhases] = {};  // enthalpy and density (liquids, free water, vapour)
+  bool kv[2] = {};           // vapour-liquid K of liquid 1 (at x1) and liquid 2 (at x2)
+  bool kll = false, k2w = false, klw = false;
 };
 
-// Why a fit was refused.
-enum class FitStatus { kOk, kBadValue, kNoData };
+// Fits a fresh data set to the core's properties of the list m at the
+// request's state. The free water needs the list's water; a liquid or vapour
+// needs its composition. Returns the core's failure, else kOk.
+propcore::Status FitFromCore(const propcore::Mixture& m, const FitRequest& r, DataSet& out);
 
-// Fits the data into set, which holds the previous fit of the same call site
-// (or is fresh). On a refusal set is left as it was.
-FitStatus Fit(DataSet& set, const FitData& data);
+// Takes a fresh fit into a call site's set. A set fitted on another component
+// list, or without damping, takes the fit as it is; with damping, each form
+// the set already holds becomes the mean of the old form and the fit.
+void Merge(DataSet& set, DataSet&& fit, bool damp);
 
 }  // namespace qlpropmod

@@ -3,13 +3,16 @@
 // which evaluate the fitted forms (local_models.h) of the data set their DSID
 // names. Classic entry, Fortran conventions (routine_args.h).
 //
-// The fitting routines run inside the component-list bracket of their model,
-// whose list becomes the data set's component context. A residual call fits
-// only a site that has no fit on that list yet and otherwise returns its DSID
-// unchanged, so the local forms stay fixed while the model is solved; the
-// precall and postcall refit. Inputs the forms do not use (phase fractions,
-// liquid molar densities) are passed over. The liquid identification method
-// and the key components are checked; the K-value
+// The fitting routines run inside the component-list bracket of their model:
+// the list the framework selected in the property core becomes the data
+// set's component context, and the forms are fitted to the core's properties
+// at the call's T, P and compositions. The property values among the inputs
+// (K-values, enthalpies, densities, molar weights: the local routines' own
+// outputs) and the phase fractions are passed over; a fit never reads back
+// what it produced. A residual call fits only a site that has no fit on that
+// list yet and otherwise returns its DSID unchanged, so the local forms stay
+// fixed while the model is solved; the precall and postcall refit. The liquid
+// identification method and the key components are checked; the K-value
 // offsets LOCK1 and LOCK2 are 0: the data sets keep the model's own labelling
 // of the two liquids.
 //
@@ -18,73 +21,18 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
-#include <new>
+#include <mutex>
 #include <string>
 #include <vector>
 
-#include "../routine_args.h"
+#include "call.h"
 #include "local_models.h"
-#include "platform/framework/ql_varparam.h"
 #include "registry.h"
-
-#define QLPROPMOD_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace qlpropmod {
 namespace {
 
-using routines::CallArgs;
 using routines::Results;
-
-enum Fail : int64_t {
-  kOk = 0,
-  kBadInput = 1,         // a state or property value outside its domain
-  kBadOption = 2,        // a liquid number, method or component name the routine does not know
-  kUnknownDataSet = 3,   // the DSID names no live data set
-  kNoData = 4,           // the data set holds no fit of what is asked, or the call gives nothing to fit
-  kWrongComponents = 5,  // a vector whose size is not the component count of the data set or list
-  kNoComponentList = 6,  // a fitting call outside a component-list bracket
-  kNotFinite = 7,        // the result would not be finite
-  kNoStorage = 8,
-  kBadArguments = 90     // counts or positions that do not match the routine
-};
-
-struct Call {
-  CallArgs a;
-  int64_t nIn = 0, nOut = 0, type = 0;
-  double* derivs = nullptr;
-  bool WantsDerivatives() const { return type == routines::kDerivatives && derivs; }
-};
-
-// The element counts of a routine's inputs (from the input dimension list)
-// and of its outputs.
-struct Shape {
-  std::vector<int64_t> count;
-  std::vector<int64_t> outCounts;
-  int64_t inValues = 0, outValues = 0;
-};
-
-// Checks a call against the argument shape of its routine: arrays tells for
-// each input whether it is an array, outArrays the same for the outputs.
-bool Check(const Call& c, std::initializer_list<int> arrays, std::initializer_list<int> outArrays, Shape& s) {
-  int dim = 0;
-  for (int isArray : arrays) {
-    int64_t n = isArray ? c.a.dimsIn[dim++] : 1;
-    if (n < 0) return false;
-    s.count.push_back(n);
-    s.inValues += n;
-  }
-  dim = 0;
-  for (int isArray : outArrays) {
-    int64_t n = isArray ? c.a.dimsOut[dim++] : 1;
-    if (n < 0) return false;
-    s.outCounts.push_back(n);
-    s.outValues += n;
-  }
-  return c.nIn == s.inValues && c.nOut == s.outValues &&
-         routines::PositionsValid(c.a.posIn, static_cast<int>(arrays.size()), c.a.base) &&
-         routines::PositionsValid(c.a.posOut, static_cast<int>(outArrays.size()), c.a.base);
-}
 
 // 0 or 1 for the liquid numbers 1 and 2, else -1.
 int Liquid(int64_t number) { return number == 1 || number == 2 ? static_cast<int>(number - 1) : -1; }
@@ -143,7 +91,7 @@ int64_t KValues(const Call& c, const LnKForm& f, size_t n, int tArg, int pArg, R
 
 int64_t MolWeight(const Call& c) {
   return Local(c, {1, 0}, {0}, 1, [&](const DataSet& set, const Shape& s, Results& r) -> int64_t {
-    if (!set.weights) return kNoData;
+    if (set.mw.empty()) return kNoData;
     if (static_cast<size_t>(s.count[0]) != set.mw.size()) return kWrongComponents;
     const double* x = c.a.In(0);
     for (size_t i = 0; i < set.mw.size(); ++i) {
@@ -154,28 +102,41 @@ int64_t MolWeight(const Call& c) {
   });
 }
 
+// A per-component enthalpy form of T (input tArg) at the composition of
+// input xArg (-1: the form's single component, the free water).
+int64_t Enthalpy(const Call& c, const Shape& s, const PartialForm& f, int tArg, int xArg, Results& r) {
+  if (!f.valid) return kNoData;
+  const double one = 1.0;
+  const double* x = xArg >= 0 ? c.a.In(xArg) : &one;
+  if (static_cast<size_t>(xArg >= 0 ? s.count[static_cast<size_t>(xArg)] : 1) != f.Size()) return kWrongComponents;
+  double T = c.a.Real(tArg);
+  if (!std::isfinite(T)) return kBadInput;
+  r.values[0] = f.At(x, T);
+  r.D(0, s.ValueIndex(tArg)) = f.DT(x);
+  if (xArg >= 0)
+    for (size_t i = 0; i < f.Size(); ++i) r.D(0, s.ValueIndex(xArg) + i) = f.Partial(i, T);
+  return kOk;
+}
+
 // T, X[c], DSID, liquid number -> liquid molar enthalpy.
 int64_t LiquidEnthalpy(const Call& c) {
   return Local(c, {0, 1, 0, 0}, {0}, 2, [&](const DataSet& set, const Shape& s, Results& r) -> int64_t {
-    if (static_cast<size_t>(s.count[1]) != set.Components()) return kWrongComponents;
     int L = Liquid(c.a.Int(3));
     if (L < 0) return kBadOption;
-    return Linear(c, set.h[L], 0, r);
+    return Enthalpy(c, s, set.h[L], 0, 1, r);
   });
 }
 
 // T, P, Y[c], DSID -> vapour molar enthalpy.
 int64_t VapourEnthalpy(const Call& c) {
-  return Local(c, {0, 0, 1, 0}, {0}, 3, [&](const DataSet& set, const Shape& s, Results& r) -> int64_t {
-    if (static_cast<size_t>(s.count[2]) != set.Components()) return kWrongComponents;
-    return Linear(c, set.h[kVapour], 0, r);
-  });
+  return Local(c, {0, 0, 1, 0}, {0}, 3,
+               [&](const DataSet& set, const Shape& s, Results& r) { return Enthalpy(c, s, set.h[kVapour], 0, 2, r); });
 }
 
 // T, DSID -> free-water molar enthalpy.
 int64_t WaterEnthalpy(const Call& c) {
   return Local(c, {0, 0}, {0}, 1,
-               [&](const DataSet& set, const Shape&, Results& r) { return Linear(c, set.h[kWater], 0, r); });
+               [&](const DataSet& set, const Shape& s, Results& r) { return Enthalpy(c, s, set.h[kWater], 0, -1, r); });
 }
 
 // T, P, DSID -> vapour molar density P / (Z R Θ).
@@ -275,22 +236,38 @@ int64_t Murphree(const Call& c) { return Efficiency(c, true); }
 
 // Fitting routines -------------------------------------------------------------------------
 
-// Where a fitting routine's data stand among its inputs (-1: not given).
+// Where a fitting routine's compositions stand among its inputs (-1: not
+// given) and what its model's local routines read from the data set.
 struct FitLayout {
-  int x1 = -1, x2 = -1, y = -1;      // compositions of liquid 1, liquid 2 and the vapour
-  int kv[2] = {-1, -1};              // vapour-liquid K of liquid 1 and liquid 2
-  int kll = -1, k2w = -1, klw = -1;  // liquid-liquid K, water K to the free water, KLW
-  int h[kPhases] = {-1, -1, -1, -1};
-  int rho[kPhases] = {-1, -1, -1, -1};  // mass densities; the molar density of the vapour
-  int mw[kPhases] = {-1, -1, -1, -1};   // molar weights of the phases with a composition
-  int damp = -1;                        // damping flag
-  int method = -1;                      // liquid identification method, the key components after it
+  int x1 = -1, x2 = -1, y = -1;  // compositions of liquid 1, liquid 2 and the vapour
+  bool phase[kPhases] = {};      // enthalpy and density of the liquids, the free water and the vapour
+  bool kv[2] = {};               // vapour-liquid K of liquid 1 and liquid 2
+  bool kll = false, k2w = false, klw = false;
+  int damp = -1;    // damping flag
+  int method = -1;  // liquid identification method, the key components after it
 };
+
+// T, P, X -> DSID and T, P, Y -> DSID.
+constexpr FitLayout kLiquidState{.x1 = 2, .phase = {true, false, false, false}};
+constexpr FitLayout kVapourState{.y = 2, .phase = {false, false, false, true}};
+// T, P, X, Y, LF, K, HL, HV, RHOML, RHOV, MWL, MWV, damping.
+constexpr FitLayout kFlash2{.x1 = 2, .y = 3, .phase = {true, false, false, true}, .kv = {true, false}, .damp = 12};
+// T, P, X1, LF1, LF2, KLW, HL1, HL2, RHOML1, RHOML2, RHOL1, RHOL2, MWL1.
+constexpr FitLayout kLiquidWater{.x1 = 2, .phase = {true, false, true, false}, .klw = true};
+// T, P, X1, Y, LF1, LF2, K1, K2W, HL1, HL2, HV, RHOML1, RHOML2, RHOL1, RHOL2, RHOV, MWL1, MWV.
+constexpr FitLayout kFlash2Water{.x1 = 2, .y = 3, .phase = {true, false, true, true}, .kv = {true, false}, .k2w = true};
+// T, P, X1, X2, Y, LF1, LF2, K1, K2, HL1, HL2, HV, RHOML1, RHOML2, RHOL1,
+// RHOL2, RHOV, MWL1, MWL2, MWV, damping, LIQIDMETHOD, KEYCOMPSA.
+constexpr FitLayout kFlash3{.x1 = 2, .x2 = 3, .y = 4, .phase = {true, true, false, true}, .kv = {true, true},
+                            .damp = 20, .method = 21};
+// T, P, X1, X2, LF1, LF2, K, HL1, HL2, RHOML1, RHOML2, RHOL1, RHOL2, MWL1,
+// MWL2, LIQIDMETHOD, KEYCOMPSA.
+constexpr FitLayout kLiquidLiquid{.x1 = 2, .x2 = 3, .phase = {true, true, false, false}, .kll = true, .method = 15};
 
 // The liquid identification method and the key components of the
 // key-component forms: a known method, and key names that are components of
 // the list (the unassigned element "0" and empty texts aside).
-int64_t KeyComponents(const Call& c, const Shape& s, const FitData& d, int methodArg) {
+int64_t KeyComponents(const Call& c, const Shape& s, const std::vector<std::string>& names, int methodArg) {
   std::string method = c.a.Str(methodArg);
   if (!routines::SameText(method, "Density") && !routines::SameText(method, "Key components")) return kBadOption;
   const int keys = methodArg + 1;
@@ -298,86 +275,55 @@ int64_t KeyComponents(const Call& c, const Shape& s, const FitData& d, int metho
     std::string key = c.a.Str(keys, e);
     if (key.empty() || key == "0") continue;
     bool known = false;
-    for (const auto& n : d.names) known = known || routines::SameText(n, key);
+    for (const auto& n : names) known = known || routines::SameText(n, key);
     if (!known) return kBadOption;
   }
   return kOk;
 }
 
-// Reads a fitting call's data by its layout. Inputs the forms do not use
-// (phase fractions, liquid molar densities) are not read.
-int64_t Read(const Call& c, const Shape& s, const FitLayout& at, FitData& d) {
-  auto vector = [&](int arg) { return arg >= 0 ? c.a.In(arg) : nullptr; };
-  auto scalar = [&](int arg) { return arg >= 0 ? c.a.Real(arg) : std::numeric_limits<double>::quiet_NaN(); };
-  d.x1 = vector(at.x1);
-  d.x2 = vector(at.x2);
-  d.y = vector(at.y);
-  d.kv[0] = vector(at.kv[0]);
-  d.kv[1] = vector(at.kv[1]);
-  d.kll = vector(at.kll);
-  d.k2w = scalar(at.k2w);
-  d.klw = scalar(at.klw);
-  const double* composition[kPhases] = {d.x1, d.x2, nullptr, d.y};
-  for (int ph = 0; ph < kPhases; ++ph) {
-    d.h[ph] = scalar(at.h[ph]);
-    d.rho[ph] = scalar(at.rho[ph]);
-    if (at.mw[ph] >= 0) d.weights.push_back({composition[ph], c.a.Real(at.mw[ph])});
-  }
-  d.damp = at.damp >= 0 && c.a.Int(at.damp) != 0;
-  return at.method >= 0 ? KeyComponents(c, s, d, at.method) : kOk;
-}
-
-// T, P, X -> DSID and T, P, Y -> DSID: a state alone, with no property value
-// to fit; such a fit fails with kNoData.
-constexpr FitLayout kLiquidState{.x1 = 2};
-constexpr FitLayout kVapourState{.y = 2};
-// T, P, X, Y, LF, K, HL, HV, RHOML, RHOV, MWL, MWV, damping.
-constexpr FitLayout kFlash2{.x1 = 2, .y = 3, .kv = {5, -1}, .h = {6, -1, -1, 7}, .rho = {8, -1, -1, 9},
-                            .mw = {10, -1, -1, 11}, .damp = 12};
-// T, P, X1, LF1, LF2, KLW, HL1, HL2, RHOML1, RHOML2, RHOL1, RHOL2, MWL1.
-constexpr FitLayout kLiquidWater{.x1 = 2, .klw = 5, .h = {6, -1, 7, -1}, .rho = {8, -1, 9, -1}, .mw = {12, -1, -1, -1}};
-// T, P, X1, Y, LF1, LF2, K1, K2W, HL1, HL2, HV, RHOML1, RHOML2, RHOL1, RHOL2, RHOV, MWL1, MWV.
-constexpr FitLayout kFlash2Water{.x1 = 2, .y = 3, .kv = {6, -1}, .k2w = 7, .h = {8, -1, 9, 10},
-                                 .rho = {11, -1, 12, 15}, .mw = {16, -1, -1, 17}};
-// T, P, X1, X2, Y, LF1, LF2, K1, K2, HL1, HL2, HV, RHOML1, RHOML2, RHOL1,
-// RHOL2, RHOV, MWL1, MWL2, MWV, damping, LIQIDMETHOD, KEYCOMPSA.
-constexpr FitLayout kFlash3{.x1 = 2, .x2 = 3, .y = 4, .kv = {7, 8}, .h = {9, 10, -1, 11}, .rho = {12, 13, -1, 16},
-                            .mw = {17, 18, -1, 19}, .damp = 20, .method = 21};
-// T, P, X1, X2, LF1, LF2, K, HL1, HL2, RHOML1, RHOML2, RHOL1, RHOL2, MWL1,
-// MWL2, LIQIDMETHOD, KEYCOMPSA.
-constexpr FitLayout kLiquidLiquid{.x1 = 2, .x2 = 3, .kll = 6, .h = {7, 8, -1, -1}, .rho = {9, 10, -1, -1},
-                                  .mw = {13, 14, -1, -1}, .method = 15};
-
-// Checks the call, reads the fit data under the current component list, fits
-// the call site's data set when it needs it and returns its DSID (and zero
-// K-value offsets for the key-component forms). preset: the class hands the
-// model's current DSID in, which may name the set to keep.
+// Checks the call against the current component list, fits the call site's
+// data set to the core when it needs it and returns its DSID (and zero K-value
+// offsets for the key-component forms). preset: the class hands the model's
+// current DSID in, which may name the set to keep.
 int64_t FitRoutine(const Call& c, std::initializer_list<int> arrays, bool preset, const FitLayout& at) {
   const bool keys = at.method >= 0;
   Shape s;
   if (!Check(c, arrays, keys ? std::initializer_list<int>{0, 0, 0} : std::initializer_list<int>{0}, s))
     return kBadArguments;
-  QL_COMPONENTLISTNAME* list = QL_COMPONENTLISTNAME::Current();
-  if (!list) return kNoComponentList;
-  FitData d;
-  d.names = (**list).fv().Strings();
-  d.T = c.a.Real(0);
-  d.P = c.a.Real(1);
+  const propcore::Mixture* m = Components();
+  if (!m) return kNoComponentList;
   // Every vector runs over the list, but for the key components.
   for (size_t k = 0; k < s.count.size(); ++k)
-    if (arrays.begin()[k] && !(keys && k + 1 == s.count.size()) && s.count[k] != static_cast<int64_t>(d.names.size()))
-      return kWrongComponents;
-  int64_t fail = Read(c, s, at, d);
-  if (fail != kOk) return fail;
+    if (arrays.begin()[k] && !(keys && k + 1 == s.count.size()) && s.count[k] != m->Size()) return kWrongComponents;
+  if (keys) {
+    int64_t fail = KeyComponents(c, s, m->Names(), at.method);
+    if (fail != kOk) return fail;
+  }
+  FitRequest request;
+  request.T = c.a.Real(0);
+  request.P = c.a.Real(1);
+  auto composition = [&](int arg) { return arg >= 0 ? c.a.In(arg) : nullptr; };
+  request.x1 = composition(at.x1);
+  request.x2 = composition(at.x2);
+  request.y = composition(at.y);
+  for (int ph = 0; ph < kPhases; ++ph) request.phase[ph] = at.phase[ph];
+  request.kv[0] = at.kv[0];
+  request.kv[1] = at.kv[1];
+  request.kll = at.kll;
+  request.k2w = at.k2w;
+  request.klw = at.klw;
+  const bool damp = at.damp >= 0 && c.a.Int(at.damp) != 0;
+
   auto& registry = Registry::Instance();
   std::lock_guard<std::mutex> guard(registry.Mutex());
   uint64_t id = registry.ForSite(reinterpret_cast<uintptr_t>(c.a.area), *c.a.Out(0), preset);
   DataSet& set = registry.At(id);
-  bool refit = c.type == routines::kPrecall || c.type == routines::kPostcall || !set.fitted || set.names != d.names;
+  bool refit = c.type == routines::kPrecall || c.type == routines::kPostcall || !set.fitted || set.names != m->Names();
   if (refit) {
-    FitStatus status = Fit(set, d);
-    if (status == FitStatus::kBadValue) return kBadInput;
-    if (status == FitStatus::kNoData) return kNoData;
+    DataSet fit;
+    propcore::Status st = FitFromCore(*m, request, fit);
+    if (st != propcore::kOk) return CoreFail(st);
+    Merge(set, std::move(fit), damp);
   }
   Results r(static_cast<size_t>(s.outValues), 0);
   r.values[0] = static_cast<double>(id);
@@ -401,27 +347,8 @@ int64_t LiquidLiquidFit(const Call& c) {
   return FitRoutine(c, {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, true, kLiquidLiquid);
 }
 
-// Runs a routine; a routine that runs out of memory fails through its flag.
-int64_t Guarded(int64_t (*body)(const Call&), double* area, int64_t* dimsIn, int64_t* dimsOut, int64_t* posIn,
-                int64_t* posOut, double* derivs, int64_t* nOut, int64_t* nIn, int64_t* callType) {
-  if (!area || !nOut || !nIn || !callType) return kBadArguments;
-  Call c{CallArgs{area, dimsIn, dimsOut, posIn, posOut, 1}, *nIn, *nOut, *callType, derivs};
-  try {
-    return body(c);
-  } catch (const std::bad_alloc&) {
-    return kNoStorage;
-  }
-}
-
 }  // namespace
 }  // namespace qlpropmod
-
-#define QLPROPMOD_ENTRY(name, body)                                                                                \
-  QLPROPMOD_EXPORT void RQ55IF_##name(double* area, int64_t* dimsIn, double*, int64_t* dimsOut, int64_t* posIn,   \
-                                      int64_t* posOut, int64_t* ifail, int64_t*, double*, int64_t*, double* derivs, \
-                                      int64_t* nOut, int64_t* nIn, int64_t* callType) {                            \
-    *ifail = qlpropmod::Guarded(qlpropmod::body, area, dimsIn, dimsOut, posIn, posOut, derivs, nOut, nIn, callType); \
-  }
 
 // Local properties.
 QLPROPMOD_ENTRY(gpp0wx, MolWeight)
