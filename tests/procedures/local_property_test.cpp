@@ -313,8 +313,9 @@ TEST_F(LocalPropertyTest, ResidualCallsKeepTheFitWhilePrecallsAndPostcallsRefitO
   const double w1 = FirstFit(water1, Make<QLProc_PFLASH2W_PAR>, Flash2WaterArgs(kA), {0});
   Build(water2, Make<QLProc_PFLASH2W_PAR>, Flash2WaterArgs(kA), {0}, &list);
   water2.out[0]->SetCurrentValue(w1);
-  EXPECT_NE(water2.Computed()[0], w1);
-  EXPECT_EQ(DataSets(), sets + 2);
+  const double w2 = water2.Computed()[0];
+  EXPECT_NE(w2, w1);
+  EXPECT_EQ(water1.Computed()[0], w1);  // the first site keeps its own set
 }
 
 TEST_F(LocalPropertyTest, DampingMovesARefitHalfWayAndARefusedRefitKeepsThePreviousFit) {

@@ -28,22 +28,31 @@ DataSet* Registry::Find(double dsid) {
   return &it->second.set;
 }
 
-uint64_t Registry::ForSite(uintptr_t site, double preset, bool adopt) {
-  auto own = sites_.find(site);
-  if (own != sites_.end()) {
-    entries_.at(own->second).lastUse = ++clock_;
-    return own->second;
-  }
+uint64_t Registry::ForSite(uintptr_t site, double current, bool adopt) {
+  // The site's set is the one its DSID output still names: an argument area
+  // at the address of a call site that no longer exists starts with another
+  // value there (zero, or the model's preset), so it never inherits that
+  // site's fitted data by accident.
   uint64_t id = 0;
-  if (adopt && Whole(preset, id)) {
+  if (Whole(current, id)) {
     auto it = entries_.find(id);
-    if (it != entries_.end()) {
-      sites_.erase(it->second.site);
-      it->second.site = site;
-      it->second.lastUse = ++clock_;
+    if (it != entries_.end() && (adopt || it->second.site == site)) {
+      if (it->second.site != site) {
+        sites_.erase(it->second.site);
+        it->second.site = site;
+      }
+      auto stale = sites_.find(site);
+      if (stale != sites_.end() && stale->second != id) entries_.erase(stale->second);
       sites_[site] = id;
+      it->second.lastUse = ++clock_;
       return id;
     }
+  }
+  // A new site, or one whose earlier set is no longer named: a fresh set.
+  auto stale = sites_.find(site);
+  if (stale != sites_.end()) {
+    entries_.erase(stale->second);
+    sites_.erase(stale);
   }
   if (entries_.size() >= kCapacity) Evict();
   id = next_++;

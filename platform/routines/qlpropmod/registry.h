@@ -4,7 +4,8 @@
 // whose set is still live. Each call site of a fitting routine (its argument
 // area) owns one set, so repeated fits reuse it instead of adding sets; a
 // fitting routine whose model presets the current DSID may take over the live
-// set that DSID names. The registry holds at most kCapacity sets: a new site
+// set that DSID names. A site keeps its set only while its DSID output names
+// it, so a new call site at a reused address starts afresh. The registry holds at most kCapacity sets: a new site
 // beyond that takes the place of the set used longest ago, whose DSID is then stale.
 #pragma once
 
@@ -25,10 +26,12 @@ class Registry {
 
   // The live set a DSID value names, or null.
   DataSet* Find(double dsid);
-  // The identifier of the set of a call site: the site's own; else, when
-  // adopt is set, the live set that preset names (which then belongs to this
-  // site); else a new, empty set.
-  uint64_t ForSite(uintptr_t site, double preset, bool adopt);
+  // The identifier of the set of a call site, given the value its DSID output
+  // holds before the call: the site's own set while that value still names it;
+  // when adopt is set (classes that preset their outputs), the live set the
+  // value names, which then belongs to this site; else a new, empty set
+  // (replacing the site's earlier one).
+  uint64_t ForSite(uintptr_t site, double current, bool adopt);
   DataSet& At(uint64_t id) { return entries_.at(id).set; }
 
   size_t Size() const { return entries_.size(); }
