@@ -243,6 +243,7 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
       IDAGetRootInfo(ida.mem, found.data());
       for (size_t c = 0; c < cmps.size(); ++c)
         if (found[c] != 0) locks[c] = AfterCrossing(tape_.ComparisonOp(cmps[c]), found[c]);
+      run_.LockComparisons(locks.data());
       std::vector<int8_t> after = run_.ConditionValues(t, y, yp);
       bool switched = false;
       for (size_t c = 0; c < after.size(); ++c)

@@ -495,5 +495,6 @@ std::vector<std::pair<QL_ModelType*, int>> HostSession::BuildEquations() {
 Tape HostSession::CompileEquations() {
   Tape tape;
   for (auto& [m, count] : BuildEquations()) tape.Add(RecordedModel::Read(*m, count, InstanceLabel(*m)));
+  tape.Finish();
   return tape;
 }

@@ -1,6 +1,7 @@
 #include "system.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -21,6 +22,7 @@ int SpecOf(QL_Variable& v) {
 }  // namespace
 
 EquationSystem::EquationSystem(const Tape& tape, SystemMode mode) : tape_(tape), mode_(mode) {
+  if (!tape.finished()) throw HostError("the equations were not compiled to the end");
   const auto& leaves = tape.leaves();
   const auto& code = tape.code();
   std::vector<char> occurs(leaves.size(), 0);
@@ -84,6 +86,10 @@ EquationSystem::EquationSystem(const Tape& tape, SystemMode mode) : tape_(tape),
     }
   }
   inputs_.assign(inputLeaf_.size(), 0.0);
+  for (size_t id = 0; id < sources_.size(); ++id) {
+    if (sources_[id].kind == Source::X) fromX_.emplace_back(static_cast<int32_t>(id), sources_[id].index);
+    if (sources_[id].kind == Source::XP) fromXP_.emplace_back(static_cast<int32_t>(id), sources_[id].index);
+  }
   for (const auto& u : unknowns_) {
     auto* rv = u.derivative ? nullptr : dynamic_cast<QL_REALVARIABLE*>(u.var);
     lower_.push_back(rv ? rv->QL_LOWERValue() : -std::numeric_limits<double>::infinity());
@@ -124,16 +130,24 @@ EquationSystem::EquationSystem(const Tape& tape, SystemMode mode) : tape_(tape),
 
   Layout();
   leafVal_.assign(leaves.size() + 1, 0.0);
-  scratch_.assign(tape.ScratchSize(), 0.0);
-  adj_.assign(tape.ScratchSize(), 0.0);
+  tadj_.assign(tape.AdjointSize(), 0.0);
+  size_t at = 0, most = 1;
+  for (const auto& b : tape.batches()) {
+    valuesAt_.push_back(at);
+    at += b.imm.size();
+    most = std::max(most, b.programs.size());
+  }
+  results_.assign(most, 0.0);
+  values_.assign(at + 1, 0.0);
   condStamp_.assign(tape.conditions().size(), 0);
   condValue_.assign(tape.conditions().size(), 0);
 }
 
 void EquationSystem::Layout() {
   const auto& code = tape_.code();
-  insEntry_.assign(code.size(), -1);
-  insScale_.assign(code.size(), 0);
+  // Entries by instruction first, then rearranged in the layout of each batch.
+  std::vector<int32_t> insEntry(code.size(), -1);
+  std::vector<uint8_t> insScale(code.size(), 0);
   procEntry_.assign(tape_.procRows().size(), {});
   rowPtr_.assign(1, 0);
   std::vector<int32_t> bodies, cols;
@@ -172,8 +186,8 @@ void EquationSystem::Layout() {
         int32_t e = s.kind == Source::Input ? -1 : entryOf(s.index);
         uint8_t scale = s.kind == Source::XP ? 1 : 0;
         if (k >= 0) {
-          insEntry_[static_cast<size_t>(k)] = e;
-          insScale_[static_cast<size_t>(k)] = scale;
+          insEntry[static_cast<size_t>(k)] = e;
+          insScale[static_cast<size_t>(k)] = scale;
         } else {
           // Procedure rows keep the entry with the scale in its lowest bit.
           procEntry_[static_cast<size_t>(procRow)].push_back(e < 0 ? -1 : e * 2 + scale);
@@ -181,6 +195,54 @@ void EquationSystem::Layout() {
       });
     }
   }
+  const auto& batches = tape_.batches();
+  batchEntry_.assign(batches.size(), {});
+  batchScale_.assign(batches.size(), {});
+  batchModes_.assign(batches.size(), {});
+  batchRows_.assign(batches.size(), {});
+  for (size_t b = 0; b < batches.size(); ++b) {
+    const auto& batch = batches[b];
+    size_t n = batch.programs.size();
+    auto& entry = batchEntry_[b];
+    auto& scale = batchScale_[b];
+    entry.assign(batch.imm.size(), -1);
+    scale.assign(batch.imm.size(), 0);
+    for (size_t e = 0; e < n; ++e) {
+      int32_t begin = tape_.programs()[static_cast<size_t>(batch.programs[e])].begin;
+      for (int32_t k = 0; k < batch.len; ++k) {
+        entry[static_cast<size_t>(k) * n + e] = insEntry[static_cast<size_t>(begin + k)];
+        scale[static_cast<size_t>(k) * n + e] = insScale[static_cast<size_t>(begin + k)];
+      }
+    }
+    batchModes_[b] = tape_.Modes(static_cast<int32_t>(b), entry.data(), scale.data());
+    if (batch.rows) {
+      rowBatches_.push_back(static_cast<int32_t>(b));
+      for (int32_t p : batch.programs) batchRows_[b].push_back(tape_.RowOf(p));
+    }
+  }
+  for (int row = 0; row < Rows(); ++row) {
+    const auto& d = tape_.decisions()[static_cast<size_t>(tape_.RowDecision(row))];
+    if (d.condition >= 0 || tape_.bodies()[static_cast<size_t>(d.yes)].program < 0) decidedRows_.push_back(row);
+  }
+  activeBody_.assign(decidedRows_.size(), -1);
+}
+
+const double* EquationSystem::RunBatch(int32_t batch, double t, bool forward, bool gradient, double cj,
+                                       double* values) {
+  double* v = values_.data() + valuesAt_[static_cast<size_t>(batch)];
+  double* r = gradient ? nullptr : results_.data();
+  if (forward) tape_.Forward(batch, leafVal_.data(), t, v, nullptr, r);
+  if (gradient)
+    tape_.Reverse(batch, v, tadj_.data(), batchEntry_[static_cast<size_t>(batch)].data(),
+                  batchScale_[static_cast<size_t>(batch)].data(), batchModes_[static_cast<size_t>(batch)].data(), cj,
+                  values);
+  return r;
+}
+
+bool EquationSystem::SamePoint(double t, const double* x, const double* xp) const {
+  size_t bytes = lastX_.size() * sizeof(double);
+  if (!haveForward_ || t != lastT_ || (bytes && std::memcmp(lastX_.data(), x, bytes) != 0)) return false;
+  return mode_ != SystemMode::Run || !bytes || (xp && std::memcmp(lastXP_.data(), xp, bytes) == 0);
 }
 
 std::string EquationSystem::UnknownLabel(int k) const {
@@ -196,6 +258,7 @@ std::string EquationSystem::RowLabel(int row) const {
 }
 
 void EquationSystem::RefreshInputs() {
+  haveForward_ = false;
   for (size_t n = 0; n < inputLeaf_.size(); ++n) {
     QL_VarParam* v = tape_.leaves()[static_cast<size_t>(inputLeaf_[n])];
     // A fixed or steady-start variable's derivative is zero.
@@ -220,21 +283,21 @@ void EquationSystem::WriteUnknowns(const double* x, const double* xp) const {
 }
 
 void EquationSystem::Gather(const double* x, const double* xp) {
-  for (size_t id = 0; id < sources_.size(); ++id) {
-    const Source& s = sources_[id];
-    switch (s.kind) {
-      case Source::X: leafVal_[id] = x[s.index]; break;
-      case Source::XP: leafVal_[id] = xp ? xp[s.index] : 0.0; break;
-      case Source::Input: leafVal_[id] = inputs_[static_cast<size_t>(s.index)]; break;
-    }
-  }
+  double* v = leafVal_.data();
+  for (const auto& [leaf, k] : fromX_) v[leaf] = x[k];
+  for (const auto& [leaf, k] : fromXP_) v[leaf] = xp ? xp[k] : 0.0;
+  for (size_t n = 0; n < inputLeaf_.size(); ++n) v[inputLeaf_[n]] = inputs_[n];
   ++stamp_;
 }
 
 bool EquationSystem::Condition(int32_t c, double t) {
   size_t n = static_cast<size_t>(c);
   if (condStamp_[n] != stamp_) {
-    condValue_[n] = tape_.EvalCondition(c, leafVal_.data(), t, scratch_.data(), locks_) ? 1 : 0;
+    int32_t batch = tape_.BatchOf(tape_.conditions()[n].program);
+    double* v = values_.data() + valuesAt_[static_cast<size_t>(batch)];
+    double result = 0.0;
+    tape_.Forward(batch, leafVal_.data(), t, v, locks_, &result);
+    condValue_[n] = result != 0.0 ? 1 : 0;
     condStamp_[n] = stamp_;
   }
   return condValue_[n] != 0;
@@ -283,49 +346,63 @@ bool EquationSystem::EvalProc(int32_t index, bool derivatives, std::string* why)
 }
 
 bool EquationSystem::Residuals(double t, const double* x, const double* xp, double* F, std::string* why) {
-  Gather(x, xp);
-  bool ok = true;
-  for (int row = 0; row < Rows(); ++row) {
-    const auto& b = tape_.bodies()[static_cast<size_t>(ActiveBody(row, t))];
-    if (b.program >= 0) {
-      F[row] = tape_.Eval(b.program, leafVal_.data(), t, scratch_.data());
-      continue;
-    }
-    int32_t pi = procOfRow_[static_cast<size_t>(b.procRow)];
-    if (!EvalProc(pi, false, why)) {
-      ok = false;
-      F[row] = std::numeric_limits<double>::quiet_NaN();
-      continue;
-    }
-    F[row] = procOut_[static_cast<size_t>(procOutAt_[static_cast<size_t>(pi)] +
-                                          tape_.procRows()[static_cast<size_t>(b.procRow)].ordinal)];
-  }
+  bool ok = Evaluate(t, x, xp, false, 0.0, F, why);
+  haveForward_ = true;
+  lastT_ = t;
+  lastX_.assign(x, x + Cols());
+  if (mode_ == SystemMode::Run && xp) lastXP_.assign(xp, xp + Cols());
   return ok;
 }
 
 bool EquationSystem::Jacobian(double t, const double* x, const double* xp, double cj, double* values, std::string* why) {
-  Gather(x, xp);
   std::fill(values, values + NonZeros(), 0.0);
+  return Evaluate(t, x, xp, true, cj, values, why);
+}
+
+bool EquationSystem::Evaluate(double t, const double* x, const double* xp, bool gradient, double cj, double* out,
+                              std::string* why) {
+  // A Jacobian at the point of the last residuals takes their forward values
+  // and the branches they took; only procedures read the leaves again.
+  bool forward = !gradient || !SamePoint(t, x, xp);
+  if (forward || !procs_.empty())
+    Gather(x, xp);
+  else
+    ++stamp_;
+  // Equations without IFs, a batch at a time.
+  for (int32_t batch : rowBatches_) {
+    const double* r = RunBatch(batch, t, forward, gradient, cj, out);
+    if (gradient) continue;
+    const auto& rows = batchRows_[static_cast<size_t>(batch)];
+    for (size_t e = 0; e < rows.size(); ++e) out[rows[e]] = r[e];
+  }
+  // Equations with IFs, and procedure rows, one at a time.
   bool ok = true;
-  for (int row = 0; row < Rows(); ++row) {
-    const auto& b = tape_.bodies()[static_cast<size_t>(ActiveBody(row, t))];
+  for (size_t i = 0; i < decidedRows_.size(); ++i) {
+    int row = decidedRows_[i];
+    if (forward) activeBody_[i] = ActiveBody(row, t);
+    const auto& b = tape_.bodies()[static_cast<size_t>(activeBody_[i])];
     if (b.program >= 0) {
-      tape_.Gradient(b.program, leafVal_.data(), t, scratch_.data(), adj_.data(), insEntry_.data(), insScale_.data(),
-                     cj, values);
+      const double* r = RunBatch(tape_.BatchOf(b.program), t, forward, gradient, cj, out);
+      if (!gradient) out[row] = *r;
       continue;
     }
     int32_t pi = procOfRow_[static_cast<size_t>(b.procRow)];
-    if (!EvalProc(pi, true, why)) {
+    const Proc& p = procs_[static_cast<size_t>(pi)];
+    int32_t ordinal = tape_.procRows()[static_cast<size_t>(b.procRow)].ordinal;
+    if (!EvalProc(pi, gradient, why)) {
       ok = false;
+      if (!gradient) out[row] = std::numeric_limits<double>::quiet_NaN();
       continue;
     }
-    const Proc& p = procs_[static_cast<size_t>(pi)];
-    const double* d = procOut_.data() + procOutAt_[static_cast<size_t>(pi)] +
-                      static_cast<size_t>(tape_.procRows()[static_cast<size_t>(b.procRow)].ordinal) *
-                          static_cast<size_t>(p.width);
+    const double* v = procOut_.data() + procOutAt_[static_cast<size_t>(pi)];
+    if (!gradient) {
+      out[row] = v[ordinal];
+      continue;
+    }
+    const double* d = v + static_cast<size_t>(ordinal) * static_cast<size_t>(p.width);
     const auto& entries = procEntry_[static_cast<size_t>(b.procRow)];
     for (size_t j = 0; j < entries.size(); ++j)
-      if (entries[j] >= 0) values[entries[j] / 2] += (entries[j] & 1) ? cj * d[j] : d[j];
+      if (entries[j] >= 0) out[entries[j] / 2] += (entries[j] & 1) ? cj * d[j] : d[j];
   }
   return ok;
 }
@@ -335,13 +412,16 @@ void EquationSystem::EachComparison(double t, const double* x, const double* xp,
   Gather(x, xp);
   const auto& cmps = tape_.comparisons();
   int32_t evaluated = -1;
+  double* v = nullptr;
   for (size_t n = 0; n < cmps.size(); ++n) {
     // The comparisons of one condition stand together: its program runs once.
     if (cmps[n].condition != evaluated) {
       evaluated = cmps[n].condition;
-      tape_.Eval(tape_.conditions()[static_cast<size_t>(evaluated)].program, leafVal_.data(), t, scratch_.data());
+      int32_t batch = tape_.BatchOf(tape_.conditions()[static_cast<size_t>(evaluated)].program);
+      v = values_.data() + valuesAt_[static_cast<size_t>(batch)];
+      tape_.Forward(batch, leafVal_.data(), t, v, nullptr, nullptr);
     }
-    f(n, cmps[n], scratch_.data());
+    f(n, cmps[n], v);
   }
 }
 

@@ -63,11 +63,16 @@ class EquationSystem {
   // when a procedure failed, with the reason in *why.
   bool Residuals(double t, const double* x, const double* xp, double* F, std::string* why);
   // The Jacobian's values in the layout of rowPtr/colIdx: dF/dx + cj dF/dxp.
+  // At the point of the last Residuals it reuses that forward pass.
   bool Jacobian(double t, const double* x, const double* xp, double cj, double* values, std::string* why);
 
   // Run: conditions decided by locked comparison outcomes (one per
   // comparison of the tape) instead of the current values; null unlocks.
-  void LockComparisons(const int8_t* locks) { locks_ = locks; }
+  // Call it again whenever the outcomes change.
+  void LockComparisons(const int8_t* locks) {
+    locks_ = locks;
+    haveForward_ = false;
+  }
   // The gap (left minus right operand) of every comparison; a gap that is not
   // a number is reported as 1.
   void ComparisonGaps(double t, const double* x, const double* xp, double* gaps);
@@ -98,24 +103,41 @@ class EquationSystem {
   bool Condition(int32_t c, double t);
   int32_t ActiveBody(int row, double t);
   bool EvalProc(int32_t proc, bool derivatives, std::string* why);
+  const double* RunBatch(int32_t batch, double t, bool forward, bool gradient, double cj, double* values);
+  bool SamePoint(double t, const double* x, const double* xp) const;
+  // Residuals into out, or (gradient) the Jacobian's values added into out.
+  bool Evaluate(double t, const double* x, const double* xp, bool gradient, double cj, double* out, std::string* why);
   void Layout();
 
   const Tape& tape_;
   SystemMode mode_;
   std::vector<Unknown> unknowns_;
   std::vector<Source> sources_;  // per leaf
+  std::vector<std::pair<int32_t, int32_t>> fromX_, fromXP_;  // (leaf, unknown)
   std::vector<double> inputs_;
   std::vector<int32_t> inputLeaf_;
   std::vector<double> lower_, upper_;
   int fixed_ = 0;
   std::vector<int32_t> rowPtr_, colIdx_;
-  std::vector<int32_t> insEntry_;
-  std::vector<uint8_t> insScale_;
+  // Jacobian entries of every load of a batch, in the batch's layout.
+  std::vector<std::vector<int32_t>> batchEntry_;
+  std::vector<std::vector<uint8_t>> batchScale_;
+  std::vector<std::vector<uint8_t>> batchModes_;
+  std::vector<std::vector<int32_t>> batchRows_;  // the row of each member of a row batch
+  std::vector<int32_t> rowBatches_;    // batches of equations without IFs
+  std::vector<int32_t> decidedRows_;   // rows with IFs or procedures
+  std::vector<int32_t> activeBody_;    // per decided row, at the last residuals
   std::vector<std::vector<int32_t>> procEntry_;  // per procedure row, per leaf
   std::vector<Proc> procs_;
   std::vector<int32_t> procOfRow_;  // procedure row -> procs_
   // Evaluation state.
-  std::vector<double> leafVal_, scratch_, adj_;
+  std::vector<double> leafVal_, tadj_;
+  // Every batch's forward values, and the point they belong to.
+  std::vector<double> values_, results_;
+  std::vector<size_t> valuesAt_;
+  bool haveForward_ = false;
+  double lastT_ = 0.0;
+  std::vector<double> lastX_, lastXP_;
   std::vector<uint64_t> condStamp_, procStamp_;
   std::vector<int8_t> condValue_;
   std::vector<double> procOut_;

@@ -24,13 +24,20 @@ struct Evaluation {
   std::vector<std::vector<double>> J;  // J[row][col]
 };
 
-Evaluation Evaluate(EquationSystem& sys, double t, const std::vector<double>& x) {
+// The Jacobian is asked for after the residuals at the same point (which
+// reuses their forward pass), or before them.
+Evaluation Evaluate(EquationSystem& sys, double t, const std::vector<double>& x, bool residualsFirst = true) {
   Evaluation e;
   e.F.resize(static_cast<size_t>(sys.Rows()));
   std::string why;
-  EXPECT_TRUE(sys.Residuals(t, x.data(), nullptr, e.F.data(), &why)) << why;
   std::vector<double> values(static_cast<size_t>(sys.NonZeros()));
-  EXPECT_TRUE(sys.Jacobian(t, x.data(), nullptr, 0.0, values.data(), &why)) << why;
+  if (!residualsFirst) {
+    EXPECT_TRUE(sys.Jacobian(t, x.data(), nullptr, 0.0, values.data(), &why)) << why;
+  }
+  EXPECT_TRUE(sys.Residuals(t, x.data(), nullptr, e.F.data(), &why)) << why;
+  if (residualsFirst) {
+    EXPECT_TRUE(sys.Jacobian(t, x.data(), nullptr, 0.0, values.data(), &why)) << why;
+  }
   e.J.assign(e.F.size(), std::vector<double>(x.size(), 0.0));
   for (size_t r = 0; r < e.F.size(); ++r)
     for (int32_t k = sys.rowPtr()[r]; k < sys.rowPtr()[r + 1]; ++k)
@@ -42,6 +49,7 @@ Evaluation Evaluate(EquationSystem& sys, double t, const std::vector<double>& x)
 void ExpectJacobianMatchesDifferences(EquationSystem& sys, double t, const std::vector<double>& x,
                                       const std::string& what) {
   Evaluation e = Evaluate(sys, t, x);
+  EXPECT_EQ(Evaluate(sys, t, x, false).J, e.J) << what;
   for (size_t c = 0; c < x.size(); ++c) {
     double h = 1e-6 * std::max(1.0, std::fabs(x[c]));
     std::vector<double> up = x, down = x;
@@ -153,6 +161,29 @@ TEST_F(TapeTest, EveryOperatorEvaluatesLikeItsFormulaWithExactDerivatives) {
       ExpectJacobianMatchesDifferences(sys, kTime, x, c.name);
     }
   }
+}
+
+TEST_F(TapeTest, LoopElementsEvaluatedTogetherMatchFiniteDifferences) {
+  // 70 components: the loop's equations form batches wider than one tile;
+  // one element and T are fixed, so some members' loads have no Jacobian entry.
+  std::vector<std::string> comps;
+  for (int c = 0; c < 70; ++c) comps.push_back("C" + std::to_string(c));
+  auto s = Built("TESTMODEL", {"X[C7].SPEC=fixed", "T.SPEC=fixed", "X[C7]=0.3", "T=1.1", "K=0.7"}, comps);
+  Tape tape = s->CompileEquations();
+  EquationSystem sys(tape, SystemMode::Start);
+  sys.RefreshInputs();
+  ASSERT_EQ(sys.Rows(), 74);
+  EXPECT_EQ(ColumnOf(sys, "X[C7]"), -1);
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> pick(0.5, 2.0);
+  std::vector<double> x(static_cast<size_t>(sys.Cols()));
+  for (auto& v : x) v = pick(rng);
+  Evaluation e = Evaluate(sys, 0.0, x);
+  // X[C] = K T: the fixed element's residual holds its own value.
+  EXPECT_NEAR(e.F[2 + 7], 0.3 - 0.7 * 1.1, 1e-15);
+  int c9 = ColumnOf(sys, "X[C9]");
+  EXPECT_NEAR(e.F[2 + 9], x[static_cast<size_t>(c9)] - 0.7 * 1.1, 1e-15);
+  ExpectJacobianMatchesDifferences(sys, 0.0, x, "loop");
 }
 
 TEST_F(TapeTest, OnlyTheActiveBranchIsEvaluatedSoAnUndefinedOtherBranchDoesNoHarm) {
