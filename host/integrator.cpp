@@ -135,6 +135,23 @@ int8_t AfterCrossing(TOp op, int direction) {
 
 Simulator::Simulator(const Tape& tape) : tape_(tape), run_(tape, SystemMode::Run) {}
 
+std::string Simulator::DrivenBack(double t, const double* y, const double* yp, const std::vector<int>& found) {
+  // The gaps now and a little later along the rates just made consistent.
+  const auto& cmps = tape_.comparisons();
+  std::vector<double> ahead(static_cast<size_t>(run_.Cols()));
+  double h = 1e-6 * std::max(1.0, std::fabs(t));
+  for (size_t k = 0; k < ahead.size(); ++k) ahead[k] = y[k] + h * yp[k];
+  std::vector<double> now(cmps.size()), later(cmps.size());
+  run_.ComparisonGaps(t, y, yp, now.data());
+  run_.ComparisonGaps(t + h, ahead.data(), yp, later.data());
+  for (size_t c = 0; c < cmps.size(); ++c) {
+    double moved = later[c] - now[c];
+    double scale = 1e-10 * (1.0 + std::fabs(now[c]));
+    if (found[c] != 0 && moved * found[c] < 0.0 && std::fabs(moved) > scale) return tape_.ConditionLabel(cmps[c].condition);
+  }
+  return "";
+}
+
 std::vector<std::string> Simulator::Columns() const {
   std::vector<std::string> out;
   for (int k = 0; k < run_.Cols(); ++k) out.push_back(run_.UnknownLabel(k));
@@ -175,7 +192,6 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
   double* y = N_VGetArrayPointer(ida.yy);
   double* yp = N_VGetArrayPointer(ida.yp);
   run_.ReadUnknowns(y, yp);
-  for (int k = 0; k < n; ++k) N_VGetArrayPointer(ida.id)[k] = run_.unknowns()[static_cast<size_t>(k)].differential ? 1.0 : 0.0;
 
   const auto& cmps = tape_.comparisons();
   std::vector<int8_t> locks(cmps.size(), 0);
@@ -191,7 +207,6 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
   check(IDAInit(ida.mem, Residual, o.start, ida.yy, ida.yp), "the start values");
   check(IDASetUserData(ida.mem, &shared), "its data");
   check(IDASStolerances(ida.mem, o.relativeTolerance, o.absoluteTolerance), "the tolerances");
-  check(IDASetId(ida.mem, ida.id), "the differential variables");
   check(IDASetSuppressAlg(ida.mem, SUNTRUE), "the error test on differential variables only");
   check(IDASetMaxNumSteps(ida.mem, o.maxSteps), "the step limit");
   check(IDASetStopTime(ida.mem, o.until), "the end time");
@@ -212,8 +227,13 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
     run_.WriteUnknowns(y, yp);
     throw HostError(msg);
   };
+  // Which unknowns are differential depends on the branches in force: a
+  // variable may be held by its derivative in one branch and set in another.
   // tout only sets the direction and scale of IDACalcIC's first step.
   auto consistent = [&](double t) {
+    std::vector<int8_t> differential = run_.ActiveDifferential(t, y, yp);
+    for (int k = 0; k < n; ++k) N_VGetArrayPointer(ida.id)[k] = differential[static_cast<size_t>(k)] ? 1.0 : 0.0;
+    check(IDASetId(ida.mem, ida.id), "the differential variables");
     shared.why.clear();
     shared.ida.clear();
     int flag = IDACalcIC(ida.mem, IDA_YA_YDP_INIT, t + interval);
@@ -227,17 +247,26 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
 
   std::vector<int> found(cmps.size());
   double t = o.start;
-  int switchesHere = 0;
-  double lastSwitch = o.start - 1.0;
+  int rootsHere = 0;
+  double lastRoot = o.start - 1.0;
+  auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b)); };
   for (long step = 1; t < o.until; ++step) {
     double tout = std::min(o.start + static_cast<double>(step) * interval, o.until);
-    if (o.until - tout < 1e-12 * std::max(1.0, std::fabs(o.until))) tout = o.until;
+    if (same(tout, o.until)) tout = o.until;
     while (true) {
       shared.why.clear();
       shared.ida.clear();
       int flag = IDASolve(ida.mem, tout, &t, ida.yy, ida.yp, IDA_NORMAL);
       if (flag < 0) fail("the integration failed", t, flag);
       if (flag != IDA_ROOT_RETURN) break;
+      // A run of roots at one instant means conditions that cannot settle.
+      rootsHere = same(t, lastRoot) ? rootsHere + 1 : 0;
+      lastRoot = t;
+      if (rootsHere > 50) {
+        run_.WriteUnknowns(y, yp);
+        throw HostError("the IF conditions keep switching at t = " + Number(t) +
+                        (events_.empty() ? std::string() : ": " + events_.back().condition));
+      }
       // A comparison crossed: take its new outcome and see which conditions changed.
       std::vector<int8_t> before = run_.ConditionValues(t, y, yp);
       IDAGetRootInfo(ida.mem, found.data());
@@ -251,17 +280,24 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
           events_.push_back({t, tape_.ConditionLabel(static_cast<int32_t>(c)), after[c] != 0});
           switched = true;
         }
-      if (!switched) continue;
-      switchesHere = std::fabs(t - lastSwitch) <= 1e-10 * std::max(1.0, std::fabs(t)) ? switchesHere + 1 : 0;
-      lastSwitch = t;
-      if (switchesHere > 50) {
-        run_.WriteUnknowns(y, yp);
-        throw HostError("the IF conditions keep switching at t = " + Number(t) + ": " + events_.back().condition);
+      if (switched) {
+        check(IDAReInit(ida.mem, t, ida.yy, ida.yp), "a restart");
+        check(IDASetStopTime(ida.mem, o.until), "the end time");
+        consistent(t);
+        // The integrator takes no notice of a gap that is zero where it
+        // restarts: a branch that drives a comparison straight back across
+        // would otherwise run on under the wrong outcome.
+        std::string back = DrivenBack(t, y, yp, found);
+        if (!back.empty()) {
+          run_.WriteUnknowns(y, yp);
+          const std::string& switchedNow = events_.back().condition;
+          throw HostError("the IF conditions cannot settle at t = " + Number(t) + ": " +
+                          (back == switchedNow ? back + " switches back as soon as it switches"
+                                               : "once " + switchedNow + " switched, its branch drives " + back +
+                                                     " straight back"));
+        }
       }
-      check(IDAReInit(ida.mem, t, ida.yy, ida.yp), "a restart");
-      check(IDASetStopTime(ida.mem, o.until), "the end time");
-      consistent(t);
-      if (tout - t <= 1e-12 * std::max(1.0, std::fabs(tout))) break;  // the switch fell on the output time
+      if (same(t, tout)) break;  // the root fell on the output time
     }
     values.assign(y, y + n);
     out(t, values);

@@ -46,6 +46,10 @@ class Simulator {
   const NewtonResult& startResult() const { return start_; }
 
  private:
+  // After a switch: the condition of a comparison that just crossed and that
+  // the new branches drive straight back, or "".
+  std::string DrivenBack(double t, const double* y, const double* yp, const std::vector<int>& found);
+
   const Tape& tape_;
   EquationSystem run_;
   std::vector<SwitchEvent> events_;

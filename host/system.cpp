@@ -50,40 +50,47 @@ EquationSystem::EquationSystem(const Tape& tape, SystemMode mode) : tape_(tape),
     sources_[id] = {Source::Input, static_cast<int32_t>(inputLeaf_.size())};
     inputLeaf_.push_back(static_cast<int32_t>(id));
   };
+  // Unknowns come from the leaves of equations.
   for (size_t id = 0; id < leaves.size(); ++id) {
     QL_VarParam* v = leaves[id];
     QL_TypeKind kind = v->TypeKind();
-    if (!occurs[id] || (kind != QL_TypeKind::Variable && kind != QL_TypeKind::Derivative)) {
-      input(id);
-      continue;
-    }
+    if (!occurs[id] || (kind != QL_TypeKind::Variable && kind != QL_TypeKind::Derivative)) continue;
     if (kind == QL_TypeKind::Variable) {
       auto& var = static_cast<QL_Variable&>(*v);
       int s = SpecOf(var);
       bool free = mode == SystemMode::Run ? s != QL_SpecFixed : (s == QL_SpecFree || s == QL_SpecRateInitial);
-      if (free) {
-        sources_[id] = {Source::X, unknown(v, false)};
-      } else {
-        input(id);
-        ++fixed_;
-      }
+      if (free) sources_[id] = {Source::X, unknown(v, false)};
       continue;
     }
     QL_Variable& of = static_cast<QL_DerivativeVar*>(v)->Of();
     int s = SpecOf(of);
-    if (mode == SystemMode::Run) {
-      if (s == QL_SpecFixed) {
-        input(id);
-      } else {
-        int32_t k = unknown(&of, false);
-        unknowns_[static_cast<size_t>(k)].differential = true;
-        sources_[id] = {Source::XP, k};
-      }
-    } else if (s == QL_SpecFree || s == QL_SpecInitial) {
+    if (mode == SystemMode::Run && s != QL_SpecFixed) {
+      int32_t k = unknown(&of, false);
+      unknowns_[static_cast<size_t>(k)].differential = true;
+      sources_[id] = {Source::XP, k};
+    } else if (mode == SystemMode::Start && (s == QL_SpecFree || s == QL_SpecInitial)) {
       sources_[id] = {Source::X, unknown(v, true)};
-    } else {
-      input(id);  // a fixed or steady-start variable does not move at the start
     }
+    // Otherwise a fixed or steady-start variable's derivative: zero, an input.
+  }
+  // Every other leaf is an input, unless it is an unknown read elsewhere (a
+  // differentiated variable that a condition compares, say).
+  for (size_t id = 0; id < leaves.size(); ++id) {
+    if (sources_[id].kind != Source::Input) continue;
+    QL_VarParam* v = leaves[id];
+    QL_VarParam* key = v;
+    bool rate = false;
+    if (mode == SystemMode::Run && v->TypeKind() == QL_TypeKind::Derivative) {
+      key = &static_cast<QL_DerivativeVar*>(v)->Of();
+      rate = true;
+    }
+    auto it = column.find(key);
+    if (it != column.end() && (!rate || unknowns_[static_cast<size_t>(it->second)].differential)) {
+      sources_[id] = {rate ? Source::XP : Source::X, it->second};
+      continue;
+    }
+    input(id);
+    if (occurs[id] && v->TypeKind() == QL_TypeKind::Variable) ++fixed_;
   }
   inputs_.assign(inputLeaf_.size(), 0.0);
   for (size_t id = 0; id < sources_.size(); ++id) {
@@ -442,6 +449,27 @@ std::vector<int8_t> EquationSystem::ConditionValues(double t, const double* x, c
   Gather(x, xp);
   std::vector<int8_t> out(tape_.conditions().size());
   for (size_t c = 0; c < out.size(); ++c) out[c] = Condition(static_cast<int32_t>(c), t) ? 1 : 0;
+  return out;
+}
+
+std::vector<int8_t> EquationSystem::ActiveDifferential(double t, const double* x, const double* xp) {
+  Gather(x, xp);
+  std::vector<int8_t> out(unknowns_.size(), 0);
+  const auto& code = tape_.code();
+  auto mark = [&](int32_t leaf) {
+    const Source& s = sources_[static_cast<size_t>(leaf)];
+    if (s.kind == Source::XP) out[static_cast<size_t>(s.index)] = 1;
+  };
+  for (int row = 0; row < Rows(); ++row) {
+    const auto& b = tape_.bodies()[static_cast<size_t>(ActiveBody(row, t))];
+    if (b.program < 0) {
+      for (int32_t leaf : tape_.procRows()[static_cast<size_t>(b.procRow)].leaves) mark(leaf);
+      continue;
+    }
+    const auto& p = tape_.programs()[static_cast<size_t>(b.program)];
+    for (int32_t k = p.begin; k < p.end; ++k)
+      if (code[static_cast<size_t>(k)].op == TOp::Leaf) mark(code[static_cast<size_t>(k)].a);
+  }
   return out;
 }
 

@@ -80,6 +80,9 @@ class EquationSystem {
   void ComparisonOutcomes(double t, const double* x, const double* xp, int8_t* out);
   // The truth of every condition under the current locks or values.
   std::vector<int8_t> ConditionValues(double t, const double* x, const double* xp);
+  // Run: which unknowns are differential in the equations now active (their
+  // derivative occurs in an active branch), under the current locks or values.
+  std::vector<int8_t> ActiveDifferential(double t, const double* x, const double* xp);
 
   // Empty when the system is square and structurally regular; otherwise a
   // report with the degrees of freedom and the equations and unknowns involved.

@@ -40,7 +40,7 @@ class CommandsTest : public HostTest {
 TEST_F(CommandsTest, TypesAndHelp) {
   Outcome o = Run({"types"});
   EXPECT_EQ(o.status, 0);
-  EXPECT_THAT(o.lines(), ElementsAre("HCONNECT", "HDAE", "HDECAY", "HEXPR", "HNEWTON", "HPROCMODEL", "HREF", "HTANK",
+  EXPECT_THAT(o.lines(), ElementsAre("HCONNECT", "HDAE", "HDECAY", "HEXPR", "HNEWTON", "HPROCMODEL", "HREF", "HTANK", "HTHERMO",
                                      "TESTCHAIN", "TESTMODEL", "TESTSUB", "TESTTRIGGER"));
   for (auto args : {std::vector<std::string>{"--help"}, {"solve", "--help"}}) {
     o = Run(args);

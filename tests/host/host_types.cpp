@@ -274,6 +274,7 @@ const TableTypeSource& HostTestTypes() {
     t.Add("HEXPR", [] { return QL_MakeInstance<QL_HEXPR>(); });
     t.Add("TESTMODEL", [] { return QL_MakeInstance<QL_TESTMODEL>(); });
     t.Add("HREF", [] { return QL_MakeInstance<QL_HREF>(); });
+    t.Add("HTHERMO", [] { return QL_MakeInstance<QL_HTHERMO>(); });
     t.Add("TESTSUB", [] { return QL_MakeInstance<QL_TESTSUB>(); });
     t.Add("TESTTRIGGER", [] { return QL_MakeInstance<QL_TESTTRIGGER>(); });
     t.Add("TESTCHAIN", [] { return QL_MakeInstance<QL_TESTCHAIN>(); });

@@ -90,6 +90,29 @@ class QL_HDAE : public QL_Generated<QL_HDAE, QL_GENERICMODEL> {
   void Equations(EquationBuilder& b);
 };
 
+// A thermostat without a dead band: der(T) = R; R = 1 while T < 1, else -1.
+// Once T reaches 1 each branch drives it straight back into the other.
+class QL_HTHERMO : public QL_Generated<QL_HTHERMO, QL_GENERICMODEL> {
+ public:
+  explicit QL_HTHERMO(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) {
+    Complete(full, parent);
+  }
+  static const char* IdentityText() { return "Model HTHERMO\tV12"; }
+
+  QL_REALVARIABLE T{true};
+  QL_REALVARIABLE R{true};
+
+  void PropertyList(QL_Registrar& r) {
+    r(T, "T");
+    r(R, "R");
+  }
+  void Assignments(QL_Assigner& s) { s.Set(1, T.SPEC(), QL_SpecInitial); }
+  void Equations(EquationBuilder& b) {
+    b.Eq("Heat", 0, Der(T), R);
+    b.If("QL_If1", T < 1.0, [&] { b.Eq("On", 1, R, 1.0); }).Else([&] { b.Eq("Off", 1, R, -1.0); });
+  }
+};
+
 // Algebraic systems for Newton, chosen by CASE:
 //   Root       X^2 + Y^2 = 5, X Y = 2 from (1, 3): the root (1, 2)
 //   Singular   X + Y = 1, 2 X + 2 Y = 2

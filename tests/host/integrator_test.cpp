@@ -93,6 +93,33 @@ TEST_F(IntegratorTest, TheWeirStartsToFlowWhenTheLevelCrossesIt) {
   EXPECT_NEAR(p.at(4.0, "H"), 4.0, 1e-8);
 }
 
+TEST_F(IntegratorTest, AVariableHeldByItsDerivativeInOneBranchIsSetInTheOther) {
+  // The worked trigger: X is held (der(X) = 0) until the time passes
+  // STARTTIME while MEASUREDVAR is below THRESHOLD; then X = 1.
+  Profile p = Run("TESTTRIGGER", {"STARTTIME=0.5", "THRESHOLD=1", "X.SPEC=initial", "X=0.2"}, 1.0, 0.25);
+  ASSERT_EQ(p.events.size(), 1u);
+  EXPECT_NEAR(p.events[0].time, 0.5, 1e-8);
+  EXPECT_EQ(p.events[0].condition, "TESTTRIGGER (Structure TESTTRIGGER): condition QL_If1");
+  for (double t : p.times) {
+    EXPECT_NEAR(p.at(t, "X"), t < 0.5 ? 0.2 : 1.0, 1e-9) << t;  // the row at the switch shows its outcome
+    EXPECT_EQ(p.at(t, "CALCULATEDOUTPUT"), 0.0) << t;
+  }
+  // With the measurement at the threshold X stays held, and above 0.5 it
+  // raises the output.
+  p = Run("TESTTRIGGER", {"STARTTIME=0.5", "THRESHOLD=1", "MEASUREDVAR=1", "X.SPEC=initial", "X=0.7"}, 1.0, 0.5);
+  EXPECT_TRUE(p.events.empty());
+  for (double t : p.times) {
+    EXPECT_NEAR(p.at(t, "X"), 0.7, 1e-9) << t;
+    EXPECT_NEAR(p.at(t, "CALCULATEDOUTPUT"), 1.0, 1e-9) << t;
+  }
+}
+
+TEST_F(IntegratorTest, ConditionsThatCannotSettleAreAnErrorNotASilentAnswer) {
+  EXPECT_THAT(ErrorOf([&] { Run("HTHERMO", {}, 3.0, 0.5); }),
+              HasSubstr("the IF conditions cannot settle at t = 1: HTHERMO (Model HTHERMO): condition QL_If1 switches "
+                        "back as soon as it switches"));
+}
+
 TEST_F(IntegratorTest, ASystemThatCannotStartIsAnError) {
   EXPECT_THAT(ErrorOf([&] { Run("HDECAY", {"X.SPEC=free"}, 1.0, 0.5); }),
               HasSubstr("the start of the run cannot be solved: the system is not square: 1 equations and 2 unknowns"));
