@@ -415,5 +415,8 @@ int RunCommand(const TypeSource& types, const std::vector<std::string>& args, st
   } catch (const std::bad_alloc&) {
     err << "dornavel: out of memory\n";
     return kExitFailed;
+  } catch (const std::exception& e) {
+    err << "dornavel: " << e.what() << "\n";
+    return kExitFailed;
   }
 }

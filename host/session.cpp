@@ -358,7 +358,10 @@ std::string InstanceKind(const QL_ModelType& m) {
 HostSession::HostSession(const TypeSource& types, const std::string& type) : type_(type) {
   root_ = types.Create(type);
   if (!root_) {
-    throw HostError("unknown type '" + type + "'; the types are: " + Join(types.Types()), kExitUsage);
+    std::vector<std::string> all = types.Types();
+    throw HostError("unknown type '" + type + "'; " +
+                        (all.empty() ? std::string("the library exports no types") : "the types are: " + Join(all)),
+                    kExitUsage);
   }
   // The registered type name, as the source spells it.
   for (const auto& t : types.Types())

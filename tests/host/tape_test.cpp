@@ -84,6 +84,8 @@ TEST_F(TapeTest, EveryOperatorEvaluatesLikeItsFormulaWithExactDerivatives) {
        [](double a, double b, double, double) { return std::pow(a, b); }},
       {"integer power", [](QL_HEXPR& m, EquationBuilder&) { return Pow(m.A - 1.0, 3); },
        [](double a, double, double, double) { return std::pow(a - 1.0, 3); }},
+      {"identity inside a tree", [](QL_HEXPR& m, EquationBuilder&) { return Ex::Op(eIdentity, m.A * m.B) + m.C; },
+       [](double a, double b, double c, double) { return a * b + c; }},
       {"negate", [](QL_HEXPR& m, EquationBuilder&) { return -(m.A * m.B); }, [](double a, double b, double, double) { return -(a * b); }},
       {"square", [](QL_HEXPR& m, EquationBuilder&) { return Sqr(m.A - m.B); },
        [](double a, double b, double, double) { return (a - b) * (a - b); }},
@@ -184,6 +186,21 @@ TEST_F(TapeTest, LoopElementsEvaluatedTogetherMatchFiniteDifferences) {
   int c9 = ColumnOf(sys, "X[C9]");
   EXPECT_NEAR(e.F[2 + 9], x[static_cast<size_t>(c9)] - 0.7 * 1.1, 1e-15);
   ExpectJacobianMatchesDifferences(sys, 0.0, x, "loop");
+}
+
+TEST_F(TapeTest, TheLargestOfAnEmptyListIsZeroWithAWarning) {
+  QL_HEXPR::equations() = [](QL_HEXPR& m, EquationBuilder& b) {
+    b.Eq("Top", 0, m.A, b.MaxList(m.EMPTY, [&](int) { return Ex(m.B); }));
+  };
+  auto s = Built("HEXPR");
+  Tape tape = s->CompileEquations();
+  EXPECT_THAT(tape.warnings(), ElementsAre("HEXPR (Model HEXPR): Top (equation 0, group 0): the largest of an empty "
+                                           "list is taken as 0"));
+  EquationSystem sys(tape, SystemMode::Start);
+  sys.RefreshInputs();
+  std::vector<double> x{2.5}, F(1);
+  ASSERT_TRUE(sys.Residuals(0.0, x.data(), nullptr, F.data(), nullptr));
+  EXPECT_EQ(F[0], 2.5);
 }
 
 TEST_F(TapeTest, OnlyTheActiveBranchIsEvaluatedSoAnUndefinedOtherBranchDoesNoHarm) {
