@@ -289,7 +289,7 @@ void Tape::Finish() {
         if (in.op == TOp::Const || in.op == TOp::Leaf || list) words[1] = 0;
         key.append(reinterpret_cast<const char*>(words), sizeof words);
         if (list)
-          key.append(reinterpret_cast<const char*>(&args_[static_cast<size_t>(in.a)]), sizeof(int32_t) * static_cast<size_t>(in.b));
+          key.append(reinterpret_cast<const char*>(args_.data() + in.a), sizeof(int32_t) * static_cast<size_t>(in.b));
       }
     }
     auto it = single[p] ? byShape.end() : byShape.find(key);
