@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Piece {
+struct Fragment {
   std::string text;
   int prec;  // 1 or, 2 and, 3 comparison, 4 sum, 5 product, 6 sign, 7 power, 9 atom
 };
@@ -14,27 +14,27 @@ std::string LeafName(const RecordedModel& rm, const QL_VarParam* v) {
   return QL_LeafName(*rm.model, v);
 }
 
-Piece Render(const RecordedModel& rm, int node);
+Fragment Render(const RecordedModel& rm, int node);
 
-std::string Wrap(const Piece& p, bool paren) { return paren ? "(" + p.text + ")" : p.text; }
+std::string Wrap(const Fragment& p, bool paren) { return paren ? "(" + p.text + ")" : p.text; }
 
-Piece Number(const std::string& text) { return {text, text[0] == '-' ? 6 : 9}; }
+Fragment Number(const std::string& text) { return {text, text[0] == '-' ? 6 : 9}; }
 
-Piece Infix(const RecordedModel& rm, const RecordedNode& n, const char* op, int prec) {
-  Piece a = Render(rm, rm.operand(n, 0)), b = Render(rm, rm.operand(n, 1));
+Fragment Infix(const RecordedModel& rm, const RecordedNode& n, const char* op, int prec) {
+  Fragment a = Render(rm, rm.operand(n, 0)), b = Render(rm, rm.operand(n, 1));
   bool power = prec == 7;
   // The tree's grouping is kept: a right operand of the same precedence is
   // parenthesised (a left one too for powers).
   return {Wrap(a, power ? a.prec <= prec : a.prec < prec) + " " + op + " " + Wrap(b, b.prec <= prec), prec};
 }
 
-Piece Call(const RecordedModel& rm, const RecordedNode& n, const char* name) {
+Fragment Call(const RecordedModel& rm, const RecordedNode& n, const char* name) {
   std::string s = std::string(name) + "(";
   for (int k = 0; k < n.count; ++k) s += (k ? ", " : "") + Render(rm, rm.operand(n, k)).text;
   return {s + ")", 9};
 }
 
-Piece Render(const RecordedModel& rm, int node) {
+Fragment Render(const RecordedModel& rm, int node) {
   const RecordedNode& n = rm.node(node);
   switch (n.kind) {
     case RecordedNode::Real: return Number(QL_FormatReal(n.real));
@@ -61,7 +61,7 @@ Piece Render(const RecordedModel& rm, int node) {
     case eDivide: return Infix(rm, n, "/", 5);
     case ePower: return Infix(rm, n, "^", 7);
     case eNegate: {
-      Piece a = Render(rm, rm.operand(n, 0));
+      Fragment a = Render(rm, rm.operand(n, 0));
       return {"-" + Wrap(a, a.prec <= 6), 6};
     }
     case eSigma: return Call(rm, n, "sum");
