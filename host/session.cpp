@@ -1,0 +1,503 @@
+#include "session.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "host/text.h"
+#include "platform/framework/qlnexp.h"
+
+namespace {
+
+constexpr int kMaxBuildRounds = 20;
+
+bool Same(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+// The model children of one container: registered models and the model
+// elements of its arrays.
+void Children(const QL_Containable& c, std::vector<QL_ModelType*>& out) {
+  for (const auto& e : c.Properties()) {
+    if (e.kind != QL_PropertyKind::Own) continue;
+    auto* t = dynamic_cast<QL_Type*>(e.member);
+    if (auto* m = dynamic_cast<QL_ModelType*>(t)) {
+      out.push_back(m);
+    } else if (auto* a = dynamic_cast<QL_Matrix*>(t)) {
+      for (size_t n = 0; n < a->Count(); ++n)
+        if (auto* em = dynamic_cast<QL_ModelType*>(a->ElementAt(n))) out.push_back(em);
+    }
+  }
+}
+
+void Collect(QL_ModelType& m, std::vector<QL_ModelType*>& out) {
+  out.push_back(&m);
+  std::vector<QL_ModelType*> kids;
+  Children(m, kids);
+  for (auto* k : kids) Collect(*k, out);
+}
+
+// The structures named by the global-structure references of the instances.
+std::vector<QL_ModelType*> NamedStructures(const std::vector<QL_ModelType*>& instances) {
+  std::vector<QL_ModelType*> out;
+  for (auto* m : instances)
+    for (const auto& e : m->Properties()) {
+      if (e.kind != QL_PropertyKind::GlobalStructureRef) continue;
+      auto* ref = static_cast<QL_GlobalStructureRefBase*>(e.member);
+      if (!*ref->String()) continue;
+      if (auto* s = dynamic_cast<QL_ModelType*>(ref->Dereference())) {
+        bool known = false;
+        for (auto* k : instances) known = known || k == s;
+        for (auto* k : out) known = known || k == s;
+        if (!known) out.push_back(s);
+      }
+    }
+  return out;
+}
+
+// A fingerprint of every value, attribute and array under a container, so
+// the build loop can tell when a round changed nothing.
+void Fingerprint(const QL_Type& t, std::string& out);
+
+void FingerprintProperties(const QL_Containable& c, std::string& out) {
+  for (const auto& e : c.Properties()) {
+    if (e.kind != QL_PropertyKind::Own && e.kind != QL_PropertyKind::GlobalStructureRef) continue;
+    if (auto* t = dynamic_cast<const QL_Type*>(e.member)) {
+      out += e.name;
+      out += '=';
+      Fingerprint(*t, out);
+      out += ';';
+    }
+  }
+}
+
+void Fingerprint(const QL_Type& t, std::string& out) {
+  out += t.Value().ToString();
+  if (auto* vp = dynamic_cast<const QL_VarParam*>(&t))
+    for (const auto* a : vp->Attributes()) out += " " + a->name() + "=" + a->Value().ToString();
+  if (auto* a = dynamic_cast<const QL_Matrix*>(&t)) {
+    out += "[" + std::to_string(a->Count()) + "]";
+    for (size_t n = 0; n < a->Count(); ++n) {
+      out += '<';
+      Fingerprint(*a->ElementAt(n), out);
+      out += '>';
+    }
+  }
+  if (dynamic_cast<const QL_ModelType*>(&t)) FingerprintProperties(t, out);
+}
+
+std::string Fingerprint(QL_ModelType& root) {
+  std::string out;
+  for (auto* m : HostInstances(root)) {
+    out += m->Path() + "{";
+    FingerprintProperties(*m, out);
+    out += "}";
+  }
+  for (const auto& [name, g] : QL_Session::Get().Globals()) out += name + "=" + g->Value().ToString() + ";";
+  return out;
+}
+
+// One segment of a property path: a name and the keys in brackets after it.
+struct Segment {
+  std::string name;
+  std::vector<std::string> keys;
+  bool indexed = false;
+};
+
+std::vector<Segment> ParsePath(const std::string& path) {
+  std::vector<Segment> out;
+  Segment cur;
+  size_t n = 0;
+  auto bad = [&](const char* why) { throw HostError("property path '" + path + "': " + why, kExitUsage); };
+  while (n < path.size()) {
+    char c = path[n];
+    if (c == '.') {
+      if (cur.name.empty()) bad("empty name");
+      out.push_back(cur);
+      cur = Segment();
+      ++n;
+    } else if (c == '[') {
+      if (cur.name.empty() || cur.indexed) bad("a key without a name before it");
+      size_t close = path.find(']', n);
+      if (close == std::string::npos) bad("missing ]");
+      std::string inside = path.substr(n + 1, close - n - 1);
+      size_t start = 0;
+      while (true) {
+        size_t comma = inside.find(',', start);
+        cur.keys.push_back(inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      cur.indexed = true;
+      n = close + 1;
+      if (n < path.size() && path[n] != '.') bad("a name must follow a key after a dot");
+    } else {
+      if (cur.indexed) bad("a name must follow a key after a dot");
+      cur.name += c;
+      ++n;
+    }
+  }
+  if (cur.name.empty()) bad("empty name");
+  out.push_back(cur);
+  return out;
+}
+
+const char* kAttributes[] = {"VALUE", "SPEC", "LOWER", "UPPER"};
+
+bool IsAttributeName(const std::string& s) {
+  for (const char* a : kAttributes)
+    if (Same(s, a)) return true;
+  return false;
+}
+
+// What a path reaches: a property, perhaps one of its attributes, or (when an
+// array element is missing) the reason it cannot be reached yet.
+struct Target {
+  QL_Type* object = nullptr;
+  std::string attribute;
+  std::string missing;
+};
+
+std::string PropertyNames(const QL_Containable& c) {
+  std::vector<std::string> names;
+  for (const auto& e : c.Properties()) names.push_back(e.name);
+  return names.empty() ? std::string("none") : Join(names);
+}
+
+QL_Type* Member(const QL_PropertyEntry& e) {
+  switch (e.kind) {
+    case QL_PropertyKind::External: return static_cast<QL_ExternalBase*>(e.member)->ExternalLink();
+    case QL_PropertyKind::Global: return static_cast<QL_GlobalBase*>(e.member)->GlobalLink();
+    default: return dynamic_cast<QL_Type*>(e.member);
+  }
+}
+
+Target ResolveOrFail(QL_ModelType& root, const std::string& path) {
+  std::vector<Segment> segs = ParsePath(path);
+  Target t;
+  QL_Containable* cur = &root;
+  std::string where = "the instance";
+  for (size_t s = 0; s < segs.size(); ++s) {
+    const Segment& seg = segs[s];
+    const QL_PropertyEntry* e = cur->FindEntry(seg.name.c_str());
+    if (!e) {
+      bool last = s + 1 == segs.size();
+      if (last && !seg.indexed && t.object && dynamic_cast<QL_VarParam*>(t.object) && IsAttributeName(seg.name)) {
+        t.attribute = seg.name;
+        for (auto& ch : t.attribute) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return t;
+      }
+      std::string msg = "unknown property '" + seg.name + "' of " + where + " (properties: " + PropertyNames(*cur) + ")";
+      if (t.object && dynamic_cast<QL_VarParam*>(t.object)) msg += "; attributes: VALUE, SPEC, LOWER, UPPER";
+      throw HostError(msg, kExitUsage);
+    }
+    QL_Type* obj = Member(*e);
+    if (seg.indexed) {
+      auto* a = dynamic_cast<QL_Matrix*>(obj);
+      if (!a) throw HostError(seg.name + " of " + where + " is not an array; it takes no key", kExitUsage);
+      if (!a->IsBound()) {
+        t.missing = "array " + seg.name + " of " + where + " has no dimensions yet";
+        return t;
+      }
+      if (static_cast<int>(seg.keys.size()) != a->Dimensions())
+        throw HostError("array " + seg.name + " has " + std::to_string(a->Dimensions()) + " dimension(s); " +
+                            std::to_string(seg.keys.size()) + " key(s) given",
+                        kExitUsage);
+      std::vector<QL_Key> keys;
+      for (const auto& k : seg.keys) keys.emplace_back(k.c_str());
+      QL_Type* el = a->TryFindKeys(keys.data(), static_cast<int>(keys.size()));
+      if (!el) {
+        std::vector<std::string> sets;
+        for (int d = 0; d < a->Dimensions(); ++d)
+          sets.push_back(a->DimensionSet(d) ? a->DimensionSet(d)->Value().ToString() : std::string("unbound"));
+        t.missing = "array " + (a->Path().empty() ? seg.name : a->Path()) + " has no element [" + Join(seg.keys, ",") +
+                    "] (its index sets hold " + Join(sets, " x ") + ")";
+        return t;
+      }
+      obj = el;
+    }
+    if (!obj) throw HostError("property " + seg.name + " of " + where + " cannot be reached", kExitUsage);
+    t.object = obj;
+    cur = obj;
+    where = obj->Path().empty() ? seg.name : obj->Path();
+  }
+  return t;
+}
+
+Target Resolve(QL_ModelType& root, const std::string& path) {
+  try {
+    return ResolveOrFail(root, path);
+  } catch (const QL_FatalError& e) {
+    throw HostError("setting " + path + ": " + e.message, kExitUsage);
+  }
+}
+
+double ParseNumber(const std::string& text, const std::string& what) {
+  const char* s = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(s, &end);
+  if (end == s || *end != '\0' || errno == ERANGE || !std::isfinite(v))
+    throw HostError(what + " takes a number, not '" + text + "'", kExitUsage);
+  return v;
+}
+
+int ParseInteger(const std::string& text, const std::string& what) {
+  const char* s = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(s, &end, 10);
+  if (end == s || *end != '\0' || errno == ERANGE || v < -2147483647L || v > 2147483647L)
+    throw HostError(what + " takes an integer, not '" + text + "'", kExitUsage);
+  return static_cast<int>(v);
+}
+
+bool ParseLogical(const std::string& text, const std::string& what) {
+  for (const char* t : {"true", "yes", "1"})
+    if (Same(text, t)) return true;
+  for (const char* f : {"false", "no", "0"})
+    if (Same(text, f)) return false;
+  throw HostError(what + " takes a logical value (true, false, yes, no, 1, 0), not '" + text + "'", kExitUsage);
+}
+
+QL_SpecType ParseSpec(const std::string& text, const std::string& what) {
+  struct Name {
+    const char* name;
+    QL_SpecType spec;
+  } names[] = {{"free", QL_SpecFree},   {"1", QL_SpecFree},  {"initial", QL_SpecInitial}, {"2", QL_SpecInitial},
+               {"fixed", QL_SpecFixed}, {"4", QL_SpecFixed}, {"steady", QL_SpecRateInitial}, {"8", QL_SpecRateInitial}};
+  for (const auto& n : names)
+    if (Same(text, n.name)) return n.spec;
+  throw HostError(what + " takes one of free (1), initial (2), fixed (4), steady (8), not '" + text + "'",
+                  kExitUsage);
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> out;
+  if (text.empty()) return out;
+  size_t start = 0;
+  while (true) {
+    size_t comma = text.find(',', start);
+    out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
+// The value a setting gives, typed for its target.
+void Apply(const Target& t, const std::string& path, const std::string& text) {
+  const std::string what = path;
+  auto* vp = dynamic_cast<QL_VarParam*>(t.object);
+  if (!vp) throw HostError(path + " is not a variable, parameter or set; it takes no value", kExitUsage);
+  auto* var = dynamic_cast<QL_Variable*>(vp);
+  const std::string& attr = t.attribute;
+  if (attr == "SPEC") {
+    if (!var) throw HostError(path + ": only variables have a specification", kExitUsage);
+    var->SPEC().AssignUser(RQValue(ParseSpec(text, what)));
+    return;
+  }
+  if (attr == "LOWER" || attr == "UPPER") {
+    bool bounded = var || dynamic_cast<QL_REALPARAMETER*>(vp) || dynamic_cast<QL_INTEGERPARAMETER*>(vp);
+    if (!bounded) throw HostError(path + ": only variables and real or integer parameters have bounds", kExitUsage);
+    QL_VarParamProp& bound = vp->GetProperty(attr.c_str(), nullptr, 0);
+    if (dynamic_cast<QL_INTEGERPARAMETER*>(vp))
+      bound.AssignUser(RQValue(ParseInteger(text, what)));
+    else
+      bound.AssignUser(RQValue(ParseNumber(text, what)));
+    return;
+  }
+  if (auto* set = dynamic_cast<QL_Set*>(vp)) {
+    std::vector<std::string> items = SplitList(text);
+    if (set->IsStringSet()) {
+      set->AssignUser(RQValue::MakeStrSet(items));
+    } else {
+      std::vector<int> ints;
+      for (const auto& i : items) ints.push_back(ParseInteger(i, what + " (an integer set)"));
+      set->AssignUser(RQValue::MakeIntSet(ints));
+    }
+    return;
+  }
+  switch (vp->declaredKind()) {
+    case RQValue::Real: vp->AssignUser(RQValue(ParseNumber(text, what))); return;
+    case RQValue::Int: vp->AssignUser(RQValue(ParseInteger(text, what))); return;
+    case RQValue::Bool: vp->AssignUser(RQValue(ParseLogical(text, what))); return;
+    case RQValue::Text: vp->AssignUser(RQValue(text)); return;
+    default: throw HostError(path + " takes no value", kExitUsage);
+  }
+}
+
+// Clears the list bound the framework checks, however JacPattern ends.
+struct ListEndReset {
+  ~ListEndReset() { QL_Session::Get().listEnd = nullptr; }
+};
+
+}  // namespace
+
+std::vector<QL_ModelType*> HostInstances(QL_ModelType& root) {
+  std::vector<QL_ModelType*> out;
+  Collect(root, out);
+  // Structures named through references, and what they name in turn.
+  while (true) {
+    std::vector<QL_ModelType*> named = NamedStructures(out);
+    if (named.empty()) break;
+    for (auto* s : named) Collect(*s, out);
+  }
+  return out;
+}
+
+std::string InstanceKind(const QL_ModelType& m) {
+  const char* d = m.QL_DefaultDESCRIPTION();
+  std::string s = d ? d : m.ContainerId();
+  size_t tab = s.find('\t');
+  return tab == std::string::npos ? s : s.substr(0, tab);
+}
+
+HostSession::HostSession(const TypeSource& types, const std::string& type) : type_(type) {
+  root_ = types.Create(type);
+  if (!root_) {
+    std::vector<std::string> all = types.Types();
+    throw HostError("unknown type '" + type + "'; " +
+                        (all.empty() ? std::string("the library exports no types") : "the types are: " + Join(all)),
+                    kExitUsage);
+  }
+  // The registered type name, as the source spells it.
+  for (const auto& t : types.Types())
+    if (strcasecmp(t.c_str(), type.c_str()) == 0) type_ = t;
+}
+
+HostSession::~HostSession() {
+  if (root_) root_->Release();
+}
+
+std::string HostSession::InstanceLabel(const QL_ModelType& m) const {
+  std::string path = m.Path();
+  return (path.empty() ? type_ : path) + " (" + InstanceKind(m) + ")";
+}
+
+template <class F>
+void HostSession::Guard(const char* step, QL_ModelType& m, F&& f) {
+  try {
+    f();
+  } catch (const QL_FatalError& e) {
+    throw HostError(std::string(step) + " of " + InstanceLabel(m) + ": " + e.message);
+  }
+}
+
+void HostSession::SetComponents(const std::vector<std::string>& components) {
+  const char* list = "Default";
+  if (auto* name = dynamic_cast<QL_COMPONENTLISTNAME*>(root_->FindProperty("ComponentList"))) list = name->ListName();
+  QL_Session::Get().SetComponents(list, components);
+}
+
+void HostSession::Set(const std::string& path, const std::string& value) {
+  // Checks the path now (unknown names are errors at once); the value is
+  // applied on every build round.
+  Target t = Resolve(*root_, path);
+  if (t.missing.empty()) Apply(t, path, value);
+  settings_.push_back({path, value});
+}
+
+void HostSession::Set(const std::string& assignment) {
+  size_t eq = assignment.find('=');
+  if (eq == std::string::npos || eq == 0)
+    throw HostError("a setting is NAME=VALUE, not '" + assignment + "'", kExitUsage);
+  Set(assignment.substr(0, eq), assignment.substr(eq + 1));
+}
+
+std::vector<std::string> HostSession::ApplySettings() {
+  std::vector<std::string> waiting;
+  for (const auto& s : settings_) {
+    Target t = Resolve(*root_, s.path);
+    if (!t.missing.empty())
+      waiting.push_back(s.path + ": " + t.missing);
+    else
+      Apply(t, s.path, s.value);
+  }
+  return waiting;
+}
+
+void HostSession::ValidateTexts() {
+  for (const auto& s : settings_) {
+    Target t = Resolve(*root_, s.path);
+    auto* p = dynamic_cast<QL_STRINGPARAMETER*>(t.object);
+    if (!p || !t.attribute.empty() || p->IsValidText(s.value.c_str())) continue;
+    throw HostError(s.path + ": '" + s.value + "' is not a valid value; the valid values are: " +
+                        Join(p->VALID().Value().Strings()),
+                    kExitUsage);
+  }
+}
+
+void HostSession::AssignTree(QL_ModelType& m, int depth) {
+  Guard("ExecuteAssignments", m, [&] {
+    int32_t status = m.ExecuteAssignments(1000 - 10 * depth, 0);
+    if (status < 0)
+      throw HostError("ExecuteAssignments of " + InstanceLabel(m) + " failed with status " + std::to_string(status));
+  });
+  // The instance's own statements may have created or dropped its submodels.
+  std::vector<QL_ModelType*> kids;
+  Children(m, kids);
+  for (auto* k : kids) AssignTree(*k, depth + 1);
+}
+
+void HostSession::Build() {
+  std::string last;
+  bool settled = false;
+  std::vector<std::string> waiting;
+  for (int round = 0; round < kMaxBuildRounds && !settled; ++round) {
+    waiting = ApplySettings();
+    std::vector<QL_ModelType*> all;
+    Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
+    for (auto* m : all) Guard("SetDims", *m, [&] { m->SetDims(); });
+    AssignTree(*root_, 0);
+    for (auto* m : all)
+      if (m != root_ && !m->Owner()) AssignTree(*m, 0);  // named structures
+    std::string now;
+    Guard("collecting the instances", *root_, [&] { now = Fingerprint(*root_); });
+    settled = round > 0 && now == last;
+    last = std::move(now);
+  }
+  if (!settled)
+    throw HostError("the build steps of " + type_ + " did not settle after " + std::to_string(kMaxBuildRounds) +
+                    " rounds of SetDims and ExecuteAssignments");
+  if (!waiting.empty()) throw HostError("setting " + waiting.front(), kExitUsage);
+  ValidateTexts();
+}
+
+std::vector<std::pair<QL_ModelType*, int>> HostSession::BuildEquations() {
+  std::vector<std::pair<QL_ModelType*, int>> out;
+  std::vector<QL_ModelType*> all;
+  Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
+  for (auto* m : all) {
+    int declared = 0;
+    Guard("SetUpEquations", *m, [&] {
+      QL_ModelType::m_stLastGroup = 0;
+      declared = m->SetUpEquations();
+    });
+    if (declared < 0)
+      throw HostError("SetUpEquations of " + InstanceLabel(*m) + " failed with status " + std::to_string(declared));
+    std::vector<long long> l1(static_cast<size_t>(m->m_nNonZeros > 0 ? m->m_nNonZeros : 0) + 1), l2(l1.size());
+    long long* p1 = l1.data();
+    long long* p2 = l2.data();
+    int built = 0;
+    {
+      ListEndReset reset;
+      QL_Session::Get().listEnd = l1.data() + (l1.size() - 1);
+      Guard("JacPattern", *m, [&] { built = m->JacPattern(p1, p2, nullptr); });
+    }
+    if (built != declared)
+      throw HostError(InstanceLabel(*m) + ": SetUpEquations declared " + std::to_string(declared) +
+                      " equations but JacPattern built " + std::to_string(built));
+    out.emplace_back(m, built);
+  }
+  return out;
+}
+
+Tape HostSession::CompileEquations() {
+  Tape tape;
+  for (auto& [m, count] : BuildEquations()) tape.Add(RecordedModel::Read(*m, count, InstanceLabel(*m)));
+  tape.Finish();
+  return tape;
+}

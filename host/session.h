@@ -1,0 +1,73 @@
+// The build driver: one instance of a type, its component list and the
+// user's settings, built the way the host builds every instance (SetDims and
+// ExecuteAssignments top-down until nothing changes, then SetUpEquations and
+// JacPattern on every instance).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/errors.h"
+#include "host/tape.h"
+#include "host/type_source.h"
+
+// Every model instance under the root, depth first, the root first: registered
+// submodels, structures, ports and the model elements of arrays; then the
+// structures that global-structure references name, with theirs.
+std::vector<QL_ModelType*> HostInstances(QL_ModelType& root);
+
+// The kind word and type name of an instance ("Model TESTSUB").
+std::string InstanceKind(const QL_ModelType& m);
+
+class HostSession {
+ public:
+  // A new instance of the type; a usage error listing the types when there is none.
+  HostSession(const TypeSource& types, const std::string& type);
+  ~HostSession();
+  HostSession(const HostSession&) = delete;
+  HostSession& operator=(const HostSession&) = delete;
+
+  QL_ModelType& root() { return *root_; }
+  const std::string& typeName() const { return type_; }
+
+  // The members of the component list the instance names.
+  void SetComponents(const std::vector<std::string>& components);
+
+  // A user setting: a property path (NAME, NAME[KEY], NAME.SUB, NAME[K1,K2].X)
+  // with an optional last attribute (VALUE, SPEC, LOWER, UPPER), and the value
+  // as text. User settings outrank the generated assignments. Unknown
+  // properties and malformed values are usage errors at once; a path through
+  // an array element that does not exist yet waits for the build.
+  void Set(const std::string& path, const std::string& value);
+  // The same from "PATH=VALUE".
+  void Set(const std::string& assignment);
+
+  // SetDims and ExecuteAssignments on every instance, top-down, with the
+  // settings applied before every round, until nothing changes.
+  void Build();
+  // SetUpEquations and JacPattern on every instance. Returns the instances
+  // with their equation counts.
+  std::vector<std::pair<QL_ModelType*, int>> BuildEquations();
+  // BuildEquations, then every instance's recorded equations compiled into one tape.
+  Tape CompileEquations();
+
+  // How messages name an instance: the type name for the root, else its path,
+  // with its kind.
+  std::string InstanceLabel(const QL_ModelType& m) const;
+
+ private:
+  struct Setting {
+    std::string path;
+    std::string value;
+  };
+  // Applies every setting it can reach; returns those waiting for an array element.
+  std::vector<std::string> ApplySettings();
+  void ValidateTexts();
+  void AssignTree(QL_ModelType& m, int depth);
+  template <class F>
+  void Guard(const char* step, QL_ModelType& m, F&& f);
+
+  std::string type_;
+  QL_ModelType* root_ = nullptr;
+  std::vector<Setting> settings_;
+};

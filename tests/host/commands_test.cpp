@@ -1,0 +1,186 @@
+// The dornavel program's commands end to end on the host test types.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "host/commands.h"
+#include "host_fixture.h"
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+  int status = 0;
+  std::string out, err;
+  std::vector<std::string> lines() const {
+    std::vector<std::string> v;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) v.push_back(line);
+    return v;
+  }
+};
+
+class CommandsTest : public HostTest {
+ protected:
+  Outcome Run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    Outcome o;
+    o.status = RunCommand(HostTestTypes(), args, out, err);
+    o.out = out.str();
+    o.err = err.str();
+    return o;
+  }
+};
+
+TEST_F(CommandsTest, TypesAndHelp) {
+  Outcome o = Run({"types"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_THAT(o.lines(), ElementsAre("HCONNECT", "HDAE", "HDECAY", "HEXPR", "HNEWTON", "HPROCMODEL", "HREF", "HTANK", "HTHERMO",
+                                     "TESTCHAIN", "TESTMODEL", "TESTSUB", "TESTTRIGGER"));
+  for (auto args : {std::vector<std::string>{"--help"}, {"solve", "--help"}}) {
+    o = Run(args);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_THAT(o.out, HasSubstr("usage: dornavel COMMAND [TYPE] [OPTIONS]"));
+  }
+}
+
+TEST_F(CommandsTest, DescribeListsClassesValuesBoundsUnitsAndValidValues) {
+  Outcome o = Run({"describe", "HTANK"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  auto lines = o.lines();
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "HTANK: Model HTANK");
+  auto has = [&](const std::string& name, std::vector<std::string> parts) {
+    for (const auto& line : lines)
+      if (line.compare(0, name.size() + 1, name + " ") == 0) {
+        for (const auto& p : parts) EXPECT_THAT(line, HasSubstr(p)) << name;
+        return;
+      }
+    ADD_FAILURE() << "no line for " << name;
+  };
+  has("OUTLET", {"string parameter", "\"Weir\"", "\"Outlet of the tank\"; valid: Weir, Closed"});
+  has("HMAX", {"real parameter", " 2 ", "\"Weir height\""});
+  has("H", {"real variable, initial", " 0 ", "[0, 100]", "m (Length)", "\"Level\""});
+  has("Q", {"real variable, free", "[-1e+37, 1e+37]", "\"Outflow\""});
+
+  o = Run({"describe", "TESTMODEL", "--components", "WATER,ETHANOL", "--set", "WITHSUB=yes"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  lines = o.lines();
+  has("PI", {"global real parameter", "3.14159"});
+  has("X", {"array of real variable", "2 elements", "\"Mole fractions\"; over COMPONENTS(Default)"});
+  has("SUB", {"array of submodel", "1 elements", "over QL_SUB_SET1"});
+  has("IN_F", {"inlet port", "Port TESTPORT", "\"Feed\""});
+}
+
+TEST_F(CommandsTest, EquationsPrintFormulasWithNamesGroupsAndIfBlocks) {
+  Outcome o = Run({"equations", "HTANK"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.lines(), ElementsAre("HTANK (Model HTANK): 2 equations", "  Balance [g0]: der(H) = FIN - Q",
+                                     "  IF QL_If1: H > HMAX", "    Weir [g1]: Q = K * (H - HMAX)", "  ELSE",
+                                     "    Dry [g1]: Q = 0", "  END"));
+  o = Run({"equations", "HTANK", "--set", "OUTLET=Closed"});
+  EXPECT_THAT(o.lines(), ElementsAre("HTANK (Model HTANK): 2 equations", "  Balance [g0]: der(H) = FIN - Q",
+                                     "  Shut [g1]: Q = 0"));
+  o = Run({"equations", "TESTTRIGGER"});
+  EXPECT_THAT(o.lines(),
+              ElementsAre("TESTTRIGGER (Structure TESTTRIGGER): 2 equations",
+                          "  IF QL_If1: STARTTIME >= 0 and time > STARTTIME and MEASUREDVAR < THRESHOLD",
+                          "    QL_Eqn1 [g780]: 0 = -1.0 + X", "  ELSE", "    QL_Eqn2 [g780]: der(X) = 0", "  END",
+                          "  IF QL_If2: MEASUREDVAR >= THRESHOLD and X > 0.5",
+                          "    QL_Eqn3 [g781]: 0 = -1.0 + CALCULATEDOUTPUT", "  ELSE",
+                          "    QL_Eqn4 [g781]: CALCULATEDOUTPUT = 0", "  END"));
+  o = Run({"equations", "TESTCHAIN"});
+  EXPECT_THAT(o.lines(), ElementsAre("TESTCHAIN (Model TESTCHAIN): 3 equations", "  Before [g0]: A = 1.0",
+                                     "  IF QL_If1: A > 2.0", "    High [g0]: Y = 2 * A", "  ELSE IF QL_If2: A > 1.0",
+                                     "    Mid [g0]: Y = A", "  ELSE", "    Low [g0]: Y = 0", "  END",
+                                     "  After [g0]: A = Y"));
+  o = Run({"equations", "TESTMODEL", "--components", "A", "--set", "WITHSUB=true"});
+  EXPECT_THAT(o.out, HasSubstr("  QL_Eqn1 [g0]: V = 0.25 * (::PI * D * (D * L))\n"));
+  EXPECT_THAT(o.out, HasSubstr("  Total [g3]: der(HOLDUP) = sum(K * X[A])\n"));
+  EXPECT_THAT(o.out, HasSubstr("SUB[1] (Model TESTSUB): 1 equation\n  SubEq [g2]: Y = ::T + ::EPS\n"));
+  o = Run({"equations", "HPROCMODEL"});
+  EXPECT_THAT(o.out, HasSubstr("  Proc[1] [g1]: Y1 = procedure output 1 (A, B)\n"));
+}
+
+TEST_F(CommandsTest, SolvePrintsTheUnknownsWithTheirUnits) {
+  Outcome o = Run({"solve", "HNEWTON"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  auto lines = o.lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_THAT(lines[0], HasSubstr("HNEWTON: 2 equations solved in "));
+  EXPECT_THAT(lines, testing::Contains("X = 1"));
+  EXPECT_THAT(lines, testing::Contains("Y = 2"));
+  o = Run({"solve", "HTANK", "--set", "H=1.25"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.lines(), ElementsAre(HasSubstr("HTANK: 2 equations solved"), "der(H) = 1", "Q = 0"));
+  // A steady start: the level at which the weir takes the whole inflow.
+  o = Run({"solve", "HTANK", "--set", "H=2.2", "--set", "H.SPEC=steady"});
+  EXPECT_THAT(o.lines(), ElementsAre(HasSubstr("HTANK: 2 equations solved"), "Q = 1", "H = 2.5 m"));
+}
+
+TEST_F(CommandsTest, SimulateWritesTheProfilesAsCsv) {
+  Outcome o = Run({"simulate", "HTANK", "--until", "4", "--interval=1"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  auto lines = o.lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "time,H,Q");
+  for (size_t n = 1; n < lines.size(); ++n) {
+    double t, h, q;
+    ASSERT_EQ(std::sscanf(lines[n].c_str(), "%lf,%lf,%lf", &t, &h, &q), 3) << lines[n];
+    EXPECT_DOUBLE_EQ(t, static_cast<double>(n - 1));
+    double hx = t <= 2 ? t : 2 + 0.5 * (1 - std::exp(-2 * (t - 2)));
+    EXPECT_NEAR(h, hx, 2e-5) << t;
+    EXPECT_NEAR(q, t <= 2 ? 0 : 2 * (hx - 2), 5e-5) << t;
+  }
+  EXPECT_THAT(o.err, HasSubstr("dornavel: at t = 2 HTANK (Model HTANK): condition QL_If1 became true"));
+}
+
+TEST_F(CommandsTest, UsageErrorsListTheValidChoices) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"frobnicate"}, "unknown command 'frobnicate'; the commands are: types, describe, equations, solve, simulate, help"},
+      {{"solve"}, "solve needs a type name (dornavel types lists them)"},
+      {{"solve", "TANK"}, "unknown type 'TANK'; the types are: HCONNECT, HDAE"},
+      {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --set, --help"},
+      {{"solve", "HTANK", "extra"}, "solve: unexpected argument 'extra'"},
+      {{"solve", "HTANK", "--set"}, "option --set needs a value"},
+      {{"solve", "HTANK", "--set", "LEVEL=1"}, "unknown property 'LEVEL' of the instance (properties: ComponentList, OUTLET, FIN, HMAX, K, H, Q)"},
+      {{"solve", "HTANK", "--set", "OUTLET=Pipe"}, "OUTLET: 'Pipe' is not a valid value; the valid values are: Weir, Closed"},
+      {{"solve", "HTANK", "--components", "A,,B"}, "option --components has an empty name in 'A,,B'"},
+      {{"simulate", "HTANK"}, "simulate needs --until T, the end time"},
+      {{"simulate", "HTANK", "--until", "soon"}, "option --until takes a number, not 'soon'"},
+      {{"simulate", "HTANK", "--until", "2", "--interval", "0"}, "option --interval takes a positive number"},
+  };
+  for (const auto& c : cases) {
+    Outcome o = Run(c.args);
+    EXPECT_EQ(o.status, 2) << c.args[0];
+    EXPECT_THAT(o.err, HasSubstr(c.message)) << c.args[0];
+    EXPECT_EQ(o.out, "");
+  }
+}
+
+TEST_F(CommandsTest, FailuresOfTheModelOrSolverExitWithOne) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"solve", "HNEWTON", "--set", "CASE=Singular"}, "dornavel: the Jacobian is singular"},
+      {{"solve", "HNEWTON", "--set", "CASE=NonSquare"}, "dornavel: the system is not square"},
+      {{"simulate", "HNEWTON", "--set", "CASE=Diverging", "--until", "1"}, "the start of the run cannot be solved: diverging"},
+      {{"solve", "TESTSUB"}, "dornavel: SetUpEquations of TESTSUB (Model TESTSUB): external reference T is not bound"},
+  };
+  for (const auto& c : cases) {
+    Outcome o = Run(c.args);
+    EXPECT_EQ(o.status, 1) << c.args[1];
+    EXPECT_THAT(o.err, HasSubstr(c.message)) << c.args[1];
+  }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// What the host tests share: a framework session per test, instances of the
+// host test types built as the host builds them, and the text of a HostError.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/session.h"
+#include "host/system.h"
+#include "host_types.h"
+#include "tests/support/fixture.h"
+
+class HostTest : public FrameworkTest {
+ protected:
+  // Leaves HEXPR without equations for the next test.
+  void TearDown() override;
+  // An instance of a host test type with the component list and settings
+  // given, built (SetDims and ExecuteAssignments until nothing changes).
+  std::unique_ptr<HostSession> Built(const std::string& type, const std::vector<std::string>& settings = {},
+                                     const std::vector<std::string>& components = {});
+};
+
+// The message of the HostError that f raises; "" when it raises none.
+template <class F>
+std::string ErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const HostError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Column of an unknown in a system, by its label; -1 when it is not one.
+int ColumnOf(const EquationSystem& sys, const std::string& label);
+// The labels of a system's unknowns, in column order.
+std::vector<std::string> UnknownLabels(const EquationSystem& sys);

@@ -1,0 +1,92 @@
+// Newton's method on small systems: a known root, and each way it fails
+// with the equations or unknowns named.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/newton.h"
+#include "host_fixture.h"
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+namespace {
+
+class NewtonTest : public HostTest {
+ protected:
+  // Builds the type, solves its start system and writes the result back.
+  NewtonResult Solve(const std::string& type, const std::vector<std::string>& settings,
+                     const NewtonOptions& options = NewtonOptions()) {
+    session_ = Built(type, settings);
+    tape_ = session_->CompileEquations();
+    EquationSystem sys(tape_, SystemMode::Start);
+    std::vector<double> x(static_cast<size_t>(sys.Cols()));
+    sys.ReadUnknowns(x.data(), nullptr);
+    NewtonResult r = SolveNewton(sys, 0.0, x, nullptr, options);
+    sys.WriteUnknowns(x.data(), nullptr);
+    return r;
+  }
+  std::unique_ptr<HostSession> session_;
+  Tape tape_;
+};
+
+TEST_F(NewtonTest, FindsTheRootOfASmallNonlinearSystem) {
+  NewtonResult r = Solve("HNEWTON", {});
+  auto& m = static_cast<QL_HNEWTON&>(session_->root());
+  EXPECT_NEAR(m.X.Real(), 1.0, 1e-12);
+  EXPECT_NEAR(m.Y.Real(), 2.0, 1e-12);
+  EXPECT_LE(r.residual, 1e-8);
+  EXPECT_LE(r.iterations, 8);
+}
+
+TEST_F(NewtonTest, UsesTheProcedureDerivativesAndConnectionEquations) {
+  Solve("HPROCMODEL", {});
+  auto& p = static_cast<QL_HPROCMODEL&>(session_->root());
+  EXPECT_NEAR(p.Y1.Real(), 6.0, 1e-12);
+  EXPECT_NEAR(p.Y2.Real(), 7.0, 1e-12);
+
+  SetComponents({"A", "B"});
+  Solve("HCONNECT", {"FOUT=2.5"});
+  auto& c = static_cast<QL_HCONNECT&>(session_->root());
+  EXPECT_DOUBLE_EQ(c.IN_P.F.Real(), 2.5);
+  EXPECT_DOUBLE_EQ(c.IN_P.Z.Find("B").Real(), 0.2);
+  EXPECT_TRUE(c.IN_P.F.ISCONNECTED().fv());
+}
+
+TEST_F(NewtonTest, EveryFailureNamesWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> settings;
+    std::vector<std::string> fragments;
+  } cases[] = {
+      {{"CASE=Singular"}, {"the Jacobian is singular at iteration 1", "Twice (equation 1, group 0)", "its unknowns: X, Y"}},
+      {{"CASE=NonSquare"},
+       {"not square: 2 equations and 3 unknowns (3 free variables, 0 time derivatives), with 0 variables fixed",
+        "1 degree(s) of freedom", "Unknowns that no equation determines: Z"}},
+      {{"CASE=NonSquare", "Z.SPEC=fixed", "Y.SPEC=fixed"},
+       {"over-specified by 1", "with 2 variables fixed", "Equations left without an unknown: HNEWTON (Model HNEWTON): Same"}},
+      {{"CASE=Diverging"}, {"diverging: X reached"}},
+      {{"CASE=Undefined", "X=-1"}, {"residuals that are not numbers at the start point", "Log (equation 0, group 0) = nan"}},
+      {{"CASE=Undefined", "X=-1", "X.LOWER=0.5"}, {}},  // the bound keeps X where ln is defined
+  };
+  for (const auto& c : cases) {
+    std::string error = ErrorOf([&] { Solve("HNEWTON", c.settings); });
+    if (c.fragments.empty()) {
+      EXPECT_EQ(error, "");
+    }
+    for (const auto& f : c.fragments) EXPECT_THAT(error, HasSubstr(f)) << c.settings[0];
+  }
+}
+
+TEST_F(NewtonTest, RunningOutOfIterationsNamesTheLargestResiduals) {
+  NewtonOptions few;
+  few.maxIterations = 2;
+  EXPECT_THAT(ErrorOf([&] { Solve("HNEWTON", {}, few); }),
+              AllOf(HasSubstr("no convergence after 2 iterations; the largest residuals are HNEWTON (Model HNEWTON): "),
+                    HasSubstr("Circle (equation 0, group 0) = ")));
+}
+
+TEST_F(NewtonTest, AFailingProcedureStopsTheSolveWithItsStatus) {
+  EXPECT_THAT(ErrorOf([&] { Solve("HPROCMODEL", {"FAIL=true"}); }),
+              AllOf(HasSubstr("at the start point"), HasSubstr("Proc[1]"), HasSubstr("failed with status -1005")));
+}
+
+}  // namespace
