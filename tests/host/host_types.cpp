@@ -184,8 +184,7 @@ void CallTestProcedure(EquationBuilder& b, QL_HPROCMODEL& m, int offset, const c
     return;
   }
   auto& tb = static_cast<QL_TreeBuilder&>(b);
-  auto* proc = new TestProcedure(m.A, m.B, m.Y1, m.Y2, m.FAIL.fv());
-  proc->AddRef();
+  auto* proc = new TestProcedure(m.A, m.B, m.Y1, m.Y2, m.FAIL.fv());  // holds its creator's reference
   for (int k = 0; k < 2; ++k) {
     std::string suffix = "[" + std::to_string(k + 1) + "]";
     int& idx = tb.runningIndex();
