@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -81,6 +82,7 @@ int64_t Run(const routines::Entry& e, std::span<const Arg> sig, Body<nOut> body)
 // The entry body of the routine with input signature Sig and body F.
 template <const auto& Sig, auto F>
 int64_t Routine(const routines::Entry& e) {
+  static_assert(std::size(Sig) <= kMaxInputs, "more inputs than a Dual carries derivatives for");
   return Run(e, Sig, F);
 }
 

@@ -1,8 +1,8 @@
 // The Vandaprocs stand-in: rating of one column stage fitted with trays
 // (VANDAT) or with packing (VANDAP). Classic entry, C conventions: positions
-// count from 0 (common/routine_call.h). Inputs in the variables' base units (m, hr,
-// kg/hr, kg/m3, cP, N/m, bar); outputs: pressure drop in bar, liquid volumes
-// in m3, lengths in m and fractions.
+// count from 0 (common/routine_call.h). Inputs in the variables' base units
+// (m, hr, kg/hr, kg/m3, cP, N/m, bar); outputs: pressure drop in bar, liquid
+// volumes in m3, lengths in m and fractions.
 //
 // A real input at 1e35 or above is missing. Optional inputs then take their
 // neutral value (factors 1; the hole area from the hole diameter and pitch;
@@ -50,6 +50,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <vector>
 
 #include "platform/routines/common/routine_call.h"
@@ -297,15 +299,26 @@ using routines::kReals;
 
 // Tray: 44 inputs, of which PANELHW (4), TDCCLR, TDCWT, TDCWB, TDCSH (3 each),
 // VLVSPANEL, NUMCAPS and NUMROWS (4 each) are arrays; 7 outputs.
-constexpr Arg kTrayIn[] = {kReal, kReal, kInt,  kReal,     kReal,  kReal, kInt,  kInt,  kReal, kInt,  kInt,
-                           kReal, kReal, kReals, kReals,   kReals, kReals, kReals, Arg{3, 0}, kReal, kInts, kInt,
-                           kInt,  kInt,  kInt,  kReal,     kReal,  kReal, kInt,  kInt,  kReal, kInt,  kInts,
-                           kInts, kReal, kReal, kReal,     kReal,  kReal, kReal, kReal, kReal, kReal, kReal};
+constexpr Arg kTrayIn[] = {
+    // D, HT, TRAYTYPE, FOAMFAC, AERAFAC, OVERFAC, PASSES, DECKTHCK, OSECEFF, FLDCLCMTH, TRAYEDGE, TRAYOFFCD, TRAYRT
+    kReal, kReal, kInt, kReal, kReal, kReal, kInt, kInt, kReal, kInt, kInt, kReal, kReal,
+    // PANELHW, TDCCLR, TDCWT, TDCWB, TDCSH, VALVEACT, VLVSAREA, VLVSPANEL, VLVTYPE, VLVTHCK, VLVMAT, VLVLIFT
+    kReals, kReals, kReals, kReals, kReals, Arg{3, 0}, kReal, kInts, kInt, kInt, kInt, kInt,
+    // HLDIA, HLPTCH, HLACTAR, CAPDIA, SKRTHGHT, CAPSPACE, CAPSPECI, NUMCAPS, NUMROWS
+    kReal, kReal, kReal, kInt, kInt, kReal, kInt, kInts, kInts,
+    // FML_OUT, FMV_IN, RHOML, RHOMVIN, VISCL, VISCVIN, SURFL, P, MWL, MWVIN
+    kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
+static_assert(std::size(kTrayIn) == 44);
 constexpr Arg kTrayOut[] = {kReal, kReal, kReal, kReal, kReal, kReal, kReal};
 // Packing: 28 scalar inputs, 3 outputs.
-constexpr Arg kPackIn[] = {kInt,  kInt,  kInt,  kInt,  kReal, kReal, kReal, kReal, kReal, kReal,
-                           kReal, kReal, kInt,  kReal, kReal, kReal, kReal, kReal, kReal, kReal,
-                           kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
+constexpr Arg kPackIn[] = {
+    // PACKTYPE, PACKVNDR, PACKMTRL, PACKDIM
+    kInt, kInt, kInt, kInt,
+    // D, HETPC, PACKSIZE, PACKFAC, PACKSHTTHK, CAPFAC, FOAMFAC, OVERFAC, PDROPMETH
+    kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kInt,
+    // VOIDFRAC, PACKSPSURF, C1, C2, C3, FML_OUT, FMV_IN, RHOML, RHOMVIN, VISCL, VISCVIN, SURFL, P, MWL, MWVIN
+    kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
+static_assert(std::size(kPackIn) == 28);
 constexpr Arg kPackOut[] = {kReal, kReal, kReal};
 
 // The classic entry of a rating routine: the counts, positions and input
