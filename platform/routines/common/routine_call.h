@@ -245,6 +245,25 @@ class RoutineCall {
   std::vector<int64_t> inCount_, outCount_, inFirst_, outFirst_;
 };
 
+// A library's failure flags for a call over a component list that it cannot take.
+struct CallFailures {
+  int64_t badArguments;  // counts, dimensions or positions that do not match the routine
+  int64_t noList;        // no component list was selected around the call
+  int64_t wrongSize;     // a vector whose size is not the number of components
+};
+
+// Checks a call that runs over a component list (null when none was
+// selected): the call against its signature, as strictly as counts says, then
+// every vector but input `except` against the list's size. Returns 0 when the
+// call can run, else the library's flag.
+template <class List>
+int64_t CheckOnList(const RoutineCall& call, Counts counts, const List* list, int except, const CallFailures& fail) {
+  if (!call.Valid(counts)) return fail.badArguments;
+  if (!list) return fail.noList;
+  if (!call.VectorsHold(list->Size(), except)) return fail.wrongSize;
+  return 0;
+}
+
 // The outputs of one call and, where collected, their derivatives, kept until
 // every value has been found finite.
 class Results {

@@ -32,11 +32,9 @@ constexpr Arg kResidualsOut[] = {kReals};
 // (-1 where the form has none), T at `t` and P after it.
 int64_t Residuals(const Entry& e, std::span<const Arg> in, int lock, int yin, int t) {
   const RoutineCall c = CallOf(e, in, kResidualsOut);
-  if (!c.Valid(routines::Counts::kRequired)) return kBadArguments;
-  const propcore::Mixture* m = Components();
-  if (!m) return kNoComponentList;
+  const propcore::Mixture* m = nullptr;
+  if (const int64_t fail = Checked(c, -1, m)) return fail;
   const size_t n = static_cast<size_t>(m->Size());
-  if (!c.VectorsHold(m->Size())) return kWrongComponents;
 
   double* derivs = e.Derivatives();
   Results r(c, true);

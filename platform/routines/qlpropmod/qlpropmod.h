@@ -41,6 +41,14 @@ inline RoutineCall CallOf(const Entry& e, std::span<const Arg> in, std::span<con
 // The component list the framework selected in the core around the call, or null.
 inline const propcore::Mixture* Components() { return propcore::Context::Instance().Current(); }
 
+// Checks a call over the current list, which m then names: every vector but
+// input `except` runs over it.
+inline int64_t Checked(const RoutineCall& call, int except, const propcore::Mixture*& m) {
+  m = Components();
+  return routines::CheckOnList(call, routines::Counts::kRequired, m, except,
+                               {kBadArguments, kNoComponentList, kWrongComponents});
+}
+
 // Runs a routine body on a call that passes its counts and call type; a
 // routine that runs out of memory fails through its flag.
 template <int64_t (*Body)(const Entry&)>

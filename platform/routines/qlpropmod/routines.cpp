@@ -317,11 +317,9 @@ constexpr Arg kDsidLocksOut[] = {kReal, kReal, kReal};
 int64_t FitRoutine(const Entry& e, std::span<const Arg> in, bool preset, const FitLayout& at) {
   const bool keys = at.method >= 0;
   const RoutineCall c = CallOf(e, in, keys ? std::span<const Arg>(kDsidLocksOut) : std::span<const Arg>(kDsidOut));
-  if (!c.Valid(routines::Counts::kRequired)) return kBadArguments;
-  const propcore::Mixture* m = Components();
-  if (!m) return kNoComponentList;
   // Every vector runs over the list, but for the key components.
-  if (!c.VectorsHold(m->Size(), keys ? at.method + 1 : -1)) return kWrongComponents;
+  const propcore::Mixture* m = nullptr;
+  if (const int64_t fail = Checked(c, keys ? at.method + 1 : -1, m)) return fail;
   if (keys) {
     int64_t fail = KeyComponents(c, m->Names(), at.method);
     if (fail != kOk) return fail;

@@ -48,12 +48,10 @@ enum class OnDerivatives {
 // and against the current list, which m then names: every vector runs over
 // the list but input `except`.
 inline int64_t Checked(const RoutineCall& call, OnDerivatives derivatives, int except, const propcore::Mixture*& m) {
-  if (!call.Valid(routines::Counts::kIfGiven)) return kBadArguments;
   if (derivatives == OnDerivatives::kRefuse && call.entry().Derivatives()) return kBadArguments;
   m = Components();
-  if (!m) return kNoComponents;
-  if (!call.VectorsHold(m->Size(), except)) return kSizeMismatch;
-  return kOk;
+  return routines::CheckOnList(call, routines::Counts::kIfGiven, m, except,
+                               {kBadArguments, kNoComponents, kSizeMismatch});
 }
 
 }  // namespace tolmex

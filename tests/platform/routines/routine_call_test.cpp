@@ -166,6 +166,18 @@ TEST(RoutineCallTest, ChecksDimensionsAndTheVectorsOverAList) {
   const RoutineCall list(in, std::span<const Arg>(kOut).subspan(1), b.Classic(nullptr, nullptr), routines::kCBase);
   EXPECT_FALSE(list.VectorsHold(2));
   EXPECT_TRUE(list.VectorsHold(2, 2));  // input 2 runs over something else
+
+  // A library's flags, in the order the checks are made.
+  struct List {
+    int64_t n;
+    int64_t Size() const { return n; }
+  };
+  const List two{2}, three{3};
+  const routines::CallFailures flags{90, 6, 5};
+  EXPECT_EQ(routines::CheckOnList(list, Counts::kIfGiven, &two, 2, flags), 0);
+  EXPECT_EQ(routines::CheckOnList(list, Counts::kIfGiven, &three, 2, flags), 5);
+  EXPECT_EQ(routines::CheckOnList<List>(list, Counts::kIfGiven, nullptr, 2, flags), 6);
+  EXPECT_EQ(routines::CheckOnList<List>(list, Counts::kRequired, nullptr, 2, flags), 90);  // no counts passed
 }
 
 TEST(RoutineCallTest, CoordinateListsMustBeTheDenseOutputMajorLayout) {
