@@ -2,28 +2,29 @@
 // the log-mean temperature difference, a guarded power, the solution mode and
 // the volumes and wetted areas of vessels.
 //
-// Calling convention (both signatures pass every argument by address): the
-// argument area is made of 8-byte words; argument k starts at word
-// position[k] - 1 (Fortran positions); integers are 64-bit words, reals
-// doubles, strings 40-character fields padded with blanks. The routines read
-// their inputs and never write them; they write their outputs, set the failure
-// flag (0 on success) and, on a derivative call (type 4), the derivatives of
-// every output with respect to every input value, output by output. A failing
-// routine leaves no value that is not finite.
+// Every routine runs under Fortran conventions on both entries
+// (common/routine_call.h). The routines read their inputs and never write
+// them; they write their outputs, set the failure flag (0 on success) and, on
+// a derivative call (type 4), the derivatives of every output with respect to
+// every input value, output by output. A failing routine leaves no value that
+// is not finite.
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "dual.h"
-
-#define FABREL_EXPORT extern "C" __attribute__((visibility("default")))
+#include "platform/routines/common/routine_call.h"
 
 namespace fabrel {
 namespace {
 
+using routines::Arg;
+using routines::SameText;
+
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kFieldBytes = 40;
 
 enum Fail : int64_t {
   kOk = 0,
@@ -31,48 +32,10 @@ enum Fail : int64_t {
   kBadOption = 2,     // an option text the routine does not know
   kBadSteps = 3,      // Simpson steps not even, or out of range
   kNotFinite = 4,     // the result would not be finite
-  kBadArguments = 90  // counts or positions that do not match the routine
+  kBadArguments = 90  // counts, lists or positions that do not match the routine
 };
 
 double g_solutionMode = 0.0;
-
-// One call's arguments.
-struct Args {
-  double* area;
-  const int64_t* posIn;
-  const int64_t* posOut;
-
-  const double* In(int k) const { return area + (posIn[k] - 1); }
-  double Real(int k) const { return *In(k); }
-  int64_t Int(int k) const {
-    int64_t v;
-    std::memcpy(&v, In(k), sizeof v);
-    return v;
-  }
-  // The text of a string argument, trailing blanks and NULs removed.
-  std::string Str(int k) const {
-    std::string s(reinterpret_cast<const char*>(In(k)), kFieldBytes);
-    s.resize(std::strlen(s.c_str()));
-    size_t end = s.find_last_not_of(' ');
-    s.resize(end == std::string::npos ? 0 : end + 1);
-    return s;
-  }
-  void Out(int k, double v) { area[posOut[k] - 1] = v; }
-};
-
-bool Is(const std::string& a, const char* b) {
-  size_t n = std::strlen(b);
-  if (a.size() != n) return false;
-  for (size_t k = 0; k < n; ++k)
-    if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k]))) return false;
-  return true;
-}
-
-bool PositionsValid(const int64_t* pos, int n) {
-  for (int k = 0; k < n; ++k)
-    if (!pos || pos[k] < 1) return false;
-  return true;
-}
 
 // Input values of a routine: reals seeded for their derivatives, and the
 // texts and integers of the other arguments.
@@ -86,61 +49,41 @@ struct Inputs {
 template <int nOut>
 using Body = int64_t (*)(const Inputs& in, Dual (&out)[nOut]);
 
-// Reads the inputs by type code (2 integer, 4 real, 5 string), runs the body,
-// writes outputs and, for a derivative call, derivs[o * nIn + k] = d out_o / d in_k.
-template <int nIn, int nOut>
-int64_t Run(Args& a, const unsigned char (&types)[nIn], Body<nOut> body, bool derivativeCall, double* derivs) {
+// One call on either entry: checks it against the input signature (every
+// output a real scalar), reads the inputs by type, runs the body, and writes
+// the outputs and, on a derivative call, derivs[o * nIn + k] = d out_o / d in_k.
+template <int nOut>
+int64_t Run(const routines::Entry& e, std::span<const Arg> sig, Body<nOut> body) {
+  static constexpr std::array<Arg, nOut> kOuts = [] {
+    std::array<Arg, nOut> outs{};
+    outs.fill(routines::kReal);
+    return outs;
+  }();
+  const routines::RoutineCall call(sig, kOuts, e, routines::kFortranBase);
+  if (!call.Valid(routines::Counts::kRequired)) return kBadArguments;
+  const int nIn = static_cast<int>(sig.size());
   Inputs in;
   for (int k = 0; k < nIn; ++k) {
-    if (types[k] == 4) in.x[k] = Dual::Input(a.Real(k), k);
-    if (types[k] == 2) in.i[k] = a.Int(k);
-    if (types[k] == 5) in.s[k] = a.Str(k);
+    if (sig[static_cast<size_t>(k)].type == 4) in.x[k] = Dual::Input(call.Real(k), k);
+    if (sig[static_cast<size_t>(k)].type == 2) in.i[k] = call.Int(k);
+    if (sig[static_cast<size_t>(k)].type == 5) in.s[k] = call.Str(k);
   }
   Dual out[nOut];
   int64_t ifail = body(in, out);
   if (ifail != kOk) return ifail;
+  routines::Results r(call, true);
   for (int o = 0; o < nOut; ++o) {
-    if (!std::isfinite(out[o].v)) return kNotFinite;
-    for (int k = 0; k < nIn; ++k)
-      if (!std::isfinite(out[o].d[k])) return kNotFinite;
+    r.values[static_cast<size_t>(o)] = out[o].v;
+    for (int k = 0; k < nIn; ++k) r.D(static_cast<size_t>(o), static_cast<size_t>(k)) = out[o].d[k];
   }
-  for (int o = 0; o < nOut; ++o) a.Out(o, out[o].v);
-  if (derivativeCall && derivs)
-    for (int o = 0; o < nOut; ++o)
-      for (int k = 0; k < nIn; ++k) derivs[o * nIn + k] = out[o].d[k];
-  return kOk;
+  return r.Write(e.Derivatives(), kNotFinite);
 }
 
-// The classic entry of a routine: checks the counts (arguments 12 and 13) and
-// positions, then runs it.
-template <int nIn, int nOut>
-void Classic(double* area, int64_t* posIn, int64_t* posOut, int64_t* ifail, double* derivs, int64_t* nOutValues,
-             int64_t* nInValues, int64_t* callType, const unsigned char (&types)[nIn], Body<nOut> body) {
-  if (!nOutValues || !nInValues || *nOutValues != nOut || *nInValues != nIn || !PositionsValid(posIn, nIn) ||
-      !PositionsValid(posOut, nOut)) {
-    *ifail = kBadArguments;
-    return;
-  }
-  Args a{area, posIn, posOut};
-  *ifail = Run<nIn, nOut>(a, types, body, callType && *callType == 4, derivs);
-}
-
-// The 13-style entry: the derivative entries come as dense output-major
-// coordinate lists (E = nOut * nIn), or not at all (E = 0).
-template <int nIn, int nOut>
-void Style13(int64_t* callType, double* area, int64_t* posIn, int64_t* posOut, int64_t* nEntries,
-             const int64_t* rowIdx, const int64_t* colIdx, double* derivs, int64_t* ifail,
-             const unsigned char (&types)[nIn], Body<nOut> body) {
-  const int64_t E = nEntries ? *nEntries : 0;
-  bool listsValid = E == 0 || (E == nIn * nOut && rowIdx && colIdx && derivs);
-  for (int64_t k = 0; listsValid && k < E; ++k)
-    listsValid = rowIdx[k] == k / nIn + 1 && colIdx[k] == k % nIn + 1;
-  if (!listsValid || !PositionsValid(posIn, nIn) || !PositionsValid(posOut, nOut)) {
-    *ifail = kBadArguments;
-    return;
-  }
-  Args a{area, posIn, posOut};
-  *ifail = Run<nIn, nOut>(a, types, body, callType && *callType == 4 && E > 0, derivs);
+// The entry body of the routine with input signature Sig and body F.
+template <const auto& Sig, auto F>
+int64_t Routine(const routines::Entry& e) {
+  static_assert(std::size(Sig) <= kMaxInputs, "more inputs than a Dual carries derivatives for");
+  return Run(e, Sig, F);
 }
 
 // Vessel geometry ---------------------------------------------------------------------
@@ -206,9 +149,9 @@ double ConeHeadLiquid(double R, double H, double c) {
 enum class Head { Flat, Elliptical, Hemispherical, Unknown };
 
 Head HeadOf(const std::string& s) {
-  if (Is(s, "Flat")) return Head::Flat;
-  if (Is(s, "Elliptical")) return Head::Elliptical;
-  if (Is(s, "Hemispherical")) return Head::Hemispherical;
+  if (SameText(s, "Flat")) return Head::Flat;
+  if (SameText(s, "Elliptical")) return Head::Elliptical;
+  if (SameText(s, "Hemispherical")) return Head::Hemispherical;
   return Head::Unknown;
 }
 
@@ -310,10 +253,10 @@ int64_t QSpec(const Inputs& in, Dual (&out)[1]) {
 int64_t Lmtd(const Inputs& in, Dual (&out)[1]) {
   const Dual &pIn = in.x[0], &mIn = in.x[1], &pOut = in.x[2], &mOut = in.x[3];
   Dual d1, d2;
-  if (Is(in.s[4], "Countercurrent")) {
+  if (SameText(in.s[4], "Countercurrent")) {
     d1 = pIn - mOut;
     d2 = pOut - mIn;
-  } else if (Is(in.s[4], "Cocurrent")) {
+  } else if (SameText(in.s[4], "Cocurrent")) {
     d1 = pIn - mIn;
     d2 = pOut - mOut;
   } else {
@@ -335,9 +278,9 @@ int64_t LevelVolume(const Inputs& in, Dual (&out)[1]) {
   Head head = HeadOf(in.s[4]);
   if (head == Head::Unknown) return kBadOption;
   if (in.x[1].v < 0.0 || in.x[2].v <= 0.0) return kBadInput;
-  if (Is(in.s[3], "Horizontal"))
+  if (SameText(in.s[3], "Horizontal"))
     out[0] = HorizontalLiquid(head, in.x[0], in.x[1], in.x[2]);
-  else if (Is(in.s[3], "Vertical"))
+  else if (SameText(in.s[3], "Vertical"))
     out[0] = VerticalLiquid(head, in.x[0], in.x[1], in.x[2]);
   else
     return kBadOption;
@@ -462,69 +405,54 @@ int64_t TorisphericalWettedArea(const Inputs& in, Dual (&out)[1]) {
   return kOk;
 }
 
-constexpr unsigned char kReal1[] = {4};
-constexpr unsigned char kReal2[] = {4, 4};
-constexpr unsigned char kReal3[] = {4, 4, 4};
-constexpr unsigned char kReal4[] = {4, 4, 4, 4};
-constexpr unsigned char kReal5[] = {4, 4, 4, 4, 4};
-constexpr unsigned char kReal7[] = {4, 4, 4, 4, 4, 4, 4};
-constexpr unsigned char kLmtd[] = {4, 4, 4, 4, 5};
-constexpr unsigned char kLevel[] = {4, 4, 4, 5, 5};
-constexpr unsigned char kTotal[] = {4, 4, 5};
-constexpr unsigned char kChairx[] = {4, 4, 4, 4, 4, 4, 4, 2};
-constexpr unsigned char kTorVolume[] = {4, 4, 4, 4, 4, 4, 2};
-constexpr unsigned char kConeArea[] = {4, 4, 4, 4, 4, 2};
-constexpr unsigned char kTorArea[] = {4, 4, 4, 4, 4, 4, 4, 4, 2};
+// Input signatures.
+using routines::kInt;
+using routines::kReal;
+using routines::kText;
+constexpr Arg kReal1[] = {kReal};
+constexpr Arg kReal2[] = {kReal, kReal};
+constexpr Arg kReal3[] = {kReal, kReal, kReal};
+constexpr Arg kReal4[] = {kReal, kReal, kReal, kReal};
+constexpr Arg kReal5[] = {kReal, kReal, kReal, kReal, kReal};
+constexpr Arg kReal7[] = {kReal, kReal, kReal, kReal, kReal, kReal, kReal};
+constexpr Arg kLmtd[] = {kReal, kReal, kReal, kReal, kText};
+constexpr Arg kLevel[] = {kReal, kReal, kReal, kText, kText};
+constexpr Arg kTotal[] = {kReal, kReal, kText};
+constexpr Arg kChairx[] = {kReal, kReal, kReal, kReal, kReal, kReal, kReal, kInt};
+constexpr Arg kTorVolume[] = {kReal, kReal, kReal, kReal, kReal, kReal, kInt};
+constexpr Arg kConeArea[] = {kReal, kReal, kReal, kReal, kReal, kInt};
+constexpr Arg kTorArea[] = {kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kInt};
+// The solution mode has no inputs: its counts are 1 output and 0 inputs.
+constexpr std::array<Arg, 0> kNoInputs{};
+
+int64_t SolutionMode(const Inputs&, Dual (&out)[1]) {
+  out[0] = Dual(g_solutionMode);
+  return kOk;
+}
 
 }  // namespace
 }  // namespace fabrel
 
 using namespace fabrel;
 
-#define FABREL_CLASSIC(name, nIn, nOut, types, body)                                                               \
-  FABREL_EXPORT void RQ55IF_##name(double* area, int64_t*, double*, int64_t*, int64_t* posIn, int64_t* posOut,    \
-                                   int64_t* ifail, int64_t*, double*, int64_t*, double* derivs, int64_t* nOutValues, \
-                                   int64_t* nInValues, int64_t* callType) {                                        \
-    Classic<nIn, nOut>(area, posIn, posOut, ifail, derivs, nOutValues, nInValues, callType, types, body);         \
-  }
+ROUTINE_CLASSIC(spcopy1, (Routine<kReal1, Copy>))
+ROUTINE_CLASSIC(spdivi, (Routine<kReal2, Divide>))
+ROUTINE_CLASSIC(spminrmp, (Routine<kReal3, MinRamp>))
+ROUTINE_CLASSIC(spminarm, (Routine<kReal4, MinRampA>))
+ROUTINE_CLASSIC(spqspc, (Routine<kReal5, QSpec>))
+ROUTINE_CLASSIC(splmtd, (Routine<kLmtd, Lmtd>))
+ROUTINE_CLASSIC(splevv, (Routine<kLevel, LevelVolume>))
+ROUTINE_CLASSIC(spvtvol, (Routine<kTotal, TotalVolume>))
+ROUTINE_CLASSIC(spphasef, (Routine<kReal2, PhaseFactor>))
+ROUTINE_CLASSIC(spchrx, (Routine<kChairx, Chairx>))
+ROUTINE_CLASSIC(spl12x, (Routine<kReal7, L12Chairx>))
+ROUTINE_CLASSIC(spsolmod, (Routine<kNoInputs, SolutionMode>))
 
-#define FABREL_13(name, nIn, nOut, types, body)                                                                 \
-  FABREL_EXPORT void QLN13_##name(int64_t* callType, double* area, int64_t*, double*, int64_t*, int64_t* posIn, \
-                                  int64_t* posOut, int64_t*, double*, int64_t*, int64_t* nEntries,              \
-                                  int64_t* rowIdx, int64_t* colIdx, int64_t*, double* derivs, int64_t* ifail) { \
-    Style13<nIn, nOut>(callType, area, posIn, posOut, nEntries, rowIdx, colIdx, derivs, ifail, types, body);     \
-  }
-
-FABREL_CLASSIC(spcopy1, 1, 1, kReal1, Copy)
-FABREL_CLASSIC(spdivi, 2, 1, kReal2, Divide)
-FABREL_CLASSIC(spminrmp, 3, 1, kReal3, MinRamp)
-FABREL_CLASSIC(spminarm, 4, 1, kReal4, MinRampA)
-FABREL_CLASSIC(spqspc, 5, 1, kReal5, QSpec)
-FABREL_CLASSIC(splmtd, 5, 1, kLmtd, Lmtd)
-FABREL_CLASSIC(splevv, 5, 1, kLevel, LevelVolume)
-FABREL_CLASSIC(spvtvol, 3, 1, kTotal, TotalVolume)
-FABREL_CLASSIC(spphasef, 2, 1, kReal2, PhaseFactor)
-FABREL_CLASSIC(spchrx, 8, 2, kChairx, Chairx)
-FABREL_CLASSIC(spl12x, 7, 2, kReal7, L12Chairx)
-
-// The solution mode has no inputs: its counts are 1 output and 0 inputs.
-FABREL_EXPORT void RQ55IF_spsolmod(double* area, int64_t*, double*, int64_t*, int64_t*, int64_t* posOut,
-                                   int64_t* ifail, int64_t*, double*, int64_t*, double*, int64_t* nOutValues,
-                                   int64_t* nInValues, int64_t*) {
-  if (!nOutValues || !nInValues || *nOutValues != 1 || *nInValues != 0 || !PositionsValid(posOut, 1)) {
-    *ifail = kBadArguments;
-    return;
-  }
-  Args a{area, nullptr, posOut};
-  a.Out(0, g_solutionMode);
-  *ifail = kOk;
-}
-
-FABREL_13(spPow, 3, 1, kReal3, Pow)
-FABREL_13(SPVHORIZCONE, 5, 1, kReal5, ConeVolume)
-FABREL_13(SPVVHORIZTOR, 7, 1, kTorVolume, TorisphericalVolume)
-FABREL_13(spAWCSimpson, 6, 1, kConeArea, ConeWettedArea)
-FABREL_13(spAWTSimpson, 9, 1, kTorArea, TorisphericalWettedArea)
+ROUTINE_13(spPow, (Routine<kReal3, Pow>))
+ROUTINE_13(SPVHORIZCONE, (Routine<kReal5, ConeVolume>))
+ROUTINE_13(SPVVHORIZTOR, (Routine<kTorVolume, TorisphericalVolume>))
+ROUTINE_13(spAWCSimpson, (Routine<kConeArea, ConeWettedArea>))
+ROUTINE_13(spAWTSimpson, (Routine<kTorArea, TorisphericalWettedArea>))
 
 // The value the solution-mode routine returns (the host sets it for a run).
-FABREL_EXPORT void fabrel_set_solution_mode(double mode) { g_solutionMode = mode; }
+ROUTINE_EXPORT void fabrel_set_solution_mode(double mode) { g_solutionMode = mode; }

@@ -13,62 +13,71 @@
 // the free water itself. Their classes difference them, but they fill the
 // derivative area as well when asked.
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <vector>
 
-#include "call.h"
 #include "platform/routines/propcore/efficiency.h"
+#include "qlpropmod.h"
 
 namespace qlpropmod {
 namespace {
 
-using routines::Results;
+using routines::kReal;
+using routines::kReals;
+using routines::kText;
+
+constexpr Arg kResidualsOut[] = {kReals};
 
 // Inputs: y, x, E first, then the K-value offset at `lock`, yin at `yin`
 // (-1 where the form has none), T at `t` and P after it.
-int64_t Residuals(const Call& c, std::initializer_list<int> arrays, int lock, int yin, int t) {
-  Shape s;
-  if (!Check(c, arrays, {1}, s)) return kBadArguments;
-  const propcore::Mixture* m = Components();
-  if (!m) return kNoComponentList;
+int64_t Residuals(const Entry& e, std::span<const Arg> in, int lock, int yin, int t) {
+  const RoutineCall c = CallOf(e, in, kResidualsOut);
+  const propcore::Mixture* m = nullptr;
+  if (const int64_t fail = Checked(c, -1, m)) return fail;
   const size_t n = static_cast<size_t>(m->Size());
-  for (size_t k = 0; k < s.count.size(); ++k)
-    if (arrays.begin()[k] && static_cast<size_t>(s.count[k]) != n) return kWrongComponents;
-  if (static_cast<size_t>(s.outCounts[0]) != n) return kWrongComponents;
 
-  Results r(n, static_cast<size_t>(s.inValues));
+  double* derivs = e.Derivatives();
+  Results r(c, true);
   propcore::EfficiencyDerivatives d;
   const propcore::Status st =
-      propcore::EfficiencyResiduals(*m, c.a.Real(t), c.a.Real(t + 1), c.a.In(0), c.a.In(1), c.a.In(2),
-                                    lock >= 0 ? c.a.Real(lock) : 0.0, yin >= 0 ? c.a.In(yin) : nullptr,
-                                    r.values.data(), c.WantsDerivatives() ? &d : nullptr);
+      propcore::EfficiencyResiduals(*m, c.Real(t), c.Real(t + 1), c.Values(0), c.Values(1), c.Values(2),
+                                    lock >= 0 ? c.Real(lock) : 0.0, yin >= 0 ? c.Values(yin) : nullptr,
+                                    r.values.data(), derivs ? &d : nullptr);
   if (st != propcore::kOk) return CoreFail(st);
-  if (c.WantsDerivatives()) {
+  if (derivs) {
     // d r_i / d y_i is 1; E, yin enter only their own component's residual.
+    const auto column = [&](int k) { return static_cast<size_t>(c.InValueIndex(k)); };
     for (size_t i = 0; i < n; ++i) {
-      r.D(i, s.ValueIndex(0) + i) = 1.0;
-      for (size_t j = 0; j < n; ++j) r.D(i, s.ValueIndex(1) + j) = d.dx[i * n + j];
-      r.D(i, s.ValueIndex(2) + i) = d.dEff[i];
-      if (lock >= 0) r.D(i, s.ValueIndex(lock)) = d.dLock[i];
-      if (yin >= 0) r.D(i, s.ValueIndex(yin) + i) = d.dYin[i];
-      r.D(i, s.ValueIndex(t)) = d.dT[i];
-      r.D(i, s.ValueIndex(t + 1)) = d.dP[i];
+      r.D(i, column(0) + i) = 1.0;
+      for (size_t j = 0; j < n; ++j) r.D(i, column(1) + j) = d.dx[i * n + j];
+      r.D(i, column(2) + i) = d.dEff[i];
+      if (lock >= 0) r.D(i, column(lock)) = d.dLock[i];
+      if (yin >= 0) r.D(i, column(yin) + i) = d.dYin[i];
+      r.D(i, column(t)) = d.dT[i];
+      r.D(i, column(t + 1)) = d.dP[i];
     }
   }
-  if (!r.Finite()) return kNotFinite;
-  r.Write(c.a, s.outCounts, c.derivs, c.WantsDerivatives());
-  return kOk;
+  return r.Write(derivs, kNotFinite);
 }
 
-int64_t Vaporisation(const Call& c) { return Residuals(c, {1, 1, 1, 0, 0, 0, 0}, 3, -1, 4); }
-int64_t Murphree(const Call& c) { return Residuals(c, {1, 1, 1, 0, 1, 0, 0, 0}, 3, 4, 5); }
-int64_t WaterVaporisation(const Call& c) { return Residuals(c, {1, 1, 1, 0, 0}, -1, -1, 3); }
-int64_t WaterMurphree(const Call& c) { return Residuals(c, {1, 1, 1, 1, 0, 0}, -1, 3, 4); }
+// y[c], x[c], E[c], lock, T, P, VALIDPHASES
+constexpr Arg kVaporisationIn[] = {kReals, kReals, kReals, kReal, kReal, kReal, kText};
+// y[c], x[c], E[c], lock, yin[c], T, P, VALIDPHASES
+constexpr Arg kMurphreeIn[] = {kReals, kReals, kReals, kReal, kReals, kReal, kReal, kText};
+// y[c], x1[c], E1[c], T, P
+constexpr Arg kWaterVaporisationIn[] = {kReals, kReals, kReals, kReal, kReal};
+// y[c], x1[c], E1[c], yin[c], T, P
+constexpr Arg kWaterMurphreeIn[] = {kReals, kReals, kReals, kReals, kReal, kReal};
+
+int64_t Vaporisation(const Entry& e) { return Residuals(e, kVaporisationIn, 3, -1, 4); }
+int64_t Murphree(const Entry& e) { return Residuals(e, kMurphreeIn, 3, 4, 5); }
+int64_t WaterVaporisation(const Entry& e) { return Residuals(e, kWaterVaporisationIn, -1, -1, 3); }
+int64_t WaterMurphree(const Entry& e) { return Residuals(e, kWaterMurphreeIn, -1, 3, 4); }
 
 }  // namespace
 }  // namespace qlpropmod
 
-QLPROPMOD_ENTRY(spykxD, Vaporisation)
-QLPROPMOD_ENTRY(spykx_murphreeD, Murphree)
-QLPROPMOD_ENTRY(spykxw, WaterVaporisation)
-QLPROPMOD_ENTRY(spykx_murphreew, WaterMurphree)
+ROUTINE_CLASSIC(spykxD, qlpropmod::Guarded<qlpropmod::Vaporisation>)
+ROUTINE_CLASSIC(spykx_murphreeD, qlpropmod::Guarded<qlpropmod::Murphree>)
+ROUTINE_CLASSIC(spykxw, qlpropmod::Guarded<qlpropmod::WaterVaporisation>)
+ROUTINE_CLASSIC(spykx_murphreew, qlpropmod::Guarded<qlpropmod::WaterMurphree>)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "../routine_args.h"
+#include "platform/routines/common/routine_call.h"
 
 namespace qlpropmod {
 namespace {

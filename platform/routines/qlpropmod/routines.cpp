@@ -1,7 +1,7 @@
 // The QLPropMod stand-in: the local-property fitting routines, which fill the
 // data sets of the registry, and the local property and efficiency routines,
 // which evaluate the fitted forms (local_models.h) of the data set their DSID
-// names. Classic entry, Fortran conventions (routine_args.h).
+// names. Classic entry, Fortran conventions (common/routine_call.h).
 //
 // The fitting routines run inside the component-list bracket of their model:
 // the list the framework selected in the property core becomes the data
@@ -20,19 +20,22 @@
 // every input value (0 for DSID, the texts and the liquid numbers).
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "call.h"
 #include "local_models.h"
+#include "qlpropmod.h"
 #include "registry.h"
 
 namespace qlpropmod {
 namespace {
 
-using routines::Results;
+using routines::kInt;
+using routines::kReal;
+using routines::kReals;
+using routines::kText;
+using routines::kTexts;
 
 // 0 or 1 for the liquid numbers 1 and 2, else -1.
 int Liquid(int64_t number) { return number == 1 || number == 2 ? static_cast<int>(number - 1) : -1; }
@@ -43,28 +46,29 @@ bool ValidState(double T, double P) {
 
 // Local routines -------------------------------------------------------------------------
 
-// Checks the call, finds the data set that input dsidArg names and runs
-// body(set, shape, results), then writes the results.
+constexpr Arg kOneReal[] = {kReal};
+constexpr Arg kOneVector[] = {kReals};
+
+// Checks the call against the routine's signature, finds the data set that
+// input dsidArg names and runs body(call, set, results), then writes the
+// results with their derivatives.
 template <class Body>
-int64_t Local(const Call& c, std::initializer_list<int> arrays, std::initializer_list<int> outArrays, int dsidArg,
-              Body body) {
-  Shape s;
-  if (!Check(c, arrays, outArrays, s)) return kBadArguments;
+int64_t Local(const Entry& e, std::span<const Arg> in, std::span<const Arg> out, int dsidArg, Body body) {
+  const RoutineCall call = CallOf(e, in, out);
+  if (!call.Valid(routines::Counts::kRequired)) return kBadArguments;
   auto& registry = Registry::Instance();
   std::lock_guard<std::mutex> guard(registry.Mutex());
-  const DataSet* set = registry.Find(c.a.Real(dsidArg));
+  const DataSet* set = registry.Find(call.Real(dsidArg));
   if (!set) return kUnknownDataSet;
-  Results r(static_cast<size_t>(s.outValues), static_cast<size_t>(s.inValues));
-  int64_t fail = body(*set, s, r);
+  Results r(call, true);
+  int64_t fail = body(call, *set, r);
   if (fail != kOk) return fail;
-  if (!r.Finite()) return kNotFinite;
-  r.Write(c.a, s.outCounts, c.derivs, c.WantsDerivatives());
-  return kOk;
+  return r.Write(e.Derivatives(), kNotFinite);
 }
 
 // A linear form of T (input tArg) as the single output.
-int64_t Linear(const Call& c, const LinearForm& f, int tArg, Results& r) {
-  double T = c.a.Real(tArg);
+int64_t Linear(const RoutineCall& c, const LinearForm& f, int tArg, Results& r) {
+  double T = c.Real(tArg);
   if (!f.valid) return kNoData;
   if (!std::isfinite(T)) return kBadInput;
   r.values[0] = f.At(T);
@@ -74,11 +78,11 @@ int64_t Linear(const Call& c, const LinearForm& f, int tArg, Results& r) {
 
 // K-values of a form, one output per entry; tArg and pArg are the value
 // positions of T and P (pArg < 0: the routine takes no pressure).
-int64_t KValues(const Call& c, const LnKForm& f, size_t n, int tArg, int pArg, Results& r) {
+int64_t KValues(const RoutineCall& c, const LnKForm& f, size_t n, int tArg, int pArg, Results& r) {
   if (!f.valid) return kNoData;
   if (f.a.size() != n || r.values.size() != n) return kWrongComponents;
-  double T = c.a.Real(tArg);
-  double P = pArg >= 0 ? c.a.Real(pArg) : 1.0;
+  double T = c.Real(tArg);
+  double P = pArg >= 0 ? c.Real(pArg) : 1.0;
   if (!ValidState(T, P)) return kBadInput;
   for (size_t i = 0; i < n; ++i) {
     double K = std::exp(f.LnK(i, T, P));
@@ -89,11 +93,13 @@ int64_t KValues(const Call& c, const LnKForm& f, size_t n, int tArg, int pArg, R
   return kOk;
 }
 
-int64_t MolWeight(const Call& c) {
-  return Local(c, {1, 0}, {0}, 1, [&](const DataSet& set, const Shape& s, Results& r) -> int64_t {
+// X[c], DSID -> mean molar weight.
+constexpr Arg kMolWeightIn[] = {kReals, kReal};
+int64_t MolWeight(const Entry& e) {
+  return Local(e, kMolWeightIn, kOneReal, 1, [](const RoutineCall& c, const DataSet& set, Results& r) -> int64_t {
     if (set.mw.empty()) return kNoData;
-    if (static_cast<size_t>(s.count[0]) != set.mw.size()) return kWrongComponents;
-    const double* x = c.a.In(0);
+    if (static_cast<size_t>(c.InCount(0)) != set.mw.size()) return kWrongComponents;
+    const double* x = c.Values(0);
     for (size_t i = 0; i < set.mw.size(); ++i) {
       r.values[0] += x[i] * set.mw[i];
       r.D(0, i) = set.mw[i];
@@ -104,46 +110,56 @@ int64_t MolWeight(const Call& c) {
 
 // A per-component enthalpy form of T (input tArg) at the composition of
 // input xArg (-1: the form's single component, the free water).
-int64_t Enthalpy(const Call& c, const Shape& s, const PartialForm& f, int tArg, int xArg, Results& r) {
+int64_t Enthalpy(const RoutineCall& c, const PartialForm& f, int tArg, int xArg, Results& r) {
   if (!f.valid) return kNoData;
   const double one = 1.0;
-  const double* x = xArg >= 0 ? c.a.In(xArg) : &one;
-  if (static_cast<size_t>(xArg >= 0 ? s.count[static_cast<size_t>(xArg)] : 1) != f.Size()) return kWrongComponents;
-  double T = c.a.Real(tArg);
+  const double* x = xArg >= 0 ? c.Values(xArg) : &one;
+  if (static_cast<size_t>(xArg >= 0 ? c.InCount(xArg) : 1) != f.Size()) return kWrongComponents;
+  double T = c.Real(tArg);
   if (!std::isfinite(T)) return kBadInput;
+  const auto column = [&](int k) { return static_cast<size_t>(c.InValueIndex(k)); };
   r.values[0] = f.At(x, T);
-  r.D(0, s.ValueIndex(tArg)) = f.DT(x);
+  r.D(0, column(tArg)) = f.DT(x);
   if (xArg >= 0)
-    for (size_t i = 0; i < f.Size(); ++i) r.D(0, s.ValueIndex(xArg) + i) = f.Partial(i, T);
+    for (size_t i = 0; i < f.Size(); ++i) r.D(0, column(xArg) + i) = f.Partial(i, T);
   return kOk;
 }
 
 // T, X[c], DSID, liquid number -> liquid molar enthalpy.
-int64_t LiquidEnthalpy(const Call& c) {
-  return Local(c, {0, 1, 0, 0}, {0}, 2, [&](const DataSet& set, const Shape& s, Results& r) -> int64_t {
-    int L = Liquid(c.a.Int(3));
+constexpr Arg kLiquidEnthalpyIn[] = {kReal, kReals, kReal, kInt};
+int64_t LiquidEnthalpy(const Entry& e) {
+  return Local(e, kLiquidEnthalpyIn, kOneReal, 2, [](const RoutineCall& c, const DataSet& set, Results& r) -> int64_t {
+    int L = Liquid(c.Int(3));
     if (L < 0) return kBadOption;
-    return Enthalpy(c, s, set.h[L], 0, 1, r);
+    return Enthalpy(c, set.h[L], 0, 1, r);
   });
 }
 
 // T, P, Y[c], DSID -> vapour molar enthalpy.
-int64_t VapourEnthalpy(const Call& c) {
-  return Local(c, {0, 0, 1, 0}, {0}, 3,
-               [&](const DataSet& set, const Shape& s, Results& r) { return Enthalpy(c, s, set.h[kVapour], 0, 2, r); });
+constexpr Arg kVapourEnthalpyIn[] = {kReal, kReal, kReals, kReal};
+int64_t VapourEnthalpy(const Entry& e) {
+  return Local(e, kVapourEnthalpyIn, kOneReal, 3, [](const RoutineCall& c, const DataSet& set, Results& r) {
+    return Enthalpy(c, set.h[kVapour], 0, 2, r);
+  });
 }
 
+// T, DSID: the routines of T alone on the data set.
+constexpr Arg kTemperatureIn[] = {kReal, kReal};
+// T, P, DSID.
+constexpr Arg kStateIn[] = {kReal, kReal, kReal};
+
 // T, DSID -> free-water molar enthalpy.
-int64_t WaterEnthalpy(const Call& c) {
-  return Local(c, {0, 0}, {0}, 1,
-               [&](const DataSet& set, const Shape& s, Results& r) { return Enthalpy(c, s, set.h[kWater], 0, -1, r); });
+int64_t WaterEnthalpy(const Entry& e) {
+  return Local(e, kTemperatureIn, kOneReal, 1, [](const RoutineCall& c, const DataSet& set, Results& r) {
+    return Enthalpy(c, set.h[kWater], 0, -1, r);
+  });
 }
 
 // T, P, DSID -> vapour molar density P / (Z R Θ).
-int64_t VapourDensity(const Call& c) {
-  return Local(c, {0, 0, 0}, {0}, 2, [&](const DataSet& set, const Shape&, Results& r) -> int64_t {
+int64_t VapourDensity(const Entry& e) {
+  return Local(e, kStateIn, kOneReal, 2, [](const RoutineCall& c, const DataSet& set, Results& r) -> int64_t {
     if (!set.vapourDensity) return kNoData;
-    double T = c.a.Real(0), P = c.a.Real(1);
+    double T = c.Real(0), P = c.Real(1);
     if (!ValidState(T, P)) return kBadInput;
     double rho = set.VapourMolarDensity(T, P);
     r.values[0] = rho;
@@ -154,69 +170,77 @@ int64_t VapourDensity(const Call& c) {
 }
 
 // T, DSID, liquid number -> liquid mass density.
-int64_t LiquidDensity(const Call& c) {
-  return Local(c, {0, 0, 0}, {0}, 1, [&](const DataSet& set, const Shape&, Results& r) -> int64_t {
-    int L = Liquid(c.a.Int(2));
+constexpr Arg kLiquidDensityIn[] = {kReal, kReal, kInt};
+int64_t LiquidDensity(const Entry& e) {
+  return Local(e, kLiquidDensityIn, kOneReal, 1, [](const RoutineCall& c, const DataSet& set, Results& r) -> int64_t {
+    int L = Liquid(c.Int(2));
     if (L < 0) return kBadOption;
     return Linear(c, set.rho[L], 0, r);
   });
 }
 
 // T, DSID -> free-water mass density.
-int64_t WaterDensity(const Call& c) {
-  return Local(c, {0, 0}, {0}, 1,
-               [&](const DataSet& set, const Shape&, Results& r) { return Linear(c, set.rho[kWater], 0, r); });
+int64_t WaterDensity(const Entry& e) {
+  return Local(e, kTemperatureIn, kOneReal, 1, [](const RoutineCall& c, const DataSet& set, Results& r) {
+    return Linear(c, set.rho[kWater], 0, r);
+  });
 }
 
 // T, P, DSID, liquid number -> K[c] of that liquid, from the stored fit.
-int64_t KValuesL(const Call& c) {
-  return Local(c, {0, 0, 0, 0}, {1}, 2, [&](const DataSet& set, const Shape& s, Results& r) -> int64_t {
-    int L = Liquid(c.a.Int(3));
+constexpr Arg kKValuesIn[] = {kReal, kReal, kReal, kInt};
+int64_t KValuesL(const Entry& e) {
+  return Local(e, kKValuesIn, kOneVector, 2, [](const RoutineCall& c, const DataSet& set, Results& r) -> int64_t {
+    int L = Liquid(c.Int(3));
     if (L < 0) return kBadOption;
-    if (static_cast<size_t>(s.outCounts[0]) != set.Components()) return kWrongComponents;
+    if (static_cast<size_t>(c.OutCount(0)) != set.Components()) return kWrongComponents;
     return KValues(c, set.kv[L], set.Components(), 0, 1, r);
   });
 }
 
 // T, P, DSID -> K2W.
-int64_t WaterKValue(const Call& c) {
-  return Local(c, {0, 0, 0}, {0}, 2,
-               [&](const DataSet& set, const Shape&, Results& r) { return KValues(c, set.k2w, 1, 0, 1, r); });
+int64_t WaterKValue(const Entry& e) {
+  return Local(e, kStateIn, kOneReal, 2, [](const RoutineCall& c, const DataSet& set, Results& r) {
+    return KValues(c, set.k2w, 1, 0, 1, r);
+  });
 }
 
 // T, DSID -> liquid-liquid K[c].
-int64_t LiquidLiquidKValues(const Call& c) {
-  return Local(c, {0, 0}, {1}, 1, [&](const DataSet& set, const Shape& s, Results& r) -> int64_t {
-    if (static_cast<size_t>(s.outCounts[0]) != set.Components()) return kWrongComponents;
+int64_t LiquidLiquidKValues(const Entry& e) {
+  return Local(e, kTemperatureIn, kOneVector, 1, [](const RoutineCall& c, const DataSet& set, Results& r) -> int64_t {
+    if (static_cast<size_t>(c.OutCount(0)) != set.Components()) return kWrongComponents;
     return KValues(c, set.kll, set.Components(), 0, -1, r);
   });
 }
 
 // T, DSID -> KLW.
-int64_t LiquidWaterKValue(const Call& c) {
-  return Local(c, {0, 0}, {0}, 1,
-               [&](const DataSet& set, const Shape&, Results& r) { return KValues(c, set.klw, 1, 0, -1, r); });
+int64_t LiquidWaterKValue(const Entry& e) {
+  return Local(e, kTemperatureIn, kOneReal, 1, [](const RoutineCall& c, const DataSet& set, Results& r) {
+    return KValues(c, set.klw, 1, 0, -1, r);
+  });
 }
 
 // The efficiency residual of one component with K from the data set:
 //   vaporisation  y - EFF (1 + lock) K x
 //   Murphree      y - (yin + EFF ((1 + lock) K x - yin))
 // Inputs y, x, EFF, lock, [yin,] T, P, name, DSID, liquid number.
-int64_t Efficiency(const Call& c, bool murphree) {
+constexpr Arg kVaporisationIn[] = {kReal, kReal, kReal, kReal, kReal, kReal, kText, kReal, kInt};
+constexpr Arg kMurphreeIn[] = {kReal, kReal, kReal, kReal, kReal, kReal, kReal, kText, kReal, kInt};
+
+int64_t Efficiency(const Entry& e, bool murphree) {
   const int yin = 4, T = murphree ? 5 : 4, P = T + 1, name = P + 1, dsid = name + 1, liquid = dsid + 1;
-  auto body = [&](const DataSet& set, const Shape&, Results& r) -> int64_t {
-    int L = Liquid(c.a.Int(liquid));
-    int i = set.IndexOf(c.a.Str(name));
+  auto body = [&](const RoutineCall& c, const DataSet& set, Results& r) -> int64_t {
+    int L = Liquid(c.Int(liquid));
+    int i = set.IndexOf(c.Str(name));
     if (L < 0 || i < 0) return kBadOption;
     const LnKForm& f = set.kv[L];
     if (!f.valid) return kNoData;
     if (f.a.size() != set.Components()) return kWrongComponents;
-    double t = c.a.Real(T), p = c.a.Real(P);
+    double t = c.Real(T), p = c.Real(P);
     if (!ValidState(t, p)) return kBadInput;
-    const double y = c.a.Real(0), x = c.a.Real(1), eff = c.a.Real(2), lock = c.a.Real(3);
+    const double y = c.Real(0), x = c.Real(1), eff = c.Real(2), lock = c.Real(3);
     const double K = std::exp(f.LnK(static_cast<size_t>(i), t, p));
     const double kx = (1.0 + lock) * K * x;  // the equilibrium vapour of the liquid
-    const double in = murphree ? c.a.Real(yin) : 0.0;
+    const double in = murphree ? c.Real(yin) : 0.0;
     r.values[0] = y - (in + eff * (kx - in));
     r.D(0, 0) = 1.0;
     r.D(0, 1) = -eff * (1.0 + lock) * K;
@@ -227,12 +251,12 @@ int64_t Efficiency(const Call& c, bool murphree) {
     r.D(0, static_cast<size_t>(P)) = -eff * kx * f.DLnKdP(p);
     return kOk;
   };
-  if (murphree) return Local(c, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0}, dsid, body);
-  return Local(c, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0}, dsid, body);
+  if (murphree) return Local(e, kMurphreeIn, kOneReal, dsid, body);
+  return Local(e, kVaporisationIn, kOneReal, dsid, body);
 }
 
-int64_t Vaporisation(const Call& c) { return Efficiency(c, false); }
-int64_t Murphree(const Call& c) { return Efficiency(c, true); }
+int64_t Vaporisation(const Entry& e) { return Efficiency(e, false); }
+int64_t Murphree(const Entry& e) { return Efficiency(e, true); }
 
 // Fitting routines -------------------------------------------------------------------------
 
@@ -267,12 +291,12 @@ constexpr FitLayout kLiquidLiquid{.x1 = 2, .x2 = 3, .phase = {true, true, false,
 // The liquid identification method and the key components of the
 // key-component forms: a known method, and key names that are components of
 // the list (the unassigned element "0" and empty texts aside).
-int64_t KeyComponents(const Call& c, const Shape& s, const std::vector<std::string>& names, int methodArg) {
-  std::string method = c.a.Str(methodArg);
+int64_t KeyComponents(const RoutineCall& c, const std::vector<std::string>& names, int methodArg) {
+  std::string method = c.Str(methodArg);
   if (!routines::SameText(method, "Density") && !routines::SameText(method, "Key components")) return kBadOption;
   const int keys = methodArg + 1;
-  for (int64_t e = 0; e < s.count[static_cast<size_t>(keys)]; ++e) {
-    std::string key = c.a.Str(keys, e);
+  for (int64_t e = 0; e < c.InCount(keys); ++e) {
+    std::string key = c.Str(keys, e);
     if (key.empty() || key == "0") continue;
     bool known = false;
     for (const auto& n : names) known = known || routines::SameText(n, key);
@@ -285,24 +309,25 @@ int64_t KeyComponents(const Call& c, const Shape& s, const std::vector<std::stri
 // data set to the core when it needs it and returns its DSID (and zero K-value
 // offsets for the key-component forms). preset: the class hands the model's
 // current DSID in, which may name the set to keep.
-int64_t FitRoutine(const Call& c, std::initializer_list<int> arrays, bool preset, const FitLayout& at) {
+// The outputs of the fitting routines: DSID, and for the key-component forms
+// the K-value offsets LOCK1 and LOCK2 after it.
+constexpr Arg kDsidOut[] = {kReal};
+constexpr Arg kDsidLocksOut[] = {kReal, kReal, kReal};
+
+int64_t FitRoutine(const Entry& e, std::span<const Arg> in, bool preset, const FitLayout& at) {
   const bool keys = at.method >= 0;
-  Shape s;
-  if (!Check(c, arrays, keys ? std::initializer_list<int>{0, 0, 0} : std::initializer_list<int>{0}, s))
-    return kBadArguments;
-  const propcore::Mixture* m = Components();
-  if (!m) return kNoComponentList;
+  const RoutineCall c = CallOf(e, in, keys ? std::span<const Arg>(kDsidLocksOut) : std::span<const Arg>(kDsidOut));
   // Every vector runs over the list, but for the key components.
-  for (size_t k = 0; k < s.count.size(); ++k)
-    if (arrays.begin()[k] && !(keys && k + 1 == s.count.size()) && s.count[k] != m->Size()) return kWrongComponents;
+  const propcore::Mixture* m = nullptr;
+  if (const int64_t fail = Checked(c, keys ? at.method + 1 : -1, m)) return fail;
   if (keys) {
-    int64_t fail = KeyComponents(c, s, m->Names(), at.method);
+    int64_t fail = KeyComponents(c, m->Names(), at.method);
     if (fail != kOk) return fail;
   }
   FitRequest request;
-  request.T = c.a.Real(0);
-  request.P = c.a.Real(1);
-  auto composition = [&](int arg) { return arg >= 0 ? c.a.In(arg) : nullptr; };
+  request.T = c.Real(0);
+  request.P = c.Real(1);
+  auto composition = [&](int arg) { return arg >= 0 ? c.Values(arg) : nullptr; };
   request.x1 = composition(at.x1);
   request.x2 = composition(at.x2);
   request.y = composition(at.y);
@@ -312,77 +337,82 @@ int64_t FitRoutine(const Call& c, std::initializer_list<int> arrays, bool preset
   request.kll = at.kll;
   request.k2w = at.k2w;
   request.klw = at.klw;
-  const bool damp = at.damp >= 0 && c.a.Int(at.damp) != 0;
+  const bool damp = at.damp >= 0 && c.Int(at.damp) != 0;
 
   auto& registry = Registry::Instance();
   std::lock_guard<std::mutex> guard(registry.Mutex());
-  uint64_t id = registry.ForSite(reinterpret_cast<uintptr_t>(c.a.area), *c.a.Out(0), preset);
+  uint64_t id = registry.ForSite(reinterpret_cast<uintptr_t>(c.Area()), c.OutValue(0), preset);
   DataSet& set = registry.At(id);
-  bool refit = c.type == routines::kPrecall || c.type == routines::kPostcall || !set.fitted || set.names != m->Names();
+  bool refit =
+      e.Type() == routines::kPrecall || e.Type() == routines::kPostcall || !set.fitted || set.names != m->Names();
   if (refit) {
     DataSet fit;
     propcore::Status st = FitFromCore(*m, request, fit);
     if (st != propcore::kOk) return CoreFail(st);
     Merge(set, std::move(fit), damp);
   }
-  Results r(static_cast<size_t>(s.outValues), 0);
+  Results r(c, false);
   r.values[0] = static_cast<double>(id);
-  r.Write(c.a, s.outCounts, nullptr, false);
-  return kOk;
+  return r.Write(nullptr, kNotFinite);
 }
 
-int64_t LiquidFit(const Call& c) { return FitRoutine(c, {0, 0, 1}, true, kLiquidState); }
-int64_t VapourFit(const Call& c) { return FitRoutine(c, {0, 0, 1}, true, kVapourState); }
-int64_t Flash2Fit(const Call& c) { return FitRoutine(c, {0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, true, kFlash2); }
-int64_t LiquidWaterFit(const Call& c) {
-  return FitRoutine(c, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, kLiquidWater);
-}
-int64_t Flash2WaterFit(const Call& c) {
-  return FitRoutine(c, {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, kFlash2Water);
-}
-int64_t Flash3Fit(const Call& c) {
-  return FitRoutine(c, {0, 0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, true, kFlash3);
-}
-int64_t LiquidLiquidFit(const Call& c) {
-  return FitRoutine(c, {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, true, kLiquidLiquid);
-}
+// The fitting routines' inputs, in the orders of their layouts above.
+constexpr Arg kStateFitIn[] = {kReal, kReal, kReals};
+constexpr Arg kFlash2FitIn[] = {kReal, kReal, kReals, kReals, kReal, kReals, kReal,
+                                kReal, kReal, kReal,  kReal,  kReal, kInt};
+constexpr Arg kLiquidWaterFitIn[] = {kReal, kReal, kReals, kReal, kReal, kReal, kReal,
+                                     kReal, kReal, kReal,  kReal, kReal, kReal};
+constexpr Arg kFlash2WaterFitIn[] = {kReal, kReal, kReals, kReals, kReal, kReal, kReals, kReal, kReal,
+                                     kReal, kReal, kReal,  kReal,  kReal, kReal, kReal,  kReal, kReal};
+constexpr Arg kFlash3FitIn[] = {kReal, kReal, kReals, kReals, kReals, kReal, kReal, kReals, kReals, kReal, kReal, kReal,
+                                kReal, kReal, kReal,  kReal,  kReal,  kReal, kReal, kReal,  kInt,   kText, kTexts};
+constexpr Arg kLiquidLiquidFitIn[] = {kReal, kReal, kReals, kReals, kReal, kReal, kReals, kReal, kReal,
+                                      kReal, kReal, kReal,  kReal,  kReal, kReal, kText,  kTexts};
+
+int64_t LiquidFit(const Entry& e) { return FitRoutine(e, kStateFitIn, true, kLiquidState); }
+int64_t VapourFit(const Entry& e) { return FitRoutine(e, kStateFitIn, true, kVapourState); }
+int64_t Flash2Fit(const Entry& e) { return FitRoutine(e, kFlash2FitIn, true, kFlash2); }
+int64_t LiquidWaterFit(const Entry& e) { return FitRoutine(e, kLiquidWaterFitIn, false, kLiquidWater); }
+int64_t Flash2WaterFit(const Entry& e) { return FitRoutine(e, kFlash2WaterFitIn, false, kFlash2Water); }
+int64_t Flash3Fit(const Entry& e) { return FitRoutine(e, kFlash3FitIn, true, kFlash3); }
+int64_t LiquidLiquidFit(const Entry& e) { return FitRoutine(e, kLiquidLiquidFitIn, true, kLiquidLiquid); }
 
 }  // namespace
 }  // namespace qlpropmod
 
 // Local properties.
-QLPROPMOD_ENTRY(gpp0wx, MolWeight)
-QLPROPMOD_ENTRY(gpplex, LiquidEnthalpy)
-QLPROPMOD_ENTRY(gppvex, VapourEnthalpy)
-QLPROPMOD_ENTRY(gppwex, WaterEnthalpy)
-QLPROPMOD_ENTRY(gppvmx, VapourDensity)
-QLPROPMOD_ENTRY(gppldx, LiquidDensity)
-QLPROPMOD_ENTRY(gppwdx, WaterDensity)
-QLPROPMOD_ENTRY(tolmex0kx, KValuesL)
-QLPROPMOD_ENTRY(tolmex0kw, WaterKValue)
-QLPROPMOD_ENTRY(tolmexkll, LiquidLiquidKValues)
-QLPROPMOD_ENTRY(tolmexklw, LiquidWaterKValue)
+ROUTINE_CLASSIC(gpp0wx, qlpropmod::Guarded<qlpropmod::MolWeight>)
+ROUTINE_CLASSIC(gpplex, qlpropmod::Guarded<qlpropmod::LiquidEnthalpy>)
+ROUTINE_CLASSIC(gppvex, qlpropmod::Guarded<qlpropmod::VapourEnthalpy>)
+ROUTINE_CLASSIC(gppwex, qlpropmod::Guarded<qlpropmod::WaterEnthalpy>)
+ROUTINE_CLASSIC(gppvmx, qlpropmod::Guarded<qlpropmod::VapourDensity>)
+ROUTINE_CLASSIC(gppldx, qlpropmod::Guarded<qlpropmod::LiquidDensity>)
+ROUTINE_CLASSIC(gppwdx, qlpropmod::Guarded<qlpropmod::WaterDensity>)
+ROUTINE_CLASSIC(tolmex0kx, qlpropmod::Guarded<qlpropmod::KValuesL>)
+ROUTINE_CLASSIC(tolmex0kw, qlpropmod::Guarded<qlpropmod::WaterKValue>)
+ROUTINE_CLASSIC(tolmexkll, qlpropmod::Guarded<qlpropmod::LiquidLiquidKValues>)
+ROUTINE_CLASSIC(tolmexklw, qlpropmod::Guarded<qlpropmod::LiquidWaterKValue>)
 // Local efficiency residuals.
-QLPROPMOD_ENTRY(spykxl, Vaporisation)
-QLPROPMOD_ENTRY(spykx_murphreel, Murphree)
+ROUTINE_CLASSIC(spykxl, qlpropmod::Guarded<qlpropmod::Vaporisation>)
+ROUTINE_CLASSIC(spykx_murphreel, qlpropmod::Guarded<qlpropmod::Murphree>)
 // Fitting.
-QLPROPMOD_ENTRY(gpllpr, LiquidFit)
-QLPROPMOD_ENTRY(gplvpr, VapourFit)
-QLPROPMOD_ENTRY(gpl2pf, Flash2Fit)
-QLPROPMOD_ENTRY(gpllwe, LiquidWaterFit)
-QLPROPMOD_ENTRY(gpl2pw, Flash2WaterFit)
-QLPROPMOD_ENTRY(gpl3pfkc, Flash3Fit)
-QLPROPMOD_ENTRY(gplllekc, LiquidLiquidFit)
+ROUTINE_CLASSIC(gpllpr, qlpropmod::Guarded<qlpropmod::LiquidFit>)
+ROUTINE_CLASSIC(gplvpr, qlpropmod::Guarded<qlpropmod::VapourFit>)
+ROUTINE_CLASSIC(gpl2pf, qlpropmod::Guarded<qlpropmod::Flash2Fit>)
+ROUTINE_CLASSIC(gpllwe, qlpropmod::Guarded<qlpropmod::LiquidWaterFit>)
+ROUTINE_CLASSIC(gpl2pw, qlpropmod::Guarded<qlpropmod::Flash2WaterFit>)
+ROUTINE_CLASSIC(gpl3pfkc, qlpropmod::Guarded<qlpropmod::Flash3Fit>)
+ROUTINE_CLASSIC(gplllekc, qlpropmod::Guarded<qlpropmod::LiquidLiquidFit>)
 
 // The number of live data sets, and a reset that makes every DSID issued so
 // far stale (the host's new session; the tests).
-QLPROPMOD_EXPORT int64_t qlpropmod_data_set_count() {
+ROUTINE_EXPORT int64_t qlpropmod_data_set_count() {
   auto& registry = qlpropmod::Registry::Instance();
   std::lock_guard<std::mutex> guard(registry.Mutex());
   return static_cast<int64_t>(registry.Size());
 }
 
-QLPROPMOD_EXPORT void qlpropmod_clear_data_sets() {
+ROUTINE_EXPORT void qlpropmod_clear_data_sets() {
   auto& registry = qlpropmod::Registry::Instance();
   std::lock_guard<std::mutex> guard(registry.Mutex());
   registry.Clear();

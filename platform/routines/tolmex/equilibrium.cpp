@@ -41,34 +41,16 @@ using Body = int64_t (*)(const RoutineCall& call, const Mixture& m, double* out,
 
 // Checks the call against the signature and the current component list, runs
 // the body, and writes outputs and derivatives only when all are finite.
-int64_t Run(const Signature& s, Body body, double* area, const int64_t* dimsIn, const int64_t* dimsOut,
-            const int64_t* posIn, const int64_t* posOut, int64_t nOut, int64_t nInValues, double* derivs) {
-  RoutineCall call(s.in, s.out, area, dimsIn, dimsOut, posIn, posOut);
-  if (!call.Valid(nOut, nInValues)) return kBadArguments;
-  const Mixture* m = Components();
-  if (!m) return kNoComponents;
-  for (size_t k = 0; k < s.in.size(); ++k)
-    if (s.in[k].dims > 0 && static_cast<int>(k) != s.segmentArg && call.InCount(static_cast<int>(k)) != m->Size())
-      return kSizeMismatch;
-  for (size_t k = 0; k < s.out.size(); ++k)
-    if (s.out[k].dims > 0 && call.OutCount(static_cast<int>(k)) != m->Size()) return kSizeMismatch;
-
-  std::vector<double> out(static_cast<size_t>(call.OutValues()), 0.0);
-  std::vector<double> jac(derivs ? static_cast<size_t>(call.OutValues() * call.InValues()) : 0, 0.0);
-  const int64_t fail = body(call, *m, out.data(), derivs ? jac.data() : nullptr);
+template <const Signature& S, Body B>
+int64_t Run(const Entry& e) {
+  const RoutineCall call(S.in, S.out, e, routines::kFortranBase);
+  const Mixture* m = nullptr;
+  if (const int64_t fail = Checked(call, OnDerivatives::kReturn, S.segmentArg, m)) return fail;
+  double* derivs = e.Derivatives();
+  Results r(call, derivs != nullptr);
+  const int64_t fail = B(call, *m, r.values.data(), derivs ? r.slopes.data() : nullptr);
   if (fail != kOk) return fail;
-  for (double v : out)
-    if (!std::isfinite(v)) return kNotFinite;
-  for (double v : jac)
-    if (!std::isfinite(v)) return kNotFinite;
-
-  for (size_t k = 0; k < s.out.size(); ++k) {
-    const int a = static_cast<int>(k);
-    for (int64_t e = 0; e < call.OutCount(a); ++e)
-      call.Out(a, out[static_cast<size_t>(call.OutValueIndex(a) + e)], e);
-  }
-  for (size_t k = 0; k < jac.size(); ++k) derivs[k] = jac[k];
-  return kOk;
+  return r.Write(derivs, kNotFinite);
 }
 
 int64_t Core(Status s) { return s == propcore::kOk ? kOk : CoreFail(s); }
@@ -81,8 +63,8 @@ void PlaceColumns(double* jac, int64_t nInValues, const double* block, int rows,
 }
 
 // Argument kinds.
-constexpr Arg kScalar{4, 0};
-constexpr Arg kVector{4, 1};
+using routines::kReal;
+using routines::kReals;
 
 // Vapour-liquid K ----------------------------------------------------------------------
 // K = gamma(x) Psat / P from T, P and the liquid composition (argument 2); the
@@ -99,11 +81,11 @@ int64_t VaporLiquidK(const RoutineCall& call, const Mixture& m, double* k, doubl
 }
 
 // T, P, x[c], y[c] -> K[c]
-constexpr Arg kKvIn[] = {kScalar, kScalar, kVector, kVector};
-constexpr Arg kVectorOut[] = {kVector};
+constexpr Arg kKvIn[] = {kReal, kReal, kReals, kReals};
+constexpr Arg kVectorOut[] = {kReals};
 constexpr Signature kKValues{kKvIn, kVectorOut};
 // T, P, x[c], ZMOMC, SFLOWC[segments], SMOMC, y[c] -> K[c]
-constexpr Arg kKvPolymerIn[] = {kScalar, kScalar, kVector, kScalar, kVector, kScalar, kVector};
+constexpr Arg kKvPolymerIn[] = {kReal, kReal, kReals, kReal, kReals, kReal, kReals};
 constexpr Signature kKValuesPolymer{kKvPolymerIn, kVectorOut, 4};
 
 // Free-water K ----------------------------------------------------------------------------
@@ -115,7 +97,7 @@ int64_t FreeWaterK(const RoutineCall& call, const Mixture& m, double* out, doubl
   return Core(propcore::FreeWaterKValues(m, call.Real(0), call.Real(1), x1.data(), out[0], out[1]));
 }
 
-constexpr Arg kTwoScalarsOut[] = {kScalar, kScalar};
+constexpr Arg kTwoScalarsOut[] = {kReal, kReal};
 constexpr Signature kWaterK{kKvIn, kTwoScalarsOut};
 constexpr Signature kWaterKPolymer{kKvPolymerIn, kTwoScalarsOut, 4};
 
@@ -162,11 +144,11 @@ int64_t LiquidWaterK(const RoutineCall& call, const Mixture& m, double* klw, dou
 }
 
 // T, P, x1[c] -> KLW
-constexpr Arg kStateIn[] = {kScalar, kScalar, kVector};
-constexpr Arg kScalarOut[] = {kScalar};
+constexpr Arg kStateIn[] = {kReal, kReal, kReals};
+constexpr Arg kScalarOut[] = {kReal};
 constexpr Signature kLiquidWaterK{kStateIn, kScalarOut};
 // T, P, x1[c], ZMOMC, SFLOWC[segments], SMOMC -> KLW
-constexpr Arg kLwPolymerIn[] = {kScalar, kScalar, kVector, kScalar, kVector, kScalar};
+constexpr Arg kLwPolymerIn[] = {kReal, kReal, kReals, kReal, kReals, kReal};
 constexpr Signature kLiquidWaterKPolymer{kLwPolymerIn, kScalarOut, 4};
 
 // Fugacity and activity coefficients -------------------------------------------------------
@@ -196,7 +178,7 @@ constexpr Signature kPhaseCoefficients{kStateIn, kVectorOut};
 int64_t VaporPressures(const RoutineCall& call, const Mixture& m, double* psat, double*) {
   return Core(propcore::VaporPressures(m, call.Real(0), psat));
 }
-constexpr Arg kTemperatureIn[] = {kScalar};
+constexpr Arg kTemperatureIn[] = {kReal};
 constexpr Signature kVaporPressures{kTemperatureIn, kVectorOut};
 
 // T, P, x[c] -> pH of the liquid.
@@ -228,30 +210,24 @@ int64_t MixtureProperty(const RoutineCall& call, const Mixture& m, double* value
   return Core(s);
 }
 
-template <const Signature& S, Body B>
-int64_t Entry(double* area, int64_t* dimsIn, int64_t* dimsOut, int64_t* posIn, int64_t* posOut, int64_t nOut,
-              int64_t nInValues, double* derivs) {
-  return Run(S, B, area, dimsIn, dimsOut, posIn, posOut, nOut, nInValues, derivs);
-}
-
 }  // namespace
 
-TOLMEX_CLASSIC(gpid0kx, (Entry<kKValues, VaporLiquidK>))
-TOLMEX_CLASSIC(gpipkvl, (Entry<kKValuesPolymer, VaporLiquidK>))
-TOLMEX_CLASSIC(gpikvw, (Entry<kWaterK, FreeWaterK>))
-TOLMEX_CLASSIC(gpipkvw, (Entry<kWaterKPolymer, FreeWaterK>))
-TOLMEX_CLASSIC(gpidkll, (Entry<kLiquidLiquidK, LiquidLiquidK<3>>))
-TOLMEX_CLASSIC(gpipkll, (Entry<kLiquidLiquidKPolymer, LiquidLiquidK<6>>))
-TOLMEX_CLASSIC(gpiklw, (Entry<kLiquidWaterK, LiquidWaterK>))
-TOLMEX_CLASSIC(gpipklw, (Entry<kLiquidWaterKPolymer, LiquidWaterK>))
-TOLMEX_CLASSIC(gpidlfu, (Entry<kPhaseCoefficients, Fugacity<propcore::LiquidFugacityCoefficients>>))
-TOLMEX_CLASSIC(gpidvfu, (Entry<kPhaseCoefficients, Fugacity<propcore::VaporFugacityCoefficients>>))
-TOLMEX_CLASSIC(gpilax, (Entry<kPhaseCoefficients, Activity>))
-TOLMEX_CLASSIC(gpizp0, (Entry<kVaporPressures, VaporPressures>))
-TOLMEX_CLASSIC(gpiph, (Entry<kStateToScalar, Ph>))
-TOLMEX_CLASSIC(gpikrxn_elec, (Entry<kStateToScalar, ElectrolyteLnK>))
-TOLMEX_CLASSIC(gpidlvx, (Entry<kStateToScalar, MixtureProperty<propcore::LiquidViscosity>>))
-TOLMEX_CLASSIC(gpidvvx, (Entry<kStateToScalar, MixtureProperty<propcore::VaporViscosity>>))
-TOLMEX_CLASSIC(gpidltx, (Entry<kStateToScalar, MixtureProperty<propcore::SurfaceTension>>))
+ROUTINE_CLASSIC(gpid0kx, (Run<kKValues, VaporLiquidK>))
+ROUTINE_CLASSIC(gpipkvl, (Run<kKValuesPolymer, VaporLiquidK>))
+ROUTINE_CLASSIC(gpikvw, (Run<kWaterK, FreeWaterK>))
+ROUTINE_CLASSIC(gpipkvw, (Run<kWaterKPolymer, FreeWaterK>))
+ROUTINE_CLASSIC(gpidkll, (Run<kLiquidLiquidK, LiquidLiquidK<3>>))
+ROUTINE_CLASSIC(gpipkll, (Run<kLiquidLiquidKPolymer, LiquidLiquidK<6>>))
+ROUTINE_CLASSIC(gpiklw, (Run<kLiquidWaterK, LiquidWaterK>))
+ROUTINE_CLASSIC(gpipklw, (Run<kLiquidWaterKPolymer, LiquidWaterK>))
+ROUTINE_CLASSIC(gpidlfu, (Run<kPhaseCoefficients, Fugacity<propcore::LiquidFugacityCoefficients>>))
+ROUTINE_CLASSIC(gpidvfu, (Run<kPhaseCoefficients, Fugacity<propcore::VaporFugacityCoefficients>>))
+ROUTINE_CLASSIC(gpilax, (Run<kPhaseCoefficients, Activity>))
+ROUTINE_CLASSIC(gpizp0, (Run<kVaporPressures, VaporPressures>))
+ROUTINE_CLASSIC(gpiph, (Run<kStateToScalar, Ph>))
+ROUTINE_CLASSIC(gpikrxn_elec, (Run<kStateToScalar, ElectrolyteLnK>))
+ROUTINE_CLASSIC(gpidlvx, (Run<kStateToScalar, MixtureProperty<propcore::LiquidViscosity>>))
+ROUTINE_CLASSIC(gpidvvx, (Run<kStateToScalar, MixtureProperty<propcore::VaporViscosity>>))
+ROUTINE_CLASSIC(gpidltx, (Run<kStateToScalar, MixtureProperty<propcore::SurfaceTension>>))
 
 }  // namespace tolmex

@@ -19,10 +19,8 @@
 // The outputs preset by the framework (the current state) are not needed: the
 // core's searches bracket their own start.
 #include <algorithm>
-#include <cctype>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/routines/tolmex/tolmex.h"
@@ -50,28 +48,35 @@ struct Routine {
 
 bool IsVector(Q q) { return q == Q::kY || q == Q::kX1 || q == Q::kX2; }
 
+using routines::kReal;
+using routines::kReals;
+using routines::kText;
+using routines::kTexts;
+using routines::SameText;
+
 std::vector<Arg> InputSignature(Form form) {
-  std::vector<Arg> in{{4, 0}, {4, 0}, {4, 1}};
+  std::vector<Arg> in{kReal, kReal, kReals};
   switch (form) {
     case Form::kTwoPhase: break;
-    case Form::kRigor: in.push_back({5, 0}); break;
-    case Form::kKeyComponents: in.insert(in.end(), {{5, 0}, {5, 0}, {5, 1}}); break;
+    case Form::kRigor: in.push_back(kText); break;
+    case Form::kKeyComponents: in.insert(in.end(), {kText, kText, kTexts}); break;
     case Form::kPolymer:
-    case Form::kPolymerThreePhase: in.insert(in.end(), {{4, 0}, {4, 1}, {4, 0}}); break;
+    case Form::kPolymerThreePhase: in.insert(in.end(), {kReal, kReals, kReal}); break;
   }
   return in;
 }
 
-std::vector<Arg> OutputSignature(std::span<const Q> outputs) {
-  std::vector<Arg> out;
-  for (Q q : outputs) out.push_back({4, static_cast<unsigned char>(IsVector(q) ? 1 : 0)});
-  return out;
+// The input that is not a vector over the list: the polymer's segment flows
+// or the key component names.
+int OtherVector(Form form) {
+  if (form == Form::kKeyComponents) return 5;
+  return form == Form::kPolymer || form == Form::kPolymerThreePhase ? 4 : -1;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-  });
+std::vector<Arg> OutputSignature(std::span<const Q> outputs) {
+  std::vector<Arg> out;
+  for (Q q : outputs) out.push_back(IsVector(q) ? kReals : kReal);
+  return out;
 }
 
 // Positions of the named key components in the list. The element of the set
@@ -87,36 +92,31 @@ bool KeyComponents(const propcore::Mixture& m, const std::vector<std::string>& t
   return true;
 }
 
-void WriteOutput(RoutineCall& call, int k, Q q, const propcore::FlashResult& r) {
+// Output k, quantity q of the flash.
+void SetOutput(Results& out, int k, Q q, const propcore::FlashResult& r) {
   auto vector = [&](const std::vector<double>& v) {
-    for (size_t i = 0; i < v.size(); ++i) call.Out(k, v[i], static_cast<int64_t>(i));
+    for (size_t i = 0; i < v.size(); ++i) out.Out(k, static_cast<int64_t>(i)) = v[i];
   };
   switch (q) {
-    case Q::kT: call.Out(k, r.t); break;
-    case Q::kP: call.Out(k, r.p); break;
-    case Q::kVF: call.Out(k, r.vf); break;
-    case Q::kLF2: call.Out(k, r.lf2); break;
+    case Q::kT: out.Out(k) = r.t; break;
+    case Q::kP: out.Out(k) = r.p; break;
+    case Q::kVF: out.Out(k) = r.vf; break;
+    case Q::kLF2: out.Out(k) = r.lf2; break;
     case Q::kY: vector(r.y); break;
     case Q::kX1: vector(r.x1); break;
     case Q::kX2: vector(r.x2); break;
-    case Q::kHV: call.Out(k, r.hv); break;
-    case Q::kHL1: call.Out(k, r.hl1); break;
-    case Q::kHL2: call.Out(k, r.hl2); break;
+    case Q::kHV: out.Out(k) = r.hv; break;
+    case Q::kHL1: out.Out(k) = r.hl1; break;
+    case Q::kHL2: out.Out(k) = r.hl2; break;
   }
 }
 
-int64_t RunFlash(const Routine& routine, double* area, const int64_t* dimsIn, const int64_t* dimsOut,
-                 const int64_t* posIn, const int64_t* posOut, int64_t nOut, int64_t nInValues) {
+int64_t RunFlash(const Routine& routine, const Entry& e) {
   const std::vector<Arg> in = InputSignature(routine.form);
   const std::vector<Arg> out = OutputSignature(routine.outputs);
-  RoutineCall call(in, out, area, dimsIn, dimsOut, posIn, posOut);
-  if (!call.Valid(nOut, nInValues)) return kBadArguments;
-  const propcore::Mixture* m = Components();
-  if (!m) return kNoComponents;
-  const int n = m->Size();
-  if (call.InCount(2) != n) return kSizeMismatch;
-  for (size_t k = 0; k < out.size(); ++k)
-    if (out[k].dims && call.OutCount(static_cast<int>(k)) != n) return kSizeMismatch;
+  const RoutineCall call(in, out, e, routines::kFortranBase);
+  const propcore::Mixture* m = nullptr;
+  if (const int64_t fail = Checked(call, OnDerivatives::kPass, OtherVector(routine.form), m)) return fail;
 
   Phases phases = Phases::kVaporLiquid;
   LiquidOrder order = LiquidOrder::kDensity;
@@ -142,8 +142,9 @@ int64_t RunFlash(const Routine& routine, double* area, const int64_t* dimsIn, co
     st = propcore::OrderLiquids(*m, order, keys, r);
     if (st != propcore::kOk) return CoreFail(st);
   }
-  for (size_t k = 0; k < routine.outputs.size(); ++k) WriteOutput(call, static_cast<int>(k), routine.outputs[k], r);
-  return kOk;
+  Results values(call, false);
+  for (size_t k = 0; k < routine.outputs.size(); ++k) SetOutput(values, static_cast<int>(k), routine.outputs[k], r);
+  return values.Write(nullptr, kNotFinite);
 }
 
 // Output orders.
@@ -179,32 +180,31 @@ constexpr Routine kP3tv{FlashSpec::kTV, Form::kPolymerThreePhase, kTV3};
 
 // The body of one routine's entry; derivatives are not asked of the flashes.
 template <const Routine& R>
-int64_t Body(double* area, const int64_t* dimsIn, const int64_t* dimsOut, const int64_t* posIn, const int64_t* posOut,
-             int64_t nOut, int64_t nInValues, double*) {
-  return RunFlash(R, area, dimsIn, dimsOut, posIn, posOut, nOut, nInValues);
+int64_t Body(const Entry& e) {
+  return RunFlash(R, e);
 }
 
 }  // namespace
 
-TOLMEX_CLASSIC(gpi2fe, Body<k2fe>)
-TOLMEX_CLASSIC(gpi2ph, Body<k2ph>)
-TOLMEX_CLASSIC(gpi2pv, Body<k2pv>)
-TOLMEX_CLASSIC(gpi2tv, Body<k2tv>)
-TOLMEX_CLASSIC(gpipfl2, Body<kPfl2>)
-TOLMEX_CLASSIC(gpip2ph, Body<kP2ph>)
-TOLMEX_CLASSIC(gpip2pv, Body<kP2pv>)
-TOLMEX_CLASSIC(gpip2tv, Body<kP2tv>)
-TOLMEX_CLASSIC(gpi3fh, Body<k3fh>)
-TOLMEX_CLASSIC(gpi3ph, Body<k3ph>)
-TOLMEX_CLASSIC(gpi3pv, Body<k3pv>)
-TOLMEX_CLASSIC(gpi3tv, Body<k3tv>)
-TOLMEX_CLASSIC(gpi3fhkc, Body<k3fhkc>)
-TOLMEX_CLASSIC(gpi3phkc, Body<k3phkc>)
-TOLMEX_CLASSIC(gpi3pvkc, Body<k3pvkc>)
-TOLMEX_CLASSIC(gpi3tvkc, Body<k3tvkc>)
-TOLMEX_CLASSIC(gpipfl3, Body<kPfl3>)
-TOLMEX_CLASSIC(gpip3ph, Body<kP3ph>)
-TOLMEX_CLASSIC(gpip3pv, Body<kP3pv>)
-TOLMEX_CLASSIC(gpip3tv, Body<kP3tv>)
+ROUTINE_CLASSIC(gpi2fe, Body<k2fe>)
+ROUTINE_CLASSIC(gpi2ph, Body<k2ph>)
+ROUTINE_CLASSIC(gpi2pv, Body<k2pv>)
+ROUTINE_CLASSIC(gpi2tv, Body<k2tv>)
+ROUTINE_CLASSIC(gpipfl2, Body<kPfl2>)
+ROUTINE_CLASSIC(gpip2ph, Body<kP2ph>)
+ROUTINE_CLASSIC(gpip2pv, Body<kP2pv>)
+ROUTINE_CLASSIC(gpip2tv, Body<kP2tv>)
+ROUTINE_CLASSIC(gpi3fh, Body<k3fh>)
+ROUTINE_CLASSIC(gpi3ph, Body<k3ph>)
+ROUTINE_CLASSIC(gpi3pv, Body<k3pv>)
+ROUTINE_CLASSIC(gpi3tv, Body<k3tv>)
+ROUTINE_CLASSIC(gpi3fhkc, Body<k3fhkc>)
+ROUTINE_CLASSIC(gpi3phkc, Body<k3phkc>)
+ROUTINE_CLASSIC(gpi3pvkc, Body<k3pvkc>)
+ROUTINE_CLASSIC(gpi3tvkc, Body<k3tvkc>)
+ROUTINE_CLASSIC(gpipfl3, Body<kPfl3>)
+ROUTINE_CLASSIC(gpip3ph, Body<kP3ph>)
+ROUTINE_CLASSIC(gpip3pv, Body<kP3pv>)
+ROUTINE_CLASSIC(gpip3tv, Body<kP3tv>)
 
 }  // namespace tolmex

@@ -24,30 +24,33 @@ using propcore::Gradient;
 using propcore::Mixture;
 using propcore::Status;
 
-constexpr Arg kReal{4, 0};
-constexpr Arg kVector{4, 1};
+using routines::kReal;
+using routines::kReals;
 constexpr Arg kOneReal[] = {kReal};
 
 // Where a routine finds its state: the input index of T, P and the
 // composition, -1 where the routine has none. Without a composition the phase
 // is the list's water (the free water); without T the routine does not depend
 // on it.
+// The polymer forms' segment vector (segment) runs over the polymer's
+// segments, not the list.
 struct Layout {
   std::span<const Arg> in;
   int t, p, x;
+  int segment = -1;
 };
 
-constexpr Arg kTPXArgs[] = {kReal, kReal, kVector};
+constexpr Arg kTPXArgs[] = {kReal, kReal, kReals};
 constexpr Arg kTPArgs[] = {kReal, kReal};
-constexpr Arg kXArgs[] = {kVector};
+constexpr Arg kXArgs[] = {kReals};
 // T, P, composition, then the polymer's ZMOMC, SFLOWC over its segments and
 // SMOMC.
-constexpr Arg kPolymerArgs[] = {kReal, kReal, kVector, kReal, kVector, kReal};
+constexpr Arg kPolymerArgs[] = {kReal, kReal, kReals, kReal, kReals, kReal};
 
 constexpr Layout kTPX{kTPXArgs, 0, 1, 2};
 constexpr Layout kFreeWater{kTPArgs, 0, 1, -1};
 constexpr Layout kComposition{kXArgs, -1, -1, 0};
-constexpr Layout kPolymer{kPolymerArgs, 0, 1, 2};
+constexpr Layout kPolymer{kPolymerArgs, 0, 1, 2, 4};
 
 // A property of one phase at T (C), P (bar) and composition x; with g, also
 // its gradient over T, P and x.
@@ -84,23 +87,18 @@ Status SolidMassDensity(const Mixture& m, double t, double, const double* zs, do
   return propcore::SolidMassDensity(m, t, zs, value);
 }
 
-enum Derivatives : bool { kValueOnly = false, kAnalytic = true };
-
 // One call of a phase-property routine. Inputs the layout does not name (the
 // polymer's attributes) are checked for their shape only and do not enter the
 // value.
-template <const Layout& L, Property F, Derivatives D>
-int64_t Phase(double* area, int64_t* dimsIn, int64_t* dimsOut, int64_t* posIn, int64_t* posOut, int64_t nOut,
-              int64_t nIn, double* derivs) {
-  RoutineCall call(L.in, kOneReal, area, dimsIn, dimsOut, posIn, posOut);
-  if (!call.Valid(nOut, nIn)) return kBadArguments;
-  if (derivs && D == kValueOnly) return kBadArguments;
-  const Mixture* m = Components();
-  if (!m) return kNoComponents;
+template <const Layout& L, Property F, OnDerivatives D>
+int64_t Phase(const Entry& e) {
+  const RoutineCall call(L.in, kOneReal, e, routines::kFortranBase);
+  const Mixture* m = nullptr;
+  if (const int64_t fail = Checked(call, D, L.segment, m)) return fail;
   const int n = m->Size();
+  double* derivs = e.Derivatives();
   std::vector<double> x;
   if (L.x >= 0) {
-    if (call.InCount(L.x) != n) return kSizeMismatch;
     x = call.Reals(L.x);
   } else {
     if (m->WaterIndex() < 0) return CoreFail(propcore::kNoSolution);
@@ -109,55 +107,51 @@ int64_t Phase(double* area, int64_t* dimsIn, int64_t* dimsOut, int64_t* posIn, i
   }
   const double t = L.t >= 0 ? call.Real(L.t) : 25.0;
   const double p = L.p >= 0 ? call.Real(L.p) : 1.01325;
-  double value = 0;
+  Results r(call, derivs != nullptr);
   Gradient g;
-  const Status st = F(*m, t, p, x.data(), value, derivs ? &g : nullptr);
+  const Status st = F(*m, t, p, x.data(), r.values[0], derivs ? &g : nullptr);
   if (st != propcore::kOk) return CoreFail(st);
-  if (!std::isfinite(value)) return kNotFinite;
   if (derivs) {
-    std::vector<double> row(static_cast<size_t>(call.InValues()), 0.0);
-    if (L.t >= 0) row[static_cast<size_t>(call.InValueIndex(L.t))] = g.dT;
-    if (L.p >= 0) row[static_cast<size_t>(call.InValueIndex(L.p))] = g.dP;
+    const auto column = [&](int k) { return static_cast<size_t>(call.InValueIndex(k)); };
+    if (L.t >= 0) r.D(0, column(L.t)) = g.dT;
+    if (L.p >= 0) r.D(0, column(L.p)) = g.dP;
     if (L.x >= 0)
-      for (int i = 0; i < n; ++i) row[static_cast<size_t>(call.InValueIndex(L.x) + i)] = g.dx[static_cast<size_t>(i)];
-    if (!std::all_of(row.begin(), row.end(), [](double d) { return std::isfinite(d); })) return kNotFinite;
-    std::copy(row.begin(), row.end(), derivs);
+      for (int i = 0; i < n; ++i) r.D(0, column(L.x) + static_cast<size_t>(i)) = g.dx[static_cast<size_t>(i)];
   }
-  call.Out(0, value);
-  return kOk;
+  return r.Write(derivs, kNotFinite);
 }
 
 }  // namespace
 
 // Molar enthalpies, GJ/kmol: T, P, x[c] -> h; free water T, P -> h.
-TOLMEX_CLASSIC(gpidlhx, (Phase<kTPX, OfTX<propcore::LiquidEnthalpy>, kAnalytic>))
-TOLMEX_CLASSIC(gpidvhx, (Phase<kTPX, OfTX<propcore::VaporEnthalpy>, kAnalytic>))
-TOLMEX_CLASSIC(gpidlhw, (Phase<kFreeWater, OfTX<propcore::LiquidEnthalpy>, kAnalytic>))
+ROUTINE_CLASSIC(gpidlhx, (Phase<kTPX, OfTX<propcore::LiquidEnthalpy>, OnDerivatives::kReturn>))
+ROUTINE_CLASSIC(gpidvhx, (Phase<kTPX, OfTX<propcore::VaporEnthalpy>, OnDerivatives::kReturn>))
+ROUTINE_CLASSIC(gpidlhw, (Phase<kFreeWater, OfTX<propcore::LiquidEnthalpy>, OnDerivatives::kReturn>))
 
 // Molar densities, kmol/m3: T, P, x[c] -> rho; free water T, P -> rho.
-TOLMEX_CLASSIC(gpidlmx, (Phase<kTPX, OfTX<propcore::LiquidMolarDensity>, kAnalytic>))
-TOLMEX_CLASSIC(gpidvmx, (Phase<kTPX, VaporMolarDensity, kAnalytic>))
-TOLMEX_CLASSIC(gpidlmw, (Phase<kFreeWater, OfTX<propcore::LiquidMolarDensity>, kAnalytic>))
+ROUTINE_CLASSIC(gpidlmx, (Phase<kTPX, OfTX<propcore::LiquidMolarDensity>, OnDerivatives::kReturn>))
+ROUTINE_CLASSIC(gpidvmx, (Phase<kTPX, VaporMolarDensity, OnDerivatives::kReturn>))
+ROUTINE_CLASSIC(gpidlmw, (Phase<kFreeWater, OfTX<propcore::LiquidMolarDensity>, OnDerivatives::kReturn>))
 
 // Mean molar weight, kg/kmol: x[c] -> sum x M.
-TOLMEX_CLASSIC(gpi0wx, (Phase<kComposition, MolarWeight, kValueOnly>))
+ROUTINE_CLASSIC(gpi0wx, (Phase<kComposition, MolarWeight, OnDerivatives::kRefuse>))
 
 // Polymer forms: the polymer's attributes do not enter the properties here,
 // so each gives the plain liquid or vapour value at T, P and x.
-TOLMEX_CLASSIC(gpipenth, (Phase<kPolymer, OfTX<propcore::LiquidEnthalpy>, kValueOnly>))
-TOLMEX_CLASSIC(gpipenthv, (Phase<kPolymer, OfTX<propcore::VaporEnthalpy>, kValueOnly>))
-TOLMEX_CLASSIC(gpipden, (Phase<kPolymer, OfTX<propcore::LiquidMolarDensity>, kValueOnly>))
-TOLMEX_CLASSIC(gpipdenv, (Phase<kPolymer, VaporMolarDensity, kValueOnly>))
+ROUTINE_CLASSIC(gpipenth, (Phase<kPolymer, OfTX<propcore::LiquidEnthalpy>, OnDerivatives::kRefuse>))
+ROUTINE_CLASSIC(gpipenthv, (Phase<kPolymer, OfTX<propcore::VaporEnthalpy>, OnDerivatives::kRefuse>))
+ROUTINE_CLASSIC(gpipden, (Phase<kPolymer, OfTX<propcore::LiquidMolarDensity>, OnDerivatives::kRefuse>))
+ROUTINE_CLASSIC(gpipdenv, (Phase<kPolymer, VaporMolarDensity, OnDerivatives::kRefuse>))
 
 // Liquid heat capacity kJ/kmol/K, conductivity W/m/K, mass density kg/m3: T, P, x[c].
-TOLMEX_CLASSIC(gpidlcp, (Phase<kTPX, OfTX<propcore::LiquidHeatCapacity>, kAnalytic>))
-TOLMEX_CLASSIC(gpidlkx, (Phase<kTPX, OfTX<propcore::LiquidConductivity>, kAnalytic>))
-TOLMEX_CLASSIC(gpidldx, (Phase<kTPX, OfTX<propcore::LiquidMassDensity>, kAnalytic>))
+ROUTINE_CLASSIC(gpidlcp, (Phase<kTPX, OfTX<propcore::LiquidHeatCapacity>, OnDerivatives::kReturn>))
+ROUTINE_CLASSIC(gpidlkx, (Phase<kTPX, OfTX<propcore::LiquidConductivity>, OnDerivatives::kReturn>))
+ROUTINE_CLASSIC(gpidldx, (Phase<kTPX, OfTX<propcore::LiquidMassDensity>, OnDerivatives::kReturn>))
 
 // Mixture enthalpy GJ/kmol at T, P, z[c]; solid enthalpy GJ/kmol and mass
 // density kg/m3 at T, P, zs[c].
-TOLMEX_CLASSIC(gpi2ex, (Phase<kTPX, MixtureEnthalpy, kValueOnly>))
-TOLMEX_CLASSIC(gpisex, (Phase<kTPX, SolidEnthalpy, kValueOnly>))
-TOLMEX_CLASSIC(gpisdx, (Phase<kTPX, SolidMassDensity, kValueOnly>))
+ROUTINE_CLASSIC(gpi2ex, (Phase<kTPX, MixtureEnthalpy, OnDerivatives::kRefuse>))
+ROUTINE_CLASSIC(gpisex, (Phase<kTPX, SolidEnthalpy, OnDerivatives::kRefuse>))
+ROUTINE_CLASSIC(gpisdx, (Phase<kTPX, SolidMassDensity, OnDerivatives::kRefuse>))
 
 }  // namespace tolmex

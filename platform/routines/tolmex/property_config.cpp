@@ -30,58 +30,43 @@ constexpr double kLnKMin = -690.0;
 // fraction, mass concentration.
 constexpr double kBasisMoleFraction = 1;
 
-// The current list, with the sizes of the vectors checked against it.
-int64_t Checked(const RoutineCall& call, int64_t nOut, int64_t nInValues, std::initializer_list<int> inVectors,
-                std::initializer_list<int> outVectors, const propcore::Mixture*& m) {
-  if (!call.Valid(nOut, nInValues)) return kBadArguments;
-  m = Components();
-  if (!m) return kNoComponents;
-  for (int k : inVectors)
-    if (call.InCount(k) != m->Size()) return kSizeMismatch;
-  for (int k : outVectors)
-    if (call.OutCount(k) != m->Size()) return kSizeMismatch;
-  return kOk;
-}
-
-constexpr Arg kScalar{4, 0};
-constexpr Arg kVector{4, 1};
+using routines::kReal;
+using routines::kReals;
 
 // T, Z[c] -> G[c]: each component's ideal-gas molar Gibbs energy at T and
 // 1 bar on the formation basis. A standard-state energy does not depend on
 // the composition, which is read only for its size.
-int64_t IdealGasGibbs(double* area, const int64_t* dimsIn, const int64_t* dimsOut, const int64_t* posIn,
-                      const int64_t* posOut, int64_t nOut, int64_t nInValues, double*) {
-  static constexpr Arg in[] = {kScalar, kVector};
-  static constexpr Arg out[] = {kVector};
-  RoutineCall call(in, out, area, dimsIn, dimsOut, posIn, posOut);
+int64_t IdealGasGibbs(const Entry& e) {
+  static constexpr Arg in[] = {kReal, kReals};
+  static constexpr Arg out[] = {kReals};
+  const RoutineCall call(in, out, e, routines::kFortranBase);
   const propcore::Mixture* m = nullptr;
-  if (int64_t fail = Checked(call, nOut, nInValues, {1}, {0}, m)) return fail;
-  std::vector<double> g(static_cast<size_t>(m->Size()));
-  const propcore::Status st = propcore::IdealGasGibbs(*m, call.Real(0), g.data());
+  if (int64_t fail = Checked(call, OnDerivatives::kPass, -1, m)) return fail;
+  Results r(call, false);
+  const propcore::Status st = propcore::IdealGasGibbs(*m, call.Real(0), r.values.data());
   if (st != propcore::kOk) return CoreFail(st);
-  for (int i = 0; i < m->Size(); ++i) call.Out(0, g[static_cast<size_t>(i)], i);
-  return kOk;
+  return r.Write(nullptr, kNotFinite);
 }
 
 // T, nu[c] -> K of the reaction sum nu_i A_i in the liquid: a salt's
 // dissolution by the core's constant (mole-fraction basis), any other on
 // pure-liquid standard states at T: G_i = G_i(ideal gas, 1 bar) +
 // R T ln(Psat_i / 1 bar), ln K = -sum nu_i G_i / (R T).
-int64_t LiquidEquilibriumConstant(double* area, const int64_t* dimsIn, const int64_t* dimsOut, const int64_t* posIn,
-                                  const int64_t* posOut, int64_t nOut, int64_t nInValues, double*) {
-  static constexpr Arg in[] = {kScalar, kVector};
-  static constexpr Arg out[] = {kScalar};
-  RoutineCall call(in, out, area, dimsIn, dimsOut, posIn, posOut);
+int64_t LiquidEquilibriumConstant(const Entry& e) {
+  static constexpr Arg in[] = {kReal, kReals};
+  static constexpr Arg out[] = {kReal};
+  const RoutineCall call(in, out, e, routines::kFortranBase);
   const propcore::Mixture* m = nullptr;
-  if (int64_t fail = Checked(call, nOut, nInValues, {1}, {}, m)) return fail;
+  if (int64_t fail = Checked(call, OnDerivatives::kPass, -1, m)) return fail;
   const int n = m->Size();
   const double t = call.Real(0);
   const std::vector<double> nu = call.Reals(1);
+  Results r(call, false);
   double lnk = 0;
   propcore::Status st = propcore::ElectrolyteLnK(*m, t, nu.data(), lnk);
   if (st == propcore::kOk) {
-    call.Out(0, std::exp(std::clamp(lnk, kLnKMin, kLnKMax)));
-    return kOk;
+    r.values[0] = std::exp(std::clamp(lnk, kLnKMin, kLnKMax));
+    return r.Write(nullptr, kNotFinite);
   }
   if (st != propcore::kNoSolution) return CoreFail(st);
   lnk = 0;
@@ -96,53 +81,46 @@ int64_t LiquidEquilibriumConstant(double* area, const int64_t* dimsIn, const int
     lnk -= nu[i] * (g[i] * kGJtoKJ / rt + std::log(psat[i]));
   }
   if (!std::isfinite(lnk)) return kNotFinite;
-  call.Out(0, std::exp(std::clamp(lnk, kLnKMin, kLnKMax)));
-  return kOk;
+  r.values[0] = std::exp(std::clamp(lnk, kLnKMin, kLnKMax));
+  return r.Write(nullptr, kNotFinite);
 }
 
 // -> MW[c].
-int64_t MolarWeights(double* area, const int64_t* dimsIn, const int64_t* dimsOut, const int64_t* posIn,
-                     const int64_t* posOut, int64_t nOut, int64_t nInValues, double*) {
-  static constexpr Arg out[] = {kVector};
-  RoutineCall call({}, out, area, dimsIn, dimsOut, posIn, posOut);
+int64_t MolarWeights(const Entry& e) {
+  static constexpr Arg out[] = {kReals};
+  const RoutineCall call({}, out, e, routines::kFortranBase);
   const propcore::Mixture* m = nullptr;
-  if (int64_t fail = Checked(call, nOut, nInValues, {}, {0}, m)) return fail;
-  for (int i = 0; i < m->Size(); ++i) call.Out(0, m->Component(i).mw, i);
-  return kOk;
+  if (int64_t fail = Checked(call, OnDerivatives::kPass, -1, m)) return fail;
+  Results r(call, false);
+  for (int i = 0; i < m->Size(); ++i) r.Out(0, i) = m->Component(i).mw;
+  return r.Write(nullptr, kNotFinite);
 }
 
 // -> precipitating flag[c] (> 0: the component precipitates), the 1-based
 // position of the solid it forms[c] (0: none), the basis code of the
 // solubility products.
-int64_t SolidSolubilityConfig(double* area, const int64_t* dimsOut, const int64_t* posOut) {
-  static constexpr Arg out[] = {kVector, kVector, kScalar};
-  RoutineCall call({}, out, area, nullptr, dimsOut, nullptr, posOut);
+// The routine has no inputs, so there are no derivative entries to fill.
+int64_t SolidSolubilityConfig(const Entry& e) {
+  static constexpr Arg out[] = {kReals, kReals, kReal};
+  const RoutineCall call({}, out, e, routines::kFortranBase);
   const propcore::Mixture* m = nullptr;
-  if (int64_t fail = Checked(call, -1, 0, {}, {0, 1}, m)) return fail;
+  if (int64_t fail = Checked(call, OnDerivatives::kPass, -1, m)) return fail;
+  Results r(call, false);
   for (int i = 0; i < m->Size(); ++i) {
     const int solid = PrecipitatedSolid(m->Names(), static_cast<size_t>(i));
-    call.Out(0, solid >= 0 ? 1.0 : 0.0, i);
-    call.Out(1, solid + 1.0, i);
+    r.Out(0, i) = solid >= 0 ? 1.0 : 0.0;
+    r.Out(1, i) = solid + 1.0;
   }
-  call.Out(2, kBasisMoleFraction);
-  return kOk;
+  r.Out(2) = kBasisMoleFraction;
+  return r.Write(nullptr, kNotFinite);
 }
 
 }  // namespace
 
-TOLMEX_CLASSIC(gpizgx_idlgas, IdealGasGibbs)
-TOLMEX_CLASSIC(gpikeq_elec, LiquidEquilibriumConstant)
-TOLMEX_CLASSIC(gpizw0, MolarWeights)
+ROUTINE_CLASSIC(gpizgx_idlgas, IdealGasGibbs)
+ROUTINE_CLASSIC(gpikeq_elec, LiquidEquilibriumConstant)
+ROUTINE_CLASSIC(gpizw0, MolarWeights)
 
-// The 13-style entry: call type, area, input dims, area, output dims, input and
-// output positions, three framework items, derivative entry count and lists,
-// a scratch integer, derivatives, failure flag. The routine has no inputs, so
-// there are no derivative entries to fill.
-TOLMEX_EXPORT void QLN13_gpiSolid_solubility_config(int64_t*, double* area, int64_t*, double*, int64_t* dimsOut,
-                                                    int64_t*, int64_t* posOut, int64_t*, double*, int64_t*,
-                                                    int64_t*, int64_t*, int64_t*, int64_t*, double*,
-                                                    int64_t* ifail) {
-  *ifail = SolidSolubilityConfig(area, dimsOut, posOut);
-}
+ROUTINE_13(gpiSolid_solubility_config, SolidSolubilityConfig)
 
 }  // namespace tolmex

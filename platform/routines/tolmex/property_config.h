@@ -4,21 +4,18 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 #include <string>
+
+#include "platform/routines/common/routine_call.h"
 
 namespace tolmex {
 
 // The position in names of the crystal that component i precipitates as, or -1.
 inline int PrecipitatedSolid(std::span<const std::string> names, size_t i) {
   const std::string crystal = names[i] + "(S)";
-  auto same = [&](const std::string& name) {
-    return std::equal(name.begin(), name.end(), crystal.begin(), crystal.end(), [](char a, char b) {
-      return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-    });
-  };
-  auto it = std::find_if(names.begin(), names.end(), same);
+  auto it = std::find_if(names.begin(), names.end(),
+                         [&](const std::string& name) { return routines::SameText(name, crystal); });
   return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 

@@ -34,49 +34,18 @@ namespace {
 using propcore::Mixture;
 using propcore::Status;
 
-constexpr Arg kScalar{4, 0};
-constexpr Arg kVector{4, 1};
-constexpr Arg kText{5, 0};
-
-// Checks the call against its signature and the current list: every vector
-// runs over the list but the input at segmentArg; no derivatives are asked
-// for. Null, with fail set, when the call cannot run.
-const Mixture* Checked(const RoutineCall& call, std::span<const Arg> in, std::span<const Arg> out, int segmentArg,
-                       int64_t nOut, int64_t nInValues, const double* derivs, int64_t& fail) {
-  fail = kBadArguments;
-  if (derivs || !call.Valid(nOut, nInValues)) return nullptr;
-  fail = kNoComponents;
-  const Mixture* m = Components();
-  if (!m) return nullptr;
-  fail = kSizeMismatch;
-  for (size_t k = 0; k < in.size(); ++k)
-    if (in[k].dims > 0 && static_cast<int>(k) != segmentArg && call.InCount(static_cast<int>(k)) != m->Size())
-      return nullptr;
-  for (size_t k = 0; k < out.size(); ++k)
-    if (out[k].dims > 0 && call.OutCount(static_cast<int>(k)) != m->Size()) return nullptr;
-  fail = kOk;
-  return m;
-}
-
-// Writes the output values (argument order) once every one is finite.
-int64_t Write(RoutineCall& call, std::span<const Arg> out, const std::vector<double>& values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return kNotFinite;
-  for (size_t k = 0; k < out.size(); ++k) {
-    const int a = static_cast<int>(k);
-    for (int64_t e = 0; e < call.OutCount(a); ++e) call.Out(a, values[static_cast<size_t>(call.OutValueIndex(a) + e)], e);
-  }
-  return kOk;
-}
+using routines::kReal;
+using routines::kReals;
+using routines::kText;
 
 // Apparent to true ------------------------------------------------------------------------
 
 // T, P, composition[c] -> XLS[c], XL[c], XS[c], then the scalars: the salt
 // fraction and TRRATIO (gpitr2), or the vapour fraction, the salt fraction
 // and TRRATIO (gpitrvls).
-constexpr Arg kTrueIn[] = {kScalar, kScalar, kVector};
-constexpr Arg kLiquidOut[] = {kVector, kVector, kVector, kScalar, kScalar};
-constexpr Arg kVapourLiquidOut[] = {kVector, kVector, kVector, kScalar, kScalar, kScalar};
+constexpr Arg kTrueIn[] = {kReal, kReal, kReals};
+constexpr Arg kLiquidOut[] = {kReals, kReals, kReals, kReal, kReal};
+constexpr Arg kVapourLiquidOut[] = {kReals, kReals, kReals, kReal, kReal, kReal};
 
 // The outputs, in argument order, at T, P and the composition z.
 Status TrueComposition(const Mixture& m, bool vapour, double t, double p, const double* z, double* out) {
@@ -106,45 +75,41 @@ Status TrueComposition(const Mixture& m, bool vapour, double t, double p, const 
 }
 
 template <bool Vapour>
-int64_t ApparentToTrue(double* area, int64_t* dimsIn, int64_t* dimsOut, int64_t* posIn, int64_t* posOut, int64_t nOut,
-                       int64_t nInValues, double* derivs) {
+int64_t ApparentToTrue(const Entry& e) {
   const std::span<const Arg> out = Vapour ? std::span<const Arg>(kVapourLiquidOut) : std::span<const Arg>(kLiquidOut);
-  RoutineCall call(kTrueIn, out, area, dimsIn, dimsOut, posIn, posOut);
-  int64_t fail = kOk;
-  const Mixture* m = Checked(call, kTrueIn, out, -1, nOut, nInValues, derivs, fail);
-  if (!m) return fail;
+  const RoutineCall call(kTrueIn, out, e, routines::kFortranBase);
+  const Mixture* m = nullptr;
+  if (const int64_t fail = Checked(call, OnDerivatives::kRefuse, -1, m)) return fail;
   const std::vector<double> z = call.Reals(2);
-  std::vector<double> values(static_cast<size_t>(call.OutValues()));
-  const Status st = TrueComposition(*m, Vapour, call.Real(0), call.Real(1), z.data(), values.data());
+  Results r(call, false);
+  const Status st = TrueComposition(*m, Vapour, call.Real(0), call.Real(1), z.data(), r.values.data());
   if (st != propcore::kOk) return CoreFail(st);
-  return Write(call, out, values);
+  return r.Write(nullptr, kNotFinite);
 }
 
 // Polymer efficiency residual --------------------------------------------------------------
 
 // y[c], x[c], E[c], lock, T, P, ZMOMC, SFLOWC[segments], SMOMC, VALIDPHASES -> RESID[c]
-constexpr Arg kPolymerEfficiencyIn[] = {kVector, kVector, kVector, kScalar, kScalar,
-                                        kScalar, kScalar, kVector, kScalar, kText};
-constexpr Arg kResidualsOut[] = {kVector};
+constexpr Arg kPolymerEfficiencyIn[] = {kReals, kReals, kReals, kReal, kReal,
+                                        kReal, kReal, kReals, kReal, kText};
+constexpr Arg kResidualsOut[] = {kReals};
 
-int64_t PolymerEfficiency(double* area, int64_t* dimsIn, int64_t* dimsOut, int64_t* posIn, int64_t* posOut,
-                          int64_t nOut, int64_t nInValues, double* derivs) {
-  RoutineCall call(kPolymerEfficiencyIn, kResidualsOut, area, dimsIn, dimsOut, posIn, posOut);
-  int64_t fail = kOk;
-  const Mixture* m = Checked(call, kPolymerEfficiencyIn, kResidualsOut, 7, nOut, nInValues, derivs, fail);
-  if (!m) return fail;
+int64_t PolymerEfficiency(const Entry& e) {
+  const RoutineCall call(kPolymerEfficiencyIn, kResidualsOut, e, routines::kFortranBase);
+  const Mixture* m = nullptr;
+  if (const int64_t fail = Checked(call, OnDerivatives::kRefuse, 7, m)) return fail;
   const std::vector<double> y = call.Reals(0), x = call.Reals(1), eff = call.Reals(2);
-  std::vector<double> r(static_cast<size_t>(m->Size()));
+  Results r(call, false);
   const Status st = propcore::EfficiencyResiduals(*m, call.Real(4), call.Real(5), y.data(), x.data(), eff.data(),
-                                                  call.Real(3), nullptr, r.data());
+                                                  call.Real(3), nullptr, r.values.data());
   if (st != propcore::kOk) return CoreFail(st);
-  return Write(call, kResidualsOut, r);
+  return r.Write(nullptr, kNotFinite);
 }
 
 }  // namespace
 
-TOLMEX_CLASSIC(gpitr2, ApparentToTrue<false>)
-TOLMEX_CLASSIC(gpitrvls, ApparentToTrue<true>)
-TOLMEX_CLASSIC(spykxp, PolymerEfficiency)
+ROUTINE_CLASSIC(gpitr2, ApparentToTrue<false>)
+ROUTINE_CLASSIC(gpitrvls, ApparentToTrue<true>)
+ROUTINE_CLASSIC(spykxp, PolymerEfficiency)
 
 }  // namespace tolmex

@@ -1,12 +1,14 @@
-// Shared plumbing of the tolmex routines: the entry signatures, the current
-// component list, and the failure flags.
+// Shared plumbing of the tolmex routines: the current component list, the
+// failure flags and the check every routine makes of its call.
 //
-// A routine's entry reads its inputs through RoutineCall, asks the property
-// core, and writes its outputs, the failure flag (0 on success) and, on a
-// derivative call (type 4), derivs[o * nInValues + i] = d output value o /
-// d input value i. The component list is the one the framework selected in the
-// core around the call. Inputs are never written; a failure leaves no value
-// that is not finite.
+// A routine takes the classic entry under Fortran conventions
+// (common/routine_call.h), or for the solid-solubility configuration the
+// 13-style entry. It reads its inputs through RoutineCall, asks the property
+// core, and writes through Results its outputs, the failure flag (0 on
+// success) and, on a derivative call (type 4), derivs[o * nInValues + i] =
+// d output value o / d input value i. The component list is the one the
+// framework selected in the core around the call. Inputs are never written; a
+// failure leaves no value that is not finite.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +16,11 @@
 #include "platform/routines/common/routine_call.h"
 #include "platform/routines/propcore/propcore.h"
 
-#define TOLMEX_EXPORT extern "C" __attribute__((visibility("default")))
-
 namespace tolmex {
 
 using routines::Arg;
+using routines::Entry;
+using routines::Results;
 using routines::RoutineCall;
 
 enum Fail : int64_t {
@@ -35,14 +37,21 @@ inline int64_t CoreFail(propcore::Status s) { return kCoreFailure - static_cast<
 // The component list selected around the call, or null.
 inline const propcore::Mixture* Components() { return propcore::Context::Instance().Current(); }
 
-// The classic entry: RQ55IF_<name>(area, dimsIn, area, dimsOut, posIn, posOut,
-// ifail, three framework items, derivs, nOut, nInValues, callType).
-#define TOLMEX_CLASSIC(NAME, BODY)                                                                          \
-  TOLMEX_EXPORT void RQ55IF_##NAME(double* area, int64_t* dimsIn, double*, int64_t* dimsOut, int64_t* posIn,  \
-                                   int64_t* posOut, int64_t* ifail, int64_t*, double*, int64_t*,            \
-                                   double* derivs, int64_t* nOut, int64_t* nInValues, int64_t* callType) {  \
-    *ifail = BODY(area, dimsIn, dimsOut, posIn, posOut, nOut ? *nOut : -1, nInValues ? *nInValues : -1,    \
-                  callType && *callType == 4 ? derivs : nullptr);                                          \
-  }
+// What a routine does on a derivative call.
+enum class OnDerivatives {
+  kReturn,  // fills the derivative area
+  kRefuse,  // a value routine: refuses the call rather than leave the area unfilled
+  kPass,    // writes its outputs only
+};
+
+// Checks a call against its signature (counts where the entry passes them)
+// and against the current list, which m then names: every vector runs over
+// the list but input `except`.
+inline int64_t Checked(const RoutineCall& call, OnDerivatives derivatives, int except, const propcore::Mixture*& m) {
+  if (derivatives == OnDerivatives::kRefuse && call.entry().Derivatives()) return kBadArguments;
+  m = Components();
+  return routines::CheckOnList(call, routines::Counts::kIfGiven, m, except,
+                               {kBadArguments, kNoComponents, kSizeMismatch});
+}
 
 }  // namespace tolmex

@@ -1,8 +1,8 @@
 // The Vandaprocs stand-in: rating of one column stage fitted with trays
 // (VANDAT) or with packing (VANDAP). Classic entry, C conventions: positions
-// count from 0 (routine_args.h). Inputs in the variables' base units (m, hr,
-// kg/hr, kg/m3, cP, N/m, bar); outputs: pressure drop in bar, liquid volumes
-// in m3, lengths in m and fractions.
+// count from 0 (common/routine_call.h). Inputs in the variables' base units
+// (m, hr, kg/hr, kg/m3, cP, N/m, bar); outputs: pressure drop in bar, liquid
+// volumes in m3, lengths in m and fractions.
 //
 // A real input at 1e35 or above is missing. Optional inputs then take their
 // neutral value (factors 1; the hole area from the hole diameter and pitch;
@@ -50,16 +50,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <vector>
 
-#include "../routine_args.h"
-
-#define VANDAPROCS_EXPORT extern "C" __attribute__((visibility("default")))
+#include "platform/routines/common/routine_call.h"
 
 namespace vandaprocs {
 namespace {
 
-using routines::CallArgs;
+using routines::Arg;
+using routines::RoutineCall;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kG = 9.80665;          // m/s2
@@ -80,12 +81,12 @@ enum Fail : int64_t {
 
 // The inputs of one call, with the missing-value convention.
 struct Inputs {
-  CallArgs a;
+  const RoutineCall& call;
   mutable int64_t fail = kOk;
 
   // A required real: missing or not finite fails the call (and gives 0).
   double Need(int k, int64_t e = 0) const {
-    double v = a.In(k)[e];
+    double v = call.Real(k, e);
     if (v >= kMissing) return Failed(kMissingInput);
     if (!std::isfinite(v)) return Failed(kBadInput);
     return v;
@@ -97,15 +98,15 @@ struct Inputs {
   }
   // An optional real: its value, or fallback when missing.
   double Or(int k, double fallback, int64_t e = 0) const {
-    double v = a.In(k)[e];
+    double v = call.Real(k, e);
     if (v >= kMissing) return fallback;
     if (!std::isfinite(v)) return Failed(kBadInput);
     return v;
   }
   // A flow in kg/hr as kg/s; a negative flow is no flow.
   double Flow(int k) const { return std::max(Need(k), 0.0) / 3600.0; }
-  int64_t Code(int k, int64_t lo, int64_t hi, int64_t e = 0) const { return std::clamp(a.IntAt(k, e), lo, hi); }
-  int64_t Count(int k, int64_t e) const { return std::max<int64_t>(a.IntAt(k, e), 0); }
+  int64_t Code(int k, int64_t lo, int64_t hi, int64_t e = 0) const { return std::clamp(call.Int(k, e), lo, hi); }
+  int64_t Count(int k, int64_t e) const { return std::max<int64_t>(call.Int(k, e), 0); }
   double Failed(int64_t why) const {
     if (fail == kOk) fail = why;
     return 0.0;
@@ -180,7 +181,7 @@ int64_t Tray(const Inputs& in, double (&out)[7]) {
     // Valves per unit of active area when VALVEACT is set, else the valves
     // (or caps) of the panels in use.
     double units = 0.0;
-    if (type == 2 && in.a.Int(tVALVEACT) != 0)
+    if (type == 2 && in.call.Int(tVALVEACT) != 0)
       units = in.Need(tVLVSAREA) * active;
     else
       for (int64_t k = 0; k < passes; ++k) units += static_cast<double>(in.Count(type == 2 ? tVLVSPANEL : tNUMCAPS, k));
@@ -290,45 +291,57 @@ int64_t Packing(const Inputs& in, double (&out)[3]) {
   return kOk;
 }
 
-// The classic entry of a rating routine: the counts (arguments 12 and 13),
-// positions and input dimensions checked, then the routine run and its
-// outputs written when all are finite.
-template <int nArgs, int nOut>
-int64_t Rate(double* area, const int64_t* dimsIn, const int64_t* posIn, const int64_t* posOut, const int64_t* nOutValues,
-             const int64_t* nInValues, const std::vector<int64_t>& dims, int64_t (*body)(const Inputs&, double (&)[nOut])) {
-  int64_t values = nArgs;
-  for (size_t k = 0; k < dims.size(); ++k) {
-    if (!dimsIn || dimsIn[k] != dims[k]) return kBadArguments;
-    values += dims[k] - 1;
-  }
-  if (!area || !nOutValues || !nInValues || *nOutValues != nOut || *nInValues != values ||
-      !routines::PositionsValid(posIn, nArgs, 0) || !routines::PositionsValid(posOut, nOut, 0))
-    return kBadArguments;
-  Inputs in{CallArgs{area, dimsIn, nullptr, posIn, posOut, 0}};
-  double out[nOut] = {};
-  int64_t fail = body(in, out);
+// Argument types: 2 and 3 integer codes and counts, 4 reals.
+using routines::kInt;
+using routines::kInts;
+using routines::kReal;
+using routines::kReals;
+
+// Tray: 44 inputs, of which PANELHW (4), TDCCLR, TDCWT, TDCWB, TDCSH (3 each),
+// VLVSPANEL, NUMCAPS and NUMROWS (4 each) are arrays; 7 outputs.
+constexpr Arg kTrayIn[] = {
+    // D, HT, TRAYTYPE, FOAMFAC, AERAFAC, OVERFAC, PASSES, DECKTHCK, OSECEFF, FLDCLCMTH, TRAYEDGE, TRAYOFFCD, TRAYRT
+    kReal, kReal, kInt, kReal, kReal, kReal, kInt, kInt, kReal, kInt, kInt, kReal, kReal,
+    // PANELHW, TDCCLR, TDCWT, TDCWB, TDCSH, VALVEACT, VLVSAREA, VLVSPANEL, VLVTYPE, VLVTHCK, VLVMAT, VLVLIFT
+    kReals, kReals, kReals, kReals, kReals, Arg{3, 0}, kReal, kInts, kInt, kInt, kInt, kInt,
+    // HLDIA, HLPTCH, HLACTAR, CAPDIA, SKRTHGHT, CAPSPACE, CAPSPECI, NUMCAPS, NUMROWS
+    kReal, kReal, kReal, kInt, kInt, kReal, kInt, kInts, kInts,
+    // FML_OUT, FMV_IN, RHOML, RHOMVIN, VISCL, VISCVIN, SURFL, P, MWL, MWVIN
+    kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
+static_assert(std::size(kTrayIn) == 44);
+constexpr Arg kTrayOut[] = {kReal, kReal, kReal, kReal, kReal, kReal, kReal};
+// Packing: 28 scalar inputs, 3 outputs.
+constexpr Arg kPackIn[] = {
+    // PACKTYPE, PACKVNDR, PACKMTRL, PACKDIM
+    kInt, kInt, kInt, kInt,
+    // D, HETPC, PACKSIZE, PACKFAC, PACKSHTTHK, CAPFAC, FOAMFAC, OVERFAC, PDROPMETH
+    kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kInt,
+    // VOIDFRAC, PACKSPSURF, C1, C2, C3, FML_OUT, FMV_IN, RHOML, RHOMVIN, VISCL, VISCVIN, SURFL, P, MWL, MWVIN
+    kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
+static_assert(std::size(kPackIn) == 28);
+constexpr Arg kPackOut[] = {kReal, kReal, kReal};
+
+// The classic entry of a rating routine: the counts, positions and input
+// dimensions checked, then the routine run and its outputs written when all
+// are finite.
+template <int nOut>
+int64_t Rate(const routines::Entry& e, std::span<const Arg> in, const Arg (&out)[nOut],
+             std::initializer_list<int64_t> dims, int64_t (*body)(const Inputs&, double (&)[nOut])) {
+  const RoutineCall call(in, out, e, routines::kCBase);
+  if (!call.InDims(dims) || !call.Valid(routines::Counts::kRequired)) return kBadArguments;
+  double values[nOut] = {};
+  int64_t fail = body(Inputs{call}, values);
   if (fail != kOk) return fail;
-  for (double v : out)
-    if (!std::isfinite(v)) return kNotFinite;
-  for (int k = 0; k < nOut; ++k) *in.a.Out(k) = out[k];
-  return kOk;
+  routines::Results r(call, false);
+  std::copy(values, values + nOut, r.values.begin());
+  return r.Write(nullptr, kNotFinite);
 }
+
+int64_t TrayEntry(const routines::Entry& e) { return Rate(e, kTrayIn, kTrayOut, {4, 3, 3, 3, 3, 4, 4, 4}, Tray); }
+int64_t PackingEntry(const routines::Entry& e) { return Rate(e, kPackIn, kPackOut, {}, Packing); }
 
 }  // namespace
 }  // namespace vandaprocs
 
-// Tray: 44 inputs, of which PANELHW (4), TDCCLR, TDCWT, TDCWB, TDCSH (3 each),
-// VLVSPANEL, NUMCAPS and NUMROWS (4 each) are arrays; 7 outputs.
-VANDAPROCS_EXPORT void VANDAT(double* area, int64_t* dimsIn, double*, int64_t*, int64_t* posIn, int64_t* posOut,
-                              int64_t* ifail, int64_t*, double*, int64_t*, double*, int64_t* nOutValues,
-                              int64_t* nInValues, int64_t*) {
-  *ifail = vandaprocs::Rate<44, 7>(area, dimsIn, posIn, posOut, nOutValues, nInValues, {4, 3, 3, 3, 3, 4, 4, 4},
-                                   vandaprocs::Tray);
-}
-
-// Packing: 28 scalar inputs, 3 outputs.
-VANDAPROCS_EXPORT void VANDAP(double* area, int64_t* dimsIn, double*, int64_t*, int64_t* posIn, int64_t* posOut,
-                              int64_t* ifail, int64_t*, double*, int64_t*, double*, int64_t* nOutValues,
-                              int64_t* nInValues, int64_t*) {
-  *ifail = vandaprocs::Rate<28, 3>(area, dimsIn, posIn, posOut, nOutValues, nInValues, {}, vandaprocs::Packing);
-}
+ROUTINE_CLASSIC_SYMBOL(VANDAT, vandaprocs::TrayEntry)
+ROUTINE_CLASSIC_SYMBOL(VANDAP, vandaprocs::PackingEntry)
