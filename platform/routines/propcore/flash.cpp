@@ -1209,9 +1209,7 @@ class FractionSplit {
       changed = true;
     } else if (first_ && !second_ && liquids_ == Liquids::kTwo) {
       // A lone liquid that would split takes on the second liquid.
-      Vec trial;
-      if (SplitRatios(u, vf, trial)) {
-        for (int i = 0; i < n_; ++i) u[n_ + i] = trial[i];
+      if (TakeSecondLiquid(u, vf)) {
         u[B2()] = 1e-6;
         second_ = true;
         changed = true;
@@ -1240,7 +1238,7 @@ class FractionSplit {
     // there first.
     Vec fromStart = start;
     fromStart[B2()] = u[B2()];
-    if (liquids_ == Liquids::kTwo && first_ && second_ && !SplitRatios(fromStart, vf, fromStart, true))
+    if (liquids_ == Liquids::kTwo && first_ && second_ && !TakeSecondLiquid(fromStart, vf))
       for (int i = 0; i < n_; ++i) fromStart[n_ + i] = u[n_ + i];
     for (Vec* v : {&fromStart, &u}) {
       if (first_ && second_ && (*v)[B2()] <= 0) (*v)[B2()] = 1e-6;
@@ -1257,24 +1255,16 @@ class FractionSplit {
   }
 
   // Where the first liquid of the split u at vf, taken alone, would split:
-  // true with ln E of the liquid it would shed, written to `ratios` (or, with
-  // `inPlace`, into the ratios of the unknowns `ratios` itself).
-  bool SplitRatios(const Vec& u, double vf, Vec& ratios, bool inPlace = false) {
+  // true with the ratios of u set to those of the liquid it would shed.
+  bool TakeSecondLiquid(Vec& u, double vf) {
     const bool second = second_;
     second_ = false;
     Equilibrium q;
     Vec r, trial;
-    const bool ok = Residuals(u, vf, r, &q) && LiquidSplits(m_, Temperature(u), q.x1, trial);
+    const bool splits = Residuals(u, vf, r, &q) && LiquidSplits(m_, Temperature(u), q.x1, trial);
     second_ = second;
-    if (!ok) return false;
-    Vec lnE(n_, 0.0);
-    for (int i = 0; i < n_; ++i)
-      if (z_[i] > 0) lnE[i] = std::log(std::max(trial[i], 1e-300) / q.x1[i]);
-    if (!inPlace) {
-      ratios = std::move(lnE);
-      return true;
-    }
-    for (int i = 0; i < n_; ++i) ratios[n_ + i] = lnE[i];
+    if (!splits) return false;
+    for (int i = 0; i < n_; ++i) u[n_ + i] = z_[i] > 0 ? std::log(std::max(trial[i], 1e-300) / q.x1[i]) : 0.0;
     return true;
   }
 
