@@ -1200,7 +1200,7 @@ class FractionSplit {
     if (st != kOk || liquids_ == Liquids::kOne) return st;
     const double b2 = SecondFraction(u, vf);
     constexpr double kRounding = 1e-9;
-    bool changed = false;
+    bool changed = false, secondJoined = false;
     if (Both() && b2 < -kRounding) {
       second_ = false;
       changed = true;
@@ -1212,7 +1212,7 @@ class FractionSplit {
       if (TakeSecondLiquid(u, vf)) {
         u[B2()] = 1e-6;
         second_ = true;
-        changed = true;
+        changed = secondJoined = true;
       }
     } else if (!first_ || (!second_ && liquids_ == Liquids::kFreeWater)) {
       Equilibrium q;
@@ -1238,7 +1238,7 @@ class FractionSplit {
     // there first.
     Vec fromStart = start;
     fromStart[B2()] = u[B2()];
-    if (liquids_ == Liquids::kTwo && first_ && second_ && !TakeSecondLiquid(fromStart, vf))
+    if (secondJoined && !TakeSecondLiquid(fromStart, vf))
       for (int i = 0; i < n_; ++i) fromStart[n_ + i] = u[n_ + i];
     for (Vec* v : {&fromStart, &u}) {
       if (first_ && second_ && (*v)[B2()] <= 0) (*v)[B2()] = 1e-6;
