@@ -30,21 +30,30 @@ U& QL_TypedElement(QL_Type* e) {
     return *static_cast<T&>(*e);  // a reference element: the structure it names
 }
 
-#define QL_ARRAY_COMMON(NAME)                                 \
-  QL_Type* NewElement() override { return QL_NewElement<T>(); } \
-  NAME& operator*() { return *this; }
+// TryFind gives the element for the keys, or null where it does not exist (yet):
+// for statements that skip an element the host's later rounds will create.
+#define QL_ARRAY_COMMON(NAME, DIMS)                                              \
+  QL_Type* NewElement() override { return QL_NewElement<T>(); }                 \
+  NAME& operator*() { return *this; }                                           \
+  template <class... K>                                                         \
+  U* TryFind(K... k) {                                                          \
+    static_assert(sizeof...(K) == DIMS, "one key per dimension");              \
+    QL_Key keys[] = {QL_Key(k)...};                                             \
+    QL_Type* e = TryFindKeys(keys, DIMS);                                       \
+    return e ? &QL_TypedElement<T, U>(e) : nullptr;                             \
+  }
 
 template <class T, class U = T>
 class QL_ARRAY_I : public QL_BASE_I {
  public:
-  QL_ARRAY_COMMON(QL_ARRAY_I)
+  QL_ARRAY_COMMON(QL_ARRAY_I, 1)
   U& Find(int k) { return QL_TypedElement<T, U>(QL_BASE_I::Find(k)); }
 };
 
 template <class T, class U = T>
 class QL_ARRAY_S : public QL_BASE_S {
  public:
-  QL_ARRAY_COMMON(QL_ARRAY_S)
+  QL_ARRAY_COMMON(QL_ARRAY_S, 1)
   U& Find(const char* k) { return QL_TypedElement<T, U>(QL_BASE_S::Find(k)); }
   U& Find(const std::string& k) { return Find(k.c_str()); }
 };
@@ -52,35 +61,35 @@ class QL_ARRAY_S : public QL_BASE_S {
 template <class T, class U = T>
 class QL_ARRAY_II : public QL_BASE_II {
  public:
-  QL_ARRAY_COMMON(QL_ARRAY_II)
+  QL_ARRAY_COMMON(QL_ARRAY_II, 2)
   U& Find(int a, int b) { return QL_TypedElement<T, U>(QL_BASE_II::Find(a, b)); }
 };
 
 template <class T, class U = T>
 class QL_ARRAY_IS : public QL_BASE_IS {
  public:
-  QL_ARRAY_COMMON(QL_ARRAY_IS)
+  QL_ARRAY_COMMON(QL_ARRAY_IS, 2)
   U& Find(int a, const char* b) { return QL_TypedElement<T, U>(QL_BASE_IS::Find(a, b)); }
 };
 
 template <class T, class U = T>
 class QL_ARRAY_SI : public QL_BASE_SI {
  public:
-  QL_ARRAY_COMMON(QL_ARRAY_SI)
+  QL_ARRAY_COMMON(QL_ARRAY_SI, 2)
   U& Find(const char* a, int b) { return QL_TypedElement<T, U>(QL_BASE_SI::Find(a, b)); }
 };
 
 template <class T, class U = T>
 class QL_ARRAY_SS : public QL_BASE_SS {
  public:
-  QL_ARRAY_COMMON(QL_ARRAY_SS)
+  QL_ARRAY_COMMON(QL_ARRAY_SS, 2)
   U& Find(const char* a, const char* b) { return QL_TypedElement<T, U>(QL_BASE_SS::Find(a, b)); }
 };
 
 template <class T, class U = T>
 class QL_ARRAY_SIS : public QL_BASE_SIS {
  public:
-  QL_ARRAY_COMMON(QL_ARRAY_SIS)
+  QL_ARRAY_COMMON(QL_ARRAY_SIS, 3)
   U& Find(const char* a, int b, const char* c) { return QL_TypedElement<T, U>(QL_BASE_SIS::Find(a, b, c)); }
 };
 

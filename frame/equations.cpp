@@ -41,6 +41,21 @@ void QL_IfChain::End() {
   b_->RunIf(branches_, nullptr);
 }
 
+// Build-time choice -----------------------------------------------------------------
+
+void EquationBuilder::Switch(QL_STRINGPARAMETER& p, std::initializer_list<Case> cases) {
+  const char* value = Text(p);
+  for (const Case& c : cases) {
+    if (RQValue::CompareCI(value, c.literal) == 0) {
+      c.body();
+      return;
+    }
+  }
+  std::string valid;
+  for (const Case& c : cases) valid += std::string(valid.empty() ? "" : ", ") + "\"" + c.literal + "\"";
+  QL_Fail(model_.Path() + ": " + p.Name() + " \"" + (value ? value : "") + "\" matches none of " + valid);
+}
+
 // Incidence ------------------------------------------------------------------------
 
 void QL_IncidenceBuilder::Emit(const char*, int group, Ex residual) {

@@ -142,6 +142,16 @@ class EquationBuilder {
   QL_StrKeys Strings(QL_Set& s) { return QL_StrKeys(SetOf(s)); }
   QL_IntKeys Ints(QL_Set& s) { return QL_IntKeys(SetOf(s)); }
 
+  // A build-time choice on a string parameter: the first case whose literal
+  // matches the parameter's value (without case) runs. A value that matches no
+  // case fails the build, naming the parameter and the value, so a model never
+  // silently leaves out the equations the choice should give.
+  struct Case {
+    const char* literal;
+    std::function<void()> body;
+  };
+  void Switch(QL_STRINGPARAMETER& p, std::initializer_list<Case> cases);
+
   // Equations. The group is the group base plus the offset.
   void Eq(const char* name, int offset, Ex lhs, Ex rhs) { Emit(name, groupBase_ + offset, Ex::Op(eMinus, lhs, rhs)); }
   void Zero(const char* name, int offset, Ex x) { Emit(name, groupBase_ + offset, Ex::Op(eIdentity, x)); }

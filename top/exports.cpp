@@ -1,2 +1,5 @@
-// The library's per-type exports: one line per exported type.
+// The library's per-type exports: four exports for every row of the type list.
 #include "../frame/exports.h"
+#include "type_list.h"
+
+DORNAVEL_TYPES(QL_EXPORT_TYPE)

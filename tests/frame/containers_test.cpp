@@ -140,6 +140,10 @@ TEST_F(ContainersTest, MultiDimensionalArraysLookUpByEveryKeyKind) {
   EXPECT_NE(&ss.Find("Liquid", "Liquid1"), &ss.Find("Liquid1", "Liquid"));
   EXPECT_EQ(sis.Find("Liquid1", 1, "Liquid").Owner(), &sis);
   EXPECT_THROW(sis.Find("Vapor", 1, "Liquid"), QL_FatalError);
+  // TryFind answers null for a missing element instead of failing.
+  EXPECT_EQ(sis.TryFind("Vapor", 1, "Liquid"), nullptr);
+  EXPECT_EQ(si.TryFind("liquid1", 2), &si.Find("LIQUID1", 2));
+  EXPECT_EQ(ii.TryFind(0, 3), nullptr);
 }
 
 TEST_F(ContainersTest, MultiportAddsOnePortPerConnection) {

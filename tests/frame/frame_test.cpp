@@ -259,6 +259,35 @@ TEST_F(FrameTest, ExternalReferenceBindsToTheEnclosingModelsProperty) {
   EXPECT_DOUBLE_EQ((*sub.EPS).Real(), 1e-05);
 }
 
+TEST_F(FrameTest, SwitchRunsTheCaseItsValueNamesIgnoringCase) {
+  struct Row {
+    const char* value;
+    std::vector<std::string> trees;
+  };
+  for (const Row& row : std::vector<Row>{{"temperature", {"eq 0 ByTemperature g0: (- Y 2.0)"}},
+                                          {"PRESSURE", {"eq 0 ByPressure g0: (- Y 1.0)"}},
+                                          {"Both", {"eq 0 First g0: (- Y 1.0)", "eq 1 Second g0: (- Y 2.0)"}}}) {
+    QL_TESTSWITCH m;
+    m.BASIS.AssignUser(RQValue(row.value));
+    RunEquations(m);
+    EXPECT_EQ(QL_RenderTrees(m), row.trees) << row.value;
+    EXPECT_EQ(QL_CheckAgreement(m), "") << row.value;
+  }
+}
+
+TEST_F(FrameTest, SwitchWithNoMatchingCaseFailsNamingParameterAndValue) {
+  QL_TESTSWITCH m;
+  m.BASIS.AssignUser(RQValue("Volume"));
+  try {
+    m.SetUpEquations();
+    FAIL() << "no error";
+  } catch (const QL_FatalError& e) {
+    EXPECT_NE(e.message.find("BASIS \"Volume\" matches none of \"Pressure\", \"Temperature\", \"Both\""),
+              std::string::npos)
+        << e.message;
+  }
+}
+
 TEST_F(FrameTest, UnboundExternalIsAFatalErrorNamingTheReference) {
   QL_TESTSUB alone;
   try {

@@ -175,3 +175,27 @@ class QL_TESTCHAIN : public QL_Generated<QL_TESTCHAIN, QL_GENERICMODEL> {
     b.Eq("After", 0, A, Y);
   }
 };
+
+// A build-time choice among three literal values of a string parameter.
+class QL_TESTSWITCH : public QL_Generated<QL_TESTSWITCH, QL_GENERICMODEL> {
+ public:
+  QL_GENERATED_CONSTRUCTOR(QL_TESTSWITCH)
+  static const char* IdentityText() { return "Model TESTSWITCH\tV12"; }
+
+  QL_STRINGPARAMETER BASIS{true};
+  QL_REALVARIABLE Y{true};
+
+  void PropertyList(QL_Registrar& r) {
+    r(BASIS, "BASIS");
+    r(Y, "Y");
+  }
+
+  void Equations(EquationBuilder& b) {
+    b.Switch(BASIS, {{"Pressure", [&] { b.Eq("ByPressure", 0, Y, 1.0); }},
+                     {"Temperature", [&] { b.Eq("ByTemperature", 0, Y, 2.0); }},
+                     {"Both", [&] {
+                        b.Eq("First", 0, Y, 1.0);
+                        b.Eq("Second", 0, Y, 2.0);
+                      }}});
+  }
+};
