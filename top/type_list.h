@@ -9,6 +9,10 @@
 // reactions/
 
 // column/
+#include "column/dosestruct.h"
+#include "column/dosestructzw.h"
+#include "column/receiverzw.h"
+#include "column/sidedrawreceiverstruct.h"
 
 // pot/
 
@@ -22,6 +26,10 @@
   /* properties/ */       \
   /* reactions/ */        \
   /* column/ */           \
+  X(RECEIVERZW)           \
+  X(SIDEDRAWRECEIVERSTRUCT) \
+  X(DOSESTRUCTZW)         \
+  X(DOSESTRUCT)           \
   /* pot/ */              \
   /* streams/ */          \
   /* control/ */          \
