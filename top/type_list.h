@@ -11,6 +11,7 @@
 // column/
 
 // pot/
+#include "../pot/vesselcalcs.h"
 
 // streams/
 
@@ -22,7 +23,7 @@
   /* properties/ */       \
   /* reactions/ */        \
   /* column/ */           \
-  /* pot/ */              \
+  /* pot/ */       X(VESSELCALCS) \
   /* streams/ */          \
   /* control/ */          \
   /* top/ */
