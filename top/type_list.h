@@ -15,6 +15,7 @@
 #include "column/sidedrawreceiverstruct.h"
 
 // pot/
+#include "pot/vesselcalcs.h"
 
 // streams/
 
@@ -31,6 +32,7 @@
   X(DOSESTRUCTZW)         \
   X(DOSESTRUCT)           \
   /* pot/ */              \
+  X(VESSELCALCS)          \
   /* streams/ */          \
   /* control/ */          \
   /* top/ */
