@@ -217,6 +217,7 @@ TEST_F(ConfigurationTest, EsterificationDerivesTheElementaryReverseRate) {
   EXPECT_STREQ(cfg.ID.fv(), "ZOX");
   EXPECT_THAT(Members(cfg.ACTIVEPHASE), ElementsAre("Liquid"));
   EXPECT_EQ(cfg.CSTOICH.Count(), 4u);
+  for (const auto& comp : kEster) EXPECT_TRUE(IsFixed(cfg.CSTOICH.Find("Liquid", comp.c_str()).COEF.Find("R1"))) << comp;
   EXPECT_STREQ(cfg.CLSPARAM.Find(1).RXNCLASS.fv(), "PowerLaw");
   auto& R = cfg.RXNPARAM.Find("R1");
   EXPECT_STREQ(R.RXNCLASS.fv(), "PowerLaw");
