@@ -7,6 +7,24 @@
 // properties/
 
 // reactions/
+#include "../reactions/adsparam.h"
+#include "../reactions/cstoichparam.h"
+#include "../reactions/customrxnparam.h"
+#include "../reactions/customvarstruct.h"
+#include "../reactions/equilclsparam.h"
+#include "../reactions/equilrxnparam.h"
+#include "../reactions/glhhwclsparam.h"
+#include "../reactions/glhhwrxnparam.h"
+#include "../reactions/lhhwrxnparam.h"
+#include "../reactions/powerlawrxnparam.h"
+#include "../reactions/reactionsectionstruct.h"
+#include "../reactions/reactorstruct.h"
+#include "../reactions/rxnclsdefstruct.h"
+#include "../reactions/zoxclsparamunion.h"
+#include "../reactions/zoxrxnattrdef.h"
+#include "../reactions/zoxrxnbasecfg.h"
+#include "../reactions/zoxrxncfg.h"
+#include "../reactions/zoxrxnparamunion.h"
 
 // column/
 #include "column/dosestruct.h"
@@ -25,7 +43,11 @@
 
 #define DORNAVEL_TYPES(X) \
   /* properties/ */       \
-  /* reactions/ */        \
+  /* reactions/ */  X(ADSPARAM) X(CSTOICHPARAM) X(CUSTOMRXNPARAM) X(CUSTOMVARSTRUCT) \
+                     X(EQUILCLSPARAM) X(EQUILRXNPARAM) X(GLHHWCLSPARAM) X(GLHHWRXNPARAM) \
+                     X(LHHWRXNPARAM) X(POWERLAWRXNPARAM) X(REACTIONSECTIONSTRUCT) X(REACTORSTRUCT) \
+                     X(RXNCLSDEFSTRUCT) X(ZOXCLSPARAMUNION) X(ZOXRXNATTRDEF) X(ZOXRXNBASECFG) \
+                     X(ZOXRXNCFG) X(ZOXRXNPARAMUNION) \
   /* column/ */           \
   X(RECEIVERZW)           \
   X(SIDEDRAWRECEIVERSTRUCT) \
