@@ -9,6 +9,9 @@
 // reactions/
 
 // column/
+#include "../column/internalszw.h"
+#include "../column/pack_flood.h"
+#include "../column/tray_flood.h"
 
 // pot/
 
@@ -22,6 +25,9 @@
   /* properties/ */       \
   /* reactions/ */        \
   /* column/ */           \
+  X(INTERNALSZW)          \
+  X(PACK_FLOOD)           \
+  X(TRAY_FLOOD)           \
   /* pot/ */              \
   /* streams/ */          \
   /* control/ */          \
