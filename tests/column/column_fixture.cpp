@@ -1,5 +1,6 @@
 #include "column_fixture.h"
 
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -70,6 +71,20 @@ double ColumnTest::Solve(double divergence) {
   NewtonResult r = SolveNewton(sys, 0.0, x, nullptr, options);
   sys.WriteUnknowns(x.data(), nullptr);
   return r.residual;
+}
+
+double ColumnTest::ResidualOf(const std::string& name) {
+  Tape tape = session_->CompileEquations();
+  EquationSystem sys(tape, SystemMode::Start);
+  std::vector<double> x(static_cast<size_t>(sys.Cols())), f(static_cast<size_t>(sys.Rows()));
+  sys.RefreshInputs();
+  sys.ReadUnknowns(x.data(), nullptr);
+  std::string why;
+  sys.Residuals(0.0, x.data(), nullptr, f.data(), &why);
+  for (int row = 0; row < sys.Rows(); ++row)
+    if (sys.RowLabel(row).find(": " + name + " (") != std::string::npos) return f[static_cast<size_t>(row)];
+  ADD_FAILURE() << "no equation " << name << (why.empty() ? "" : " (" + why + ")");
+  return NAN;
 }
 
 namespace {

@@ -54,6 +54,9 @@ class ColumnTest : public FrameworkTest {
   // Newton from the values in place; the largest residual at the end. The
   // divergence bound is raised where a state legitimately holds huge values.
   double Solve(double divergence = NewtonOptions().divergence);
+  // The residual of the equation of that name at the values in place (for a
+  // run-time IF, of the branch its condition picks there).
+  double ResidualOf(const std::string& name);
   // The equations an instance declared, "name g<offset>" with the offset from
   // its group base, in order; procedure equations included.
   static std::vector<std::string> Declared(const QL_ModelType& m);

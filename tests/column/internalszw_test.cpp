@@ -293,3 +293,67 @@ TEST_F(InternalsTest, HoldupFormsGiveTheirOwnHoldups) {
 }
 
 }  // namespace
+
+namespace {
+
+// Vendor packing at chosen values of its own variables: the weight of the
+// rigorous pressure difference, the blend, and the liquid volume's switch.
+class VendorPackingTest : public InternalsTest {
+ protected:
+  // A bed the rating routine accepts: HETP 0.5 m in a 0.8 m column, packing
+  // factor 200 1/m, voids 0.95, 200 m2/m3, Stichlmair constants 5, 3, 0.45.
+  QL_INTERNALSZW& At(std::vector<std::string> values) {
+    for (const char* v : {"INTTYPE=Vendor Packing", "PACKTYPE=1", "PACKVNDR=1", "PACKMTRL=1", "PACKDIM=1", "D=0.8",
+                          "HETPC=0.5", "PACKSIZE=0.025", "PACKFAC=200", "PACKSHTTHK=1e35", "FOAMFAC=1", "OVERFAC=1",
+                          "PDROPMETH=1", "VOIDFRAC=0.95", "PACKSPSURF=200", "C1=5", "C2=3", "C3=0.45",
+                          "INTERNALS[1].RHOML=800", "INTERNALS[1].RHOMVIN=2.5", "INTERNALS[1].VISCL=0.3",
+                          "INTERNALS[1].VISCVIN=0.01", "INTERNALS[1].SURFL=0.02", "INTERNALS[1].P=1",
+                          "INTERNALS[1].MWL=40", "INTERNALS[1].MWVIN=40", "INTERNALS[1].FMV_IN=4000"})
+      values.push_back(v);
+    return Stage(values);
+  }
+};
+
+TEST_F(VendorPackingTest, TheRigorousWeightRampsWithBothVelocities) {
+  const struct {
+    const char* ul;
+    const char* ug;
+    double av;
+  } cases[] = {
+      {"0.0001", "0.002", 0.0},   // the liquid at the start of its ramp
+      {"0.000125", "0.0015", 0.5},  // half the liquid ramp, the vapour ramp complete
+      {"0.000125", "0.00125", 0.25},
+      {"0.001", "0.0005", 0.0},   // the vapour below its ramp
+      {"0.001", "0.01", 1.0},
+  };
+  for (const auto& c : cases) {
+    At({std::string("INTERNALS[1].UL=") + c.ul, std::string("INTERNALS[1].UG=") + c.ug,
+        "INTERNALS[1].AV=" + std::to_string(c.av)});
+    EXPECT_NEAR(ResidualOf("QL_Eqn73"), 0.0, 1e-12) << c.ul << " " << c.ug;
+  }
+  // The residual does see a wrong weight.
+  At({"INTERNALS[1].UL=0.000125", "INTERNALS[1].UG=0.002", "INTERNALS[1].AV=0.3"});
+  EXPECT_NEAR(ResidualOf("QL_Eqn73"), 0.3 - 0.5, 1e-12);
+}
+
+TEST_F(VendorPackingTest, ThePressureDifferenceBlendsTheRigorousAndSimpleValues) {
+  At({"INTERNALS[1].AV=0.25", "INTERNALS[1].P_DIFF_RIG=0.004", "INTERNALS[1].P_DIFF_SIMPLE=0.002",
+      "INTERNALS[1].P_DIFF=0.0025"});
+  EXPECT_NEAR(ResidualOf("QL_Eqn76"), 0.0, 1e-15);
+  At({"INTERNALS[1].AV=0.25", "INTERNALS[1].P_DIFF_RIG=0.004", "INTERNALS[1].P_DIFF_SIMPLE=0.002",
+      "INTERNALS[1].P_DIFF=0.003"});
+  EXPECT_NEAR(ResidualOf("QL_Eqn76"), -1000.0 * 0.0005, 1e-12);
+}
+
+TEST_F(VendorPackingTest, TheLiquidVolumeIsTheRigorousOneFromASmallLiquidFlow) {
+  const std::pair<const char*, double> cases[] = {{"0.01", 1.0 - 3.0}, {"0.02", 1.0 - 3.0}, {"0.005", 1.0 - 2.0}};
+  for (const auto& [fml, residual] : cases) {
+    // FML_OUT is the flow the condition reads; VL 1, VL_SIMPLE 2, VL_RIG 3.
+    At({std::string("INTERNALS[1].FML_OUT=") + fml, "INTERNALS[1].VL=1", "INTERNALS[1].VL_SIMPLE=2",
+        "INTERNALS[1].VL_RIG=3"});
+    // The IF's one row, labelled by its first branch, holds the branch the condition picks.
+    EXPECT_NEAR(ResidualOf("QL_Eqn74"), residual, 1e-12) << fml;
+  }
+}
+
+}  // namespace
