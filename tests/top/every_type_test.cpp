@@ -27,7 +27,10 @@ struct TypeCase {
 
 // One row per type that needs more than the defaults.
 const std::map<std::string, TypeCase>& Cases() {
-  static const std::map<std::string, TypeCase> cases = {};
+  static const std::map<std::string, TypeCase> cases = {
+      {"REACTIONSECTIONSTRUCT", {{"BENZENE", "TOLUENE"}, {}, "its NSTAGE is that of the enclosing column"}},
+      {"ZOXRXNPARAMUNION", {{"BENZENE", "TOLUENE"}, {}, "its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration"}},
+  };
   return cases;
 }
 
@@ -69,6 +72,9 @@ void ExpectOptionsValid(QL_Containable& c) {
         if (auto* p = dynamic_cast<QL_STRINGPARAMETER*>(a->ElementAt(k))) params.push_back(p);
   }
   for (auto* p : params) {
+    // A type without a default text of its own leaves the choice open: its
+    // empty text is no default to check (a component chosen from the list).
+    if (!p->QL_DefaultVALUE() && *p->String() == '\0') continue;
     if (!p->VALID().Value().Strings().empty()) {
       EXPECT_TRUE(p->IsValidText(p->String())) << p->Path() << " = \"" << p->String() << "\"";
     }
