@@ -552,6 +552,9 @@ void HostSession::Build(bool assignments) {
     for (auto* m : all) Guard("SetDims", *m, [&] { m->SetDims(); });
     if (assignments) {
       AssignTree(*root_, 0);
+      // The statements may have dropped array elements (a set that shrank):
+      // collect again rather than read through the list taken before them.
+      Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
       for (auto* m : all)
         if (m != root_ && !m->Owner()) AssignTree(*m, 0);  // named structures
     }

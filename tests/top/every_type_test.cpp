@@ -37,8 +37,10 @@ TypeCase Enclosed(const char* why) {
 const std::map<std::string, TypeCase>& Cases() {
   static const std::map<std::string, TypeCase> cases = {
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
+      {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
+      {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
   };
   return cases;
 }
@@ -81,6 +83,9 @@ void ExpectOptionsValid(QL_Containable& c) {
         if (auto* p = dynamic_cast<QL_STRINGPARAMETER*>(a->ElementAt(k))) params.push_back(p);
   }
   for (auto* p : params) {
+    // A type without a default text of its own leaves the choice open: its
+    // empty text is no default to check (a component chosen from the list).
+    if (!p->QL_DefaultVALUE() && *p->String() == '\0') continue;
     if (!p->VALID().Value().Strings().empty()) {
       EXPECT_TRUE(p->IsValidText(p->String())) << p->Path() << " = \"" << p->String() << "\"";
     }
