@@ -266,20 +266,20 @@ class Reader {
                       kExitUsage);
     }
     if (!root.IsMap()) Refuse(root, "must be a map with the sections components: and nrtl:");
-    YAML::Node components, pairs;
-    Map(root, "the file", "",
-        {{"components", false, [&](const YAML::Node& n) { components = n; }},
-         {"nrtl", false, [&](const YAML::Node& n) { pairs = n; }}});
     std::vector<YAML::Node> componentRows, pairRows;
     std::vector<propcore::UserComponent> cs;
     std::vector<propcore::UserPair> ps;
-    if (components)
-      cs = Section<propcore::UserComponent>(
-          components, "components", [this](const YAML::Node& r, const std::string& w) { return Component(r, w); },
-          componentRows);
-    if (pairs)
-      ps = Section<propcore::UserPair>(
-          pairs, "nrtl", [this](const YAML::Node& r, const std::string& w) { return Pair(r, w); }, pairRows);
+    Map(root, "the file", "",
+        {{"components", false,
+          [&](const YAML::Node& n) {
+            cs = Section<propcore::UserComponent>(
+                n, "components", [this](const YAML::Node& r, const std::string& w) { return Component(r, w); },
+                componentRows);
+          }},
+         {"nrtl", false, [&](const YAML::Node& n) {
+            ps = Section<propcore::UserPair>(
+                n, "nrtl", [this](const YAML::Node& r, const std::string& w) { return Pair(r, w); }, pairRows);
+          }}});
     propcore::UserDataError error;
     if (propcore::AddUserData(std::move(cs), std::move(ps), &error) != propcore::kOk) {
       const auto& rows = error.section == "components" ? componentRows : pairRows;
