@@ -9,8 +9,13 @@
 // reactions/
 
 // column/
+#include "column/dosestruct.h"
+#include "column/dosestructzw.h"
+#include "column/receiverzw.h"
+#include "column/sidedrawreceiverstruct.h"
 
 // pot/
+#include "pot/vesselcalcs.h"
 
 // streams/
 
@@ -22,7 +27,12 @@
   /* properties/ */       \
   /* reactions/ */        \
   /* column/ */           \
+  X(RECEIVERZW)           \
+  X(SIDEDRAWRECEIVERSTRUCT) \
+  X(DOSESTRUCTZW)         \
+  X(DOSESTRUCT)           \
   /* pot/ */              \
+  X(VESSELCALCS)          \
   /* streams/ */          \
   /* control/ */          \
   /* top/ */
