@@ -88,6 +88,12 @@ bool QL_VarParamProp::Accepts(const RQValue& v) {
 QL_AssignStatus QL_VarParamProp::AssignStamped(const QL_Value* v, bool log) {
   if (!v) return QL_AssignRejected;
   auto& s = QL_Session::Get();
+  // A start value computed from others can come out infinite or not a number
+  // (a quotient by a zero area or density); such a value is never stored.
+  if (v->value().kind() == RQValue::Real && !std::isfinite(v->value().AsReal())) {
+    if (log && s.logging()) s.Log("assign " + Describe() + " = " + v->value().ToString() + " refused: not finite");
+    return QL_AssignRejected;
+  }
   bool outranked = source_ == User || (source_ == Generated && v->a() < a_);
   bool rejected = !outranked && !Accepts(v->value());
   if (log && s.logging())
