@@ -9,14 +9,18 @@
 
 #include "host/formula.h"
 #include "host/integrator.h"
+#include "host/properties_file.h"
 #include "host/session.h"
 #include "host/text.h"
+#include "platform/routines/propcore/propcore.h"
 
 const char* const kDornavelUsage =
     "usage: dornavel COMMAND [TYPE] [OPTIONS]\n"
     "\n"
     "commands:\n"
     "  types                 list the types the library exports\n"
+    "  components            list the components the property core knows, with their molar weights\n"
+    "                        and normal boiling points\n"
     "  describe TYPE         list a type's properties with their classes, values, bounds and units\n"
     "  equations TYPE        print the equations an instance builds, with their names and groups\n"
     "  solve TYPE            solve the instance's equations and print its unknowns; variables with\n"
@@ -28,6 +32,7 @@ const char* const kDornavelUsage =
     "\n"
     "options:\n"
     "  --components A,B,...  the members of the instance's component list\n"
+    "  --properties FILE     add the components and NRTL pairs of a YAML properties file\n"
     "  --set NAME=VALUE      set a property; may be repeated. NAME is a property path such as T,\n"
     "                        X[WATER], SUB[1].Y, and may end in an attribute: T.SPEC (free,\n"
     "                        initial, fixed or steady), T.LOWER, T.UPPER. Set values outrank the\n"
@@ -51,10 +56,11 @@ struct CommandSpec {
 
 const CommandSpec kCommands[] = {
     {"types", false, {}},
-    {"describe", true, {"--components", "--set", "--fix"}},
-    {"equations", true, {"--components", "--set", "--fix"}},
-    {"solve", true, {"--components", "--set", "--fix"}},
-    {"simulate", true, {"--components", "--set", "--fix", "--until", "--interval"}},
+    {"components", false, {"--properties"}},
+    {"describe", true, {"--components", "--properties", "--set", "--fix"}},
+    {"equations", true, {"--components", "--properties", "--set", "--fix"}},
+    {"solve", true, {"--components", "--properties", "--set", "--fix"}},
+    {"simulate", true, {"--components", "--properties", "--set", "--fix", "--until", "--interval"}},
 };
 
 struct Request {
@@ -65,6 +71,7 @@ struct Request {
   std::vector<std::string> components;
   // --set and --fix in the order given: a later one wins.
   std::vector<std::pair<std::string, bool>> settings;
+  std::string properties;
   double until = NAN;
   double interval = 0.0;
 };
@@ -140,6 +147,8 @@ Request Parse(const std::vector<std::string>& args) {
         if (comma == std::string::npos) break;
         start = comma + 1;
       }
+    } else if (a == "--properties") {
+      r.properties = value;
     } else if (a == "--set" || a == "--fix") {
       r.settings.emplace_back(value, a == "--fix");
     } else if (a == "--until") {
@@ -333,6 +342,22 @@ int Describe(const TypeSource& types, const Request& r, std::ostream& out) {
   return kExitOk;
 }
 
+// Components ----------------------------------------------------------------------------
+
+int Components(std::ostream& out) {
+  std::vector<std::vector<std::string>> rows{{"NAME", "MW", "TB (C)", "SOURCE"}};
+  for (const auto& c : propcore::KnownComponents())
+    rows.push_back({c.data->name, Format(c.data->mw), FormatNumber(c.data->tb - propcore::kCtoK, 6),
+                    c.user ? "properties file" : "compiled in"});
+  size_t w[3] = {0, 0, 0};
+  for (const auto& r : rows)
+    for (int k = 0; k < 3; ++k) w[k] = std::max(w[k], r[k].size());
+  for (const auto& r : rows)
+    out << r[0] << std::string(w[0] - r[0].size() + 2, ' ') << r[1] << std::string(w[1] - r[1].size() + 2, ' ') << r[2]
+        << std::string(w[2] - r[2].size() + 2, ' ') << r[3] << "\n";
+  return kExitOk;
+}
+
 // Equations, solve, simulate ------------------------------------------------------------
 
 int Equations(HostSession& s, std::ostream& out) {
@@ -425,6 +450,10 @@ int RunVerb(const TypeSource& types, const std::vector<std::string>& args, std::
       return kExitOk;
     }
     std::string cmd = r.command->name;
+    // Each command sees the compiled-in components and those of its own file.
+    propcore::ClearUserData();
+    if (!r.properties.empty()) LoadPropertiesFile(r.properties);
+    if (cmd == "components") return Components(out);
     if (cmd == "types") {
       for (const auto& t : types.Types()) out << t << "\n";
       return kExitOk;

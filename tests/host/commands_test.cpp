@@ -148,10 +148,10 @@ TEST_F(CommandsTest, UsageErrorsListTheValidChoices) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"frobnicate"}, "unknown command 'frobnicate'; the commands are: types, describe, equations, solve, simulate, help"},
+      {{"frobnicate"}, "unknown command 'frobnicate'; the commands are: types, components, describe, equations, solve, simulate, help"},
       {{"solve"}, "solve needs a type name (dornavel types lists them)"},
       {{"solve", "TANK"}, "unknown type 'TANK'; the types are: HCONNECT, HDAE"},
-      {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --set, --fix, --help"},
+      {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --properties, --set, --fix, --help"},
       {{"solve", "HTANK", "extra"}, "solve: unexpected argument 'extra'"},
       {{"solve", "HTANK", "--set"}, "option --set needs a value"},
       {{"solve", "HTANK", "--set", "LEVEL=1"}, "unknown property 'LEVEL' of the instance (properties: ComponentList, OUTLET, FIN, HMAX, K, H, Q)"},
@@ -284,6 +284,38 @@ TEST_F(CommandsTest, FailuresOfTheModelOrSolverExitWithOne) {
     EXPECT_EQ(o.status, 1) << c.args[1];
     EXPECT_THAT(o.err, HasSubstr(c.message)) << c.args[1];
   }
+}
+
+// dornavel components lists the compiled-in components and those of the
+// file with their molar weights and normal boiling points (C); a bad file is
+// a usage error of every command that takes one, and the next command runs
+// without it.
+TEST_F(CommandsTest, ComponentsListsTheCoreAndThePropertiesFile) {
+  Outcome o = Run({"components"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.out, HasSubstr("NAME "));
+  EXPECT_THAT(o.out, AllOf(::testing::ContainsRegex("WATER +18\\.015 +100 +compiled in"),
+                           ::testing::ContainsRegex("ETHANOL +46\\.069 +78\\.37 +compiled in"),
+                           ::testing::ContainsRegex("ACETIC ACID +60\\.052 +117\\.9 +compiled in")));
+  EXPECT_THAT(o.out, ::testing::Not(HasSubstr("CA-BENZENE")));
+
+  o = Run({"components", "--properties", DORNAVEL_SOURCE_DIR "/examples/constant_volatility.yaml"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  // Antoine's form at one atmosphere: 1453.43 / (6.99052 - log10 760) - 215.31.
+  EXPECT_THAT(o.out, ::testing::ContainsRegex("CA-P-XYLENE +106\\.165 +138\\.348 +properties file"));
+  EXPECT_THAT(o.out, HasSubstr("WATER"));
+
+  const std::string bad = ::testing::TempDir() + "dornavel_commands_bad.yaml";
+  std::ofstream(bad) << "components:\n  - {name: X, mw: -1}\n";
+  for (auto args : {std::vector<std::string>{"components", "--properties", bad},
+                    {"describe", "HTANK", "--properties", bad}}) {
+    o = Run(args);
+    EXPECT_EQ(o.status, kExitUsage);
+    EXPECT_THAT(o.err, HasSubstr("dornavel: properties file " + bad + ":2: components row 1 (X)"));
+  }
+  o = Run({"components"});
+  EXPECT_THAT(o.out, ::testing::Not(HasSubstr("CA-BENZENE")));
+  EXPECT_EQ(Run({"types", "--properties", bad}).status, kExitUsage);
 }
 
 }  // namespace

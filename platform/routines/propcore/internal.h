@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <string_view>
 
 #include "propcore.h"
 
@@ -34,6 +35,9 @@ double LiquidEnthalpyPure(const ComponentData& c, double tk);
 // the derivative with respect to x_k. Returns false when x has no positive
 // element.
 bool LnGamma(const Mixture& m, double tk, const double* x, double* lng, double* dlngdx = nullptr);
+
+// The user's component of that name, or null.
+const ComponentData* FindUserComponent(std::string_view name);
 
 // The derivative of a scalar function of T by central differences.
 template <class F>

@@ -15,6 +15,7 @@ const char* StatusText(Status status) {
     case kBadInput: return "input out of range";
     case kNotConverged: return "iteration did not converge";
     case kNoSolution: return "specification cannot be met";
+    case kMissingData: return "component data lack the property";
   }
   return "unknown status";
 }
@@ -42,7 +43,10 @@ Status Mixture::Make(std::span<const std::string> names, Mixture& out, std::stri
   m.a_.assign(n * n, 0.0);
   m.b_.assign(n * n, 0.0);
   m.alpha_.assign(n * n, 0.0);
-  for (const NrtlPair& pair : NrtlPairs()) {
+  // The user's pairs come last, so that one replacing a compiled-in pair wins.
+  std::vector<NrtlPair> pairs(NrtlPairs().begin(), NrtlPairs().end());
+  pairs.insert(pairs.end(), UserNrtlPairs().begin(), UserNrtlPairs().end());
+  for (const NrtlPair& pair : pairs) {
     const ComponentData* ci = FindComponent(pair.i);
     const ComponentData* cj = FindComponent(pair.j);
     for (int i = 0; i < n; ++i)

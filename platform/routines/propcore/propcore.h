@@ -31,6 +31,7 @@ enum Status : int {
   kBadInput = -4,          // a non-finite or out-of-range input
   kNotConverged = -5,      // an iteration did not converge
   kNoSolution = -6,        // the specification cannot be met
+  kMissingData = -7,       // a component's data do not carry the property asked for
 };
 const char* StatusText(Status status);
 
@@ -84,6 +85,19 @@ struct VaporViscosityData {
   double tmin, tmax;
 };
 
+// Properties a component row may leave out (a row from a properties file);
+// the routines that need one fail with kMissingData.
+enum OptionalProperty : unsigned {
+  kLiquidDensityProperty = 1u << 0,
+  kLiquidCpProperty = 1u << 1,
+  kConductivityProperty = 1u << 2,
+  kLiquidViscosityProperty = 1u << 3,
+  kVaporViscosityProperty = 1u << 4,
+  kSurfaceTensionProperty = 1u << 5,
+};
+// The row field of a property: "rhol", "cpl", "kl", "mul", "muv", "sigma".
+const char* OptionalPropertyField(OptionalProperty property);
+
 struct ComponentData {
   const char* name;
   double mw;     // kg/kmol
@@ -103,12 +117,16 @@ struct ComponentData {
   LiquidViscosityData mul;
   VaporViscosityData muv;
   ReducedPowerData sigma;
+  unsigned missing = 0;  // the OptionalProperty bits this row does not carry
 };
 
-// The databank, and a look-up by name that ignores letter case (null when the
-// name is unknown).
+// The compiled-in databank, and a look-up by name that ignores letter case
+// (null when the name is unknown). The look-up answers a user component
+// before a compiled-in one of the same name.
 std::span<const ComponentData> Databank();
 const ComponentData* FindComponent(std::string_view name);
+// Case-insensitive equality of component names.
+bool SameName(std::string_view a, std::string_view b);
 
 // NRTL binary: tau_ij = aij + bij/T, tau_ji = aji + bji/T (T in K), one alpha.
 struct NrtlPair {
@@ -117,6 +135,47 @@ struct NrtlPair {
   double aij, bij, aji, bji, alpha;
 };
 std::span<const NrtlPair> NrtlPairs();
+
+// ---------------------------------------------------------------------------
+// Components and NRTL pairs a user adds at run time (the rows of the
+// properties file the user names). A user row with the name of a compiled-in
+// component, or a pair of two components that already have one, replaces it
+// only when marked `replace`. A replaced component keeps the compiled-in
+// pairs that name it.
+struct UserComponent {
+  std::string name;
+  ComponentData data{};  // data.name is set by the core
+  bool replace = false;
+  bool tbFromVaporPressure = false;  // data.tb is where the vapour pressure is one atmosphere
+};
+struct UserPair {
+  std::string i, j;
+  double aij = 0, bij = 0, aji = 0, bji = 0, alpha = 0;
+  bool replace = false;
+};
+// What is wrong with one row: its section ("components" or "nrtl"), its index
+// in the section (from 0), the field and the problem.
+struct UserDataError {
+  std::string section;
+  int row = -1;
+  std::string field;
+  std::string problem;
+};
+// Checks every row (every number finite, every correlation finite and
+// positive where it must be over its range, names unique and known) and adds
+// all of them, or none when one is refused. Clears the current component list.
+Status AddUserData(std::vector<UserComponent> components, std::vector<UserPair> pairs, UserDataError* error = nullptr);
+// Forgets every user row.
+void ClearUserData();
+// Every component FindComponent answers for: the compiled-in ones (a replaced
+// one as its user row), the salts, then the user's new ones.
+struct KnownComponent {
+  const ComponentData* data;
+  bool user;
+};
+std::vector<KnownComponent> KnownComponents();
+// The user's pairs, after the compiled-in ones in a mixture.
+std::span<const NrtlPair> UserNrtlPairs();
 
 // ---------------------------------------------------------------------------
 // A resolved component list with its binary parameters. Pairs without NRTL
@@ -142,6 +201,10 @@ class Mixture {
   int water_ = -1;
   bool nonIdeal_ = false;
 };
+
+// The message of a kMissingData failure for the list: the first component
+// without the property, named with the property's field.
+std::string MissingDataMessage(const Mixture& m, OptionalProperty property);
 
 // The current component list: one instance for the process. The framework sets
 // it around each property call; routines read it. Selecting the list that is

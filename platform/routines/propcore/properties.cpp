@@ -62,9 +62,18 @@ double LnLiquidViscosityOf(const ComponentData& c, double tk) {
 }
 double SurfaceTensionOf(const ComponentData& c, double tk) { return detail::ReducedPower(c.sigma, c.tc, tk); }
 
-// A linear mixing rule behind the common input checks.
-Status Mixed(const Mixture& m, double t, const double* x, PureFn f, double& value, Gradient* g) {
+// Whether every component of the list carries the optional property.
+bool Carries(const Mixture& m, unsigned property) {
+  for (int i = 0; i < m.Size(); ++i)
+    if (m.Component(i).missing & property) return false;
+  return true;
+}
+
+// A linear mixing rule behind the common input checks; needs names the
+// optional property the rule's pure values come from.
+Status Mixed(const Mixture& m, double t, const double* x, PureFn f, double& value, Gradient* g, unsigned needs = 0) {
   if (!ValidState(m, t, x)) return kBadInput;
+  if (!Carries(m, needs)) return kMissingData;
   value = LinearMix(m, t + kCtoK, x, f, g);
   return std::isfinite(value) ? kOk : kBadInput;
 }
@@ -98,20 +107,20 @@ Status VaporHeatCapacity(const Mixture& m, double t, const double* y, double& cp
 }
 
 Status LiquidHeatCapacity(const Mixture& m, double t, const double* x, double& cp, Gradient* g) {
-  return Mixed(m, t, x, LiquidCpOf, cp, g);
+  return Mixed(m, t, x, LiquidCpOf, cp, g, kLiquidCpProperty);
 }
 
 Status LiquidConductivity(const Mixture& m, double t, const double* x, double& k, Gradient* g) {
-  return Mixed(m, t, x, ConductivityOf, k, g);
+  return Mixed(m, t, x, ConductivityOf, k, g, kConductivityProperty);
 }
 
 Status SurfaceTension(const Mixture& m, double t, const double* x, double& sigma, Gradient* g) {
-  return Mixed(m, t, x, SurfaceTensionOf, sigma, g);
+  return Mixed(m, t, x, SurfaceTensionOf, sigma, g, kSurfaceTensionProperty);
 }
 
 Status LiquidViscosity(const Mixture& m, double t, const double* x, double& mu, Gradient* g) {
   double lnmu = 0;
-  const Status st = Mixed(m, t, x, LnLiquidViscosityOf, lnmu, g);
+  const Status st = Mixed(m, t, x, LnLiquidViscosityOf, lnmu, g, kLiquidViscosityProperty);
   if (st != kOk) return st;
   mu = std::exp(lnmu);
   ChainGradient(g, mu);
@@ -132,7 +141,7 @@ Status VaporMolarDensity(const Mixture& m, double t, double p, double& rho, Grad
 
 Status LiquidMolarDensity(const Mixture& m, double t, const double* x, double& rho, Gradient* g) {
   double v = 0;
-  const Status st = Mixed(m, t, x, LiquidVolumeOf, v, g);
+  const Status st = Mixed(m, t, x, LiquidVolumeOf, v, g, kLiquidDensityProperty);
   if (st != kOk) return st;
   if (!(v > 0)) return kBadInput;
   rho = 1.0 / v;
@@ -144,7 +153,7 @@ Status LiquidMassDensity(const Mixture& m, double t, const double* x, double& rh
   // rho = sum x M / sum x v.
   Gradient gv, gm;
   double v = 0, mw = 0;
-  Status st = Mixed(m, t, x, LiquidVolumeOf, v, g ? &gv : nullptr);
+  Status st = Mixed(m, t, x, LiquidVolumeOf, v, g ? &gv : nullptr, kLiquidDensityProperty);
   if (st == kOk) st = Mixed(m, t, x, MolarWeightOf, mw, g ? &gm : nullptr);
   if (st != kOk) return st;
   if (!(v > 0)) return kBadInput;
@@ -160,6 +169,7 @@ Status LiquidMassDensity(const Mixture& m, double t, const double* x, double& rh
 Status VaporViscosity(const Mixture& m, double t, const double* y, double& mu, Gradient* g) {
   // Wilke: mu = sum_i y_i mu_i / D_i, D_i = sum_j y_j Phi_ij.
   if (!ValidState(m, t, y)) return kBadInput;
+  if (!Carries(m, kVaporViscosityProperty)) return kMissingData;
   const int n = m.Size();
   auto evaluate = [&](double tk, std::vector<double>* dx) {
     std::vector<double> mui(n), d(n, 0.0), phi(n * n);

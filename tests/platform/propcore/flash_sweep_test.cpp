@@ -157,7 +157,8 @@ std::vector<std::vector<double>> Feeds(size_t n) {
 }
 
 // A representative grid over the lists that hold each kind of state: ideal,
-// azeotropic, partly miscible, immiscible with water, with nitrogen.
+// azeotropic (minimum and maximum boiling), partly miscible, immiscible with
+// water, with nitrogen, and the esterification system.
 TEST(PropcoreFlashSweep, EveryFeasibleSpecificationConverges) {
   const std::vector<std::vector<std::string>> lists = {
       {"benzene", "toluene"},
@@ -166,6 +167,13 @@ TEST(PropcoreFlashSweep, EveryFeasibleSpecificationConverges) {
       {"water", "methanol", "n-heptane"},
       {"water", "1-propanol", "acetone"},
       {"water", "methanol", "n-heptane", "nitrogen"},
+      {"ethanol", "benzene"},
+      {"acetone", "chloroform"},
+      {"methanol", "n-hexane"},
+      {"ethyl acetate", "water"},
+      {"tetrahydrofuran", "water"},
+      {"acetic acid", "ethanol", "ethyl acetate", "water"},
+      {"ethanol", "cyclohexane", "water"},
   };
   const Grid grid{{0.1, kAtm, 10.0}, {-30, 25, 80, 150}, {0, 0.001, 0.3, 1}, {20, 80}};
   Tally tally;
