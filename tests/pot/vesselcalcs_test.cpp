@@ -693,3 +693,5 @@ TEST_F(VesselTest, VanishingKnuckleOrConeLeavesEveryResidualFinite) {
       }
   }
 }
+
+}  // namespace
