@@ -117,6 +117,7 @@ enum QL_ProcedureStatus : int {
   QL_ProcLibraryNotLoaded = -1,
   QL_ProcEntryMissing = -2,
   QL_ProcBadInterface = -3,
+  QL_ProcBadInput = -4,  // an input value that is not finite; the routine was not called
   QL_ProcNoStorage = -900,
   QL_ProcRoutineFailed = -1000,
 };

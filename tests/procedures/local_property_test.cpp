@@ -369,7 +369,8 @@ TEST_F(LocalPropertyTest, IdentifiersThatNameNoLiveDataSetAreRefused) {
     for (const auto& [make, in, outs] : uses(dsid)) {
       int status = 0;
       Evaluate(make, in, outs, &status);
-      EXPECT_EQ(status, QL_ProcRoutineFailed - 3) << dsid;
+      // A DSID that is not finite is refused before the routine runs.
+      EXPECT_EQ(status, std::isfinite(dsid) ? QL_ProcRoutineFailed - 3 : QL_ProcBadInput) << dsid;
     }
 }
 
