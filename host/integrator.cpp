@@ -27,7 +27,9 @@ constexpr double kNegligibleSpan = 1e3 * 2.220446049250313e-16;
 constexpr double kBoundTolerance = 10.0;
 
 // What the callbacks share with the driver. Callbacks never throw: they
-// keep the reason and return a failure code to IDA.
+// keep the reason and return a failure code to IDA. The first reason within
+// a step is kept: once one equation's value is undefined, the corrector's
+// next iterates carry that into equations that are not at fault.
 struct Shared {
   EquationSystem* sys = nullptr;
   std::string why;  // the last reason a callback failed
@@ -57,13 +59,13 @@ int Residual(sunrealtype t, N_Vector yy, N_Vector yp, N_Vector rr, void* user) {
     std::string why;
     double* r = N_VGetArrayPointer(rr);
     if (!s.sys->Residuals(t, N_VGetArrayPointer(yy), N_VGetArrayPointer(yp), r, &why)) {
-      s.why = why;
+      if (s.why.empty()) s.why = why;
       return 1;  // recoverable: IDA retries with a smaller step
     }
     s.residuals.assign(r, r + s.sys->Rows());
     for (int k = 0; k < s.sys->Rows(); ++k)
       if (!std::isfinite(r[k])) {
-        s.why = "the residual of " + s.sys->RowLabel(k) + " is not a number at t = " + Number(t);
+        if (s.why.empty()) s.why = "the residual of " + s.sys->RowLabel(k) + " is not a number at t = " + Number(t);
         return 1;
       }
     return 0;
@@ -83,13 +85,14 @@ int Jacobian(sunrealtype t, sunrealtype cj, N_Vector yy, N_Vector yp, N_Vector, 
     double* data = SUNSparseMatrix_Data(J);
     std::string why;
     if (!s.sys->Jacobian(t, N_VGetArrayPointer(yy), N_VGetArrayPointer(yp), cj, data, &why)) {
-      s.why = why;
+      if (s.why.empty()) s.why = why;
       return 1;
     }
     s.jacobian.assign(data, data + idx.size());
     for (size_t r = 0; r + 1 < ptr.size(); ++r)
       for (int32_t e = ptr[r]; e < ptr[r + 1]; ++e)
         if (!std::isfinite(data[e])) {
+          if (!s.why.empty()) return 1;
           s.why = "the derivative of " + s.sys->RowLabel(static_cast<int>(r)) + " with respect to " +
                   s.sys->UnknownLabel(idx[static_cast<size_t>(e)]) + " is not a number at t = " + Number(t);
           return 1;
