@@ -136,6 +136,7 @@ NewtonResult SolveWithPasses(EquationSystem& sys, double t, std::vector<double>&
     before = x;
     sys.WriteUnknowns(x.data(), nullptr);
     sys.Precall();
+    if (pass == 1) sys.StartFromProcedureOutputs(t, x.data());
     NewtonResult r = SolveNewton(sys, t, x, xp, options);
     sys.WriteUnknowns(x.data(), nullptr);
     sys.Postcall();

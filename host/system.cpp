@@ -288,6 +288,27 @@ void EquationSystem::Pass(bool before) {
   }
 }
 
+void EquationSystem::StartFromProcedureOutputs(double t, double* x) {
+  if (procs_.empty() || mode_ != SystemMode::Start) return;
+  std::vector<double> F(static_cast<size_t>(Rows()));
+  std::string ignored;
+  Residuals(t, x, nullptr, F.data(), &ignored);
+  const auto& rows = tape_.procRows();
+  for (size_t n = 0; n < rows.size(); ++n) {
+    const auto& pr = rows[n];
+    if (pr.leaves.empty()) continue;
+    const Source& out = sources_[static_cast<size_t>(pr.leaves.front())];
+    double r = F[static_cast<size_t>(pr.row)];
+    if (out.kind != Source::X || !std::isfinite(r)) continue;
+    // Only the procedure row of the branch in force gave the row's residual.
+    int32_t d = decidedIndex_[static_cast<size_t>(pr.row)];
+    if (d < 0 || tape_.bodies()[static_cast<size_t>(activeBody_[static_cast<size_t>(d)])].procRow != static_cast<int32_t>(n))
+      continue;
+    x[out.index] -= r;  // the residual is the variable less the procedure's output
+  }
+  haveForward_ = false;
+}
+
 std::string EquationSystem::BoundViolation(const double* x, double tolerance) const {
   for (size_t k = 0; k < unknowns_.size(); ++k) {
     const double lo = lower_[k], hi = upper_[k], v = x[k];

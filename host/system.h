@@ -91,6 +91,11 @@ class EquationSystem {
   void Precall() { Pass(true); }
   void Postcall() { Pass(false); }
   int ProcedureCount() const { return static_cast<int>(procs_.size()); }
+  // Start: each procedure's outputs at x become the start values of the
+  // unknowns they determine (a fitting procedure's data-set identifier
+  // before the routines that read it are first evaluated). Outputs of a
+  // procedure that cannot be evaluated at x are left as they are.
+  void StartFromProcedureOutputs(double t, double* x);
 
   // The first unknown at x that lies outside its bounds by more than
   // tolerance * max(|bound|, 1): "T.L = 2982 lies above its upper bound 100";

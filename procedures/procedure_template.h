@@ -233,6 +233,18 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions, publi
     model->AddProcCall(this->m_nOutValues ? this : nullptr, group);
   }
 
+  // The passes around a solution: a class without its own runs nothing, but
+  // its next evaluation calls the routine again, since the data sets it
+  // reads may have been refitted in the pass.
+  int Precall(bool) override {
+    this->ForgetLastCall();
+    return 0;
+  }
+  int Postcall(bool) override {
+    this->ForgetLastCall();
+    return 0;
+  }
+
   // Calling the routine ---------------------------------------------------------------------
 
   int CallProcedure(int callType, bool flag) {
