@@ -8,10 +8,17 @@
 
 #include "procedure_template.h"
 
-// The precall and postcall of a fitting class: a call of type 1 and 2.
-#define QL_PROC_FITTING_CALLS                                                \
-  int Precall(bool flag) override { return this->CallProcedure(1, flag); } \
-  int Postcall(bool flag) override { return this->CallProcedure(2, flag); }
+// The precall and postcall of a fitting class: a call of type 1 and 2. Its
+// DSID output stays valid only while the registry keeps the data set: an
+// evicted one is fitted afresh instead of being kept for unchanged inputs.
+#define QL_PROC_FITTING_CALLS                                                                  \
+  int Precall(bool flag) override { return this->CallProcedure(1, flag); }                   \
+  int Postcall(bool flag) override { return this->CallProcedure(2, flag); }                  \
+  bool OutputsLive() const {                                                                   \
+    using Live = int64_t (*)(double);                                                          \
+    auto live = reinterpret_cast<Live>(this->LibrarySymbol("qlpropmod_data_set_live"));        \
+    return !live || !this->m_argArea || live(this->m_argArea[this->ArgumentPosition(Template::InputCount())]) != 0; \
+  }
 
 // The answers that make the current outputs arrive as the routine's starting
 // values, and the routine's changed inputs be written back.

@@ -233,6 +233,10 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions, publi
     model->AddProcCall(this->m_nOutValues ? this : nullptr, group);
   }
 
+  // Whether the outputs of the last call still hold; a class whose outputs
+  // name something that can lapse declares its own.
+  bool OutputsLive() const { return true; }
+
   // The passes around a solution: a class without its own runs nothing, but
   // its next evaluation calls the routine again, since the data sets it
   // reads may have been refitted in the pass.
@@ -255,6 +259,8 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions, publi
       case 4:
         if (callType != 4) callType = self.ReturnsDerivatives() ? 4 : 0;
         this->m_callNeeded = !(this->LastCall(callType) && !this->AlwaysCall() && nIn != 0);
+        // Unchanged inputs are no reason to skip when the outputs no longer hold.
+        if (!this->m_callNeeded && !self.OutputsLive()) this->m_callNeeded = true;
         break;
       case 1:
         if (this->LastCall(1)) return 0;

@@ -170,7 +170,7 @@ class QL_TESTCHAIN : public QL_Generated<QL_TESTCHAIN, QL_GENERICMODEL> {
   // How the chain is closed: with the ELSE branch, with End and no ELSE, or
   // with an ELSE branch shorter than the THEN branch (which gets a second
   // equation). Not a property: tests set it.
-  enum Closing { WithElse, WithEnd, ShortElse } closing = WithElse;
+  enum Closing { WithElse, WithEnd, ShortElse, LeftOpen } closing = WithElse;
 
   void Equations(EquationBuilder& b) {
     b.Eq("Before", 0, A, 1.0);
@@ -181,7 +181,7 @@ class QL_TESTCHAIN : public QL_Generated<QL_TESTCHAIN, QL_GENERICMODEL> {
     chain.ElseIf("QL_If2", A > 1.0, [&] { b.Eq("Mid", 0, Y, A); });
     if (closing == WithEnd)
       chain.End();
-    else
+    else if (closing != LeftOpen)
       chain.Else([&] { b.Zero("Low", 0, Y); });
     b.Eq("After", 0, A, Y);
   }
