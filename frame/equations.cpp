@@ -1,5 +1,8 @@
 #include "equations.h"
 
+#include <algorithm>
+#include <exception>
+
 QL_StrKeys::QL_StrKeys(const RQValue& set) {
   if (set.kind() == RQValue::IntSet)
     for (int v : set.Ints()) keys_.push_back(std::to_string(v));
@@ -21,8 +24,11 @@ QL_IfChain::QL_IfChain(EquationBuilder& b, const char* name, Ex cond, std::funct
   branches_.push_back({name, cond, std::move(then), position});
 }
 
-QL_IfChain::~QL_IfChain() {
-  if (b_ && !closed_) QL_Fail("a run-time IF was left without Else or End");
+// Throwing from here is safe only while no other exception is in flight: a
+// branch body that failed has already reported its own error.
+QL_IfChain::~QL_IfChain() noexcept(false) {
+  if (b_ && !closed_ && std::uncaught_exceptions() == 0)
+    QL_Fail(b_->Where("run-time IF", branches_.front().name) + " was left without Else or End");
 }
 
 QL_IfChain& QL_IfChain::ElseIf(const char* name, Ex cond, std::function<void()> then) {
@@ -39,6 +45,17 @@ void QL_IfChain::Else(std::function<void()> otherwise) {
 void QL_IfChain::End() {
   closed_ = true;
   b_->RunIf(branches_, nullptr);
+}
+
+std::string EquationBuilder::Where(const char* what, const char* name) const {
+  // The root has no path: it is named by its kind and type ("Model TANK").
+  std::string path = model_.Path();
+  if (path.empty()) {
+    const char* identity = model_.QL_DefaultDESCRIPTION();
+    path = identity ? identity : "";
+    path = path.substr(0, path.find('\t'));
+  }
+  return path + ": " + what + " " + (name ? name : "(unnamed)");
 }
 
 // Build-time choice -----------------------------------------------------------------
@@ -90,17 +107,20 @@ void QL_IncidenceBuilder::Leaves(const QL_ExNode* n) {
 }
 
 // The running count is set back before each branch; each branch is closed with
-// AddConditional. An ELSEIF is an IF nested in the ELSE branch.
+// AddConditional. An ELSEIF is an IF nested in the ELSE branch. After the
+// chain the count stands past its longest branch, with or without an ELSE.
 void QL_IncidenceBuilder::RunIfFrom(const std::vector<QL_IfChain::Branch>& branches, size_t k,
                                     const std::function<void()>* otherwise) {
   int before = count_;
   branches[k].body();
   model_.AddConditional();
+  int longest = count_;
   count_ = before;
   if (k + 1 < branches.size())
     RunIfFrom(branches, k + 1, otherwise);
   else if (otherwise)
     (*otherwise)();
+  count_ = std::max(count_, longest);
   model_.AddConditional();
 }
 
@@ -168,7 +188,8 @@ void QL_TreeBuilder::Walk(const QL_ExNode* n, int eq) {
 
 // Each THEN branch: its equations, AddConditional, then its condition between
 // AddCondExpress (with the index from before the IF) and EndCondExpress. The
-// index is set back to the first before every later branch.
+// index is set back to the first before every later branch, and after the
+// chain stands past its longest branch.
 void QL_TreeBuilder::RunIfFrom(const std::vector<QL_IfChain::Branch>& branches, size_t k,
                                const std::function<void()>* otherwise) {
   int first = index_;
@@ -178,11 +199,13 @@ void QL_TreeBuilder::RunIfFrom(const std::vector<QL_IfChain::Branch>& branches, 
   model_.AddCondExpress(first, br.name, br.position);
   Walk(br.cond.node(), index_ - 1);
   model_.EndCondExpress(index_ - 1);
+  int longest = index_;
   index_ = first;
   if (k + 1 < branches.size())
     RunIfFrom(branches, k + 1, otherwise);
   else if (otherwise)
     (*otherwise)();
+  index_ = std::max(index_, longest);
   model_.AddConditional();
 }
 

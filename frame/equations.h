@@ -101,7 +101,7 @@ class QL_IfChain {
   QL_IfChain(EquationBuilder& b, const char* name, Ex cond, std::function<void()> then, int position);
   QL_IfChain(QL_IfChain&& o) noexcept : b_(o.b_), branches_(std::move(o.branches_)), closed_(o.closed_) { o.b_ = nullptr; }
   QL_IfChain& operator=(QL_IfChain&&) = delete;
-  ~QL_IfChain();
+  ~QL_IfChain() noexcept(false);
   QL_IfChain& ElseIf(const char* name, Ex cond, std::function<void()> then);
   void Else(std::function<void()> otherwise);
   void End();
@@ -187,17 +187,21 @@ class EquationBuilder {
     const int group = groupBase_ + offset;
     if (Incidence()) {
       P counting(true, mode, list...);
+      counting.SetCallSite(Where("call", name));
       CountCall(counting, group, args);
       return;
     }
     P* p = ql_new<P>(false, mode, list...);
-    if (!p) QL_Fail(std::string("no storage for the procedure call ") + (name ? name : "") + " in " + model_.Path());
+    if (!p) QL_Fail(Where("call", name) + ": no storage for the procedure object");
+    p->SetCallSite(Where("call", name));
     BuildCall(*p, name, group, callSiteId, torn, args);
     p->Release();
   }
 
   QL_ModelType& model() { return model_; }
   int GroupBase() const { return groupBase_; }
+  // How messages place a statement: "MODEL.PATH: call NAME".
+  std::string Where(const char* what, const char* name) const;
 
  protected:
   virtual void CountCall(QL_DynamicProcExtensions& p, int group, const std::function<void(QL_ProcArgs&)>& args) = 0;

@@ -160,6 +160,7 @@ class QL_Generated : public Base {
   int JacPattern(long long*& l1, long long*& l2, QL_EquationType** equations) override {
     this->ResetExpressions();
     int index = Base::JacPattern(l1, l2, equations);
+    if (index < 0) return index;
     long long* start = l1;
     QL_TreeBuilder b(*this, l1, l2, book_.groupBase, index);
     self().Equations(b);

@@ -384,8 +384,10 @@ int Solve(HostSession& s, std::ostream& out, std::ostream& err) {
   EquationSystem sys(tape, SystemMode::Start);
   std::vector<double> x(static_cast<size_t>(sys.Cols()));
   sys.ReadUnknowns(x.data(), nullptr);
-  NewtonResult r = SolveNewton(sys, 0.0, x, nullptr);
+  NewtonResult r = SolveWithPasses(sys, 0.0, x, nullptr);
   sys.WriteUnknowns(x.data(), nullptr);
+  std::string outside = sys.BoundViolation(x.data(), 0.0);
+  if (!outside.empty()) throw HostError("the solution lies outside the bounds: " + outside);
   out << s.typeName() << ": " << sys.Rows() << " equations solved in " << r.iterations << " iterations (largest residual "
       << Format(r.residual) << ")\n";
   for (int k = 0; k < sys.Cols(); ++k) {

@@ -6,6 +6,7 @@
 #include <sunlinsol/sunlinsol_klu.h>
 #include <sunmatrix/sunmatrix_sparse.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +19,24 @@ namespace {
 
 std::string Number(double v) { return FormatNumber(v, 9); }
 
+// The longest run and latest end time the integrator's step arithmetic
+// holds, the shortest span it can resolve (relative to the start time), and
+// the tolerance of the bound check in multiples of the relative tolerance.
+constexpr double kLongestTime = 1e300;
+constexpr double kNegligibleSpan = 1e3 * 2.220446049250313e-16;
+constexpr double kBoundTolerance = 10.0;
+
 // What the callbacks share with the driver. Callbacks never throw: they
-// keep the reason and return a failure code to IDA.
+// keep the reason and return a failure code to IDA. The first reason within
+// a step is kept: once one equation's value is undefined, the corrector's
+// next iterates carry that into equations that are not at fault.
 struct Shared {
   EquationSystem* sys = nullptr;
   std::string why;  // the last reason a callback failed
   std::string ida;  // IDA's own last error message
+  // The last residuals and Jacobian values the callbacks computed, to name
+  // the equations behind a failure of the corrector or the error test.
+  std::vector<double> residuals, jacobian;
 };
 
 template <class F>
@@ -46,12 +59,13 @@ int Residual(sunrealtype t, N_Vector yy, N_Vector yp, N_Vector rr, void* user) {
     std::string why;
     double* r = N_VGetArrayPointer(rr);
     if (!s.sys->Residuals(t, N_VGetArrayPointer(yy), N_VGetArrayPointer(yp), r, &why)) {
-      s.why = why;
+      if (s.why.empty()) s.why = why;
       return 1;  // recoverable: IDA retries with a smaller step
     }
+    s.residuals.assign(r, r + s.sys->Rows());
     for (int k = 0; k < s.sys->Rows(); ++k)
       if (!std::isfinite(r[k])) {
-        s.why = "the residual of " + s.sys->RowLabel(k) + " is not a number at t = " + Number(t);
+        if (s.why.empty()) s.why = "the residual of " + s.sys->RowLabel(k) + " is not a number at t = " + Number(t);
         return 1;
       }
     return 0;
@@ -71,14 +85,18 @@ int Jacobian(sunrealtype t, sunrealtype cj, N_Vector yy, N_Vector yp, N_Vector, 
     double* data = SUNSparseMatrix_Data(J);
     std::string why;
     if (!s.sys->Jacobian(t, N_VGetArrayPointer(yy), N_VGetArrayPointer(yp), cj, data, &why)) {
-      s.why = why;
+      if (s.why.empty()) s.why = why;
       return 1;
     }
-    for (size_t k = 0; k < idx.size(); ++k)
-      if (!std::isfinite(data[k])) {
-        s.why = "a derivative of the residuals is not a number at t = " + Number(t);
-        return 1;
-      }
+    s.jacobian.assign(data, data + idx.size());
+    for (size_t r = 0; r + 1 < ptr.size(); ++r)
+      for (int32_t e = ptr[r]; e < ptr[r + 1]; ++e)
+        if (!std::isfinite(data[e])) {
+          if (!s.why.empty()) return 1;
+          s.why = "the derivative of " + s.sys->RowLabel(static_cast<int>(r)) + " with respect to " +
+                  s.sys->UnknownLabel(idx[static_cast<size_t>(e)]) + " is not a number at t = " + Number(t);
+          return 1;
+        }
     return 0;
   });
 }
@@ -98,7 +116,7 @@ void KeepError(int code, const char*, const char* function, char* msg, void* use
 // Owners of the SUNDIALS objects.
 struct IdaRun {
   SUNContext ctx = nullptr;
-  N_Vector yy = nullptr, yp = nullptr, id = nullptr;
+  N_Vector yy = nullptr, yp = nullptr, id = nullptr, w1 = nullptr, w2 = nullptr;
   SUNMatrix A = nullptr;
   SUNLinearSolver LS = nullptr;
   void* mem = nullptr;
@@ -107,6 +125,8 @@ struct IdaRun {
     if (LS) SUNLinSolFree(LS);
     if (A) SUNMatDestroy(A);
     if (id) N_VDestroy(id);
+    if (w1) N_VDestroy(w1);
+    if (w2) N_VDestroy(w2);
     if (yp) N_VDestroy(yp);
     if (yy) N_VDestroy(yy);
     if (ctx) SUNContext_Free(&ctx);
@@ -117,6 +137,49 @@ std::string FlagName(int flag) {
   char* name = IDAGetReturnFlagName(flag);
   std::string out = name ? name : std::to_string(flag);
   std::free(name);
+  return out;
+}
+
+// The labels of the (at most three) largest entries of a score, with their values.
+template <class Label>
+std::string Largest(const std::vector<double>& score, Label label) {
+  std::vector<size_t> order;
+  for (size_t k = 0; k < score.size(); ++k)
+    if (score[k] > 0.0) order.push_back(k);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return score[a] > score[b]; });
+  std::string out;
+  for (size_t n = 0; n < order.size() && n < 3; ++n)
+    out += (n ? "; " : "") + label(static_cast<int>(order[n])) + " (" + FormatNumber(score[order[n]], 3) + ")";
+  return out;
+}
+
+// For a corrector or error-test failure: the equations with the largest
+// residuals at the last trial point, each scaled by its row's largest
+// Jacobian entry (a change of an unknown), and the unknowns with the largest
+// weighted local error estimates.
+std::string Culprits(void* mem, const Shared& s, N_Vector scratch1, N_Vector scratch2) {
+  const EquationSystem& sys = *s.sys;
+  std::string out;
+  if (static_cast<int>(s.residuals.size()) == sys.Rows()) {
+    std::vector<double> score(s.residuals.size());
+    for (size_t r = 0; r < score.size(); ++r) {
+      double scale = 0.0;
+      if (s.jacobian.size() == static_cast<size_t>(sys.NonZeros()))
+        for (int32_t e = sys.rowPtr()[r]; e < sys.rowPtr()[r + 1]; ++e)
+          scale = std::max(scale, std::fabs(s.jacobian[static_cast<size_t>(e)]));
+      score[r] = std::fabs(s.residuals[r]) / (scale > 0.0 ? scale : 1.0);
+    }
+    std::string eqs = Largest(score, [&](int r) { return sys.RowLabel(r); });
+    if (!eqs.empty()) out += "the largest scaled residuals are in " + eqs;
+  }
+  if (IDAGetErrWeights(mem, scratch1) == IDA_SUCCESS && IDAGetEstLocalErrors(mem, scratch2) == IDA_SUCCESS) {
+    const double* w = N_VGetArrayPointer(scratch1);
+    const double* e = N_VGetArrayPointer(scratch2);
+    std::vector<double> score(static_cast<size_t>(sys.Cols()));
+    for (size_t k = 0; k < score.size(); ++k) score[k] = std::fabs(w[k] * e[k]);
+    std::string unknowns = Largest(score, [&](int k) { return sys.UnknownLabel(k); });
+    if (!unknowns.empty()) out += (out.empty() ? "" : "; ") + std::string("the largest weighted error estimates are of ") + unknowns;
+  }
   return out;
 }
 
@@ -160,16 +223,24 @@ std::vector<std::string> Simulator::Columns() const {
 
 void Simulator::Run(const SimulationOptions& o, const std::function<void(double, const std::vector<double>&)>& out) {
   if (!(o.until > o.start)) throw HostError("the run must end after it starts (until " + Number(o.until) + ")");
+  // The integrator's step arithmetic needs room above the run's times and span.
+  if (!(std::fabs(o.until) <= kLongestTime && o.until - o.start <= kLongestTime))
+    throw HostError("the end time " + Number(o.until) + " is beyond what the integrator can represent (at most " +
+                        Number(kLongestTime) + ")",
+                    kExitUsage);
+  // A span the integrator cannot resolve at the start time: nothing can change over it.
+  const bool negligible = o.until - o.start <= kNegligibleSpan * std::max(1.0, std::fabs(o.start));
   double interval = o.interval > 0.0 ? o.interval : (o.until - o.start) / 100.0;
   events_.clear();
 
-  // The start: SPEC initial values held, the rest solved.
+  // The start: SPEC initial values held, the rest solved, with the pre-call
+  // and post-call passes.
   {
     EquationSystem start(tape_, SystemMode::Start);
     std::vector<double> x(static_cast<size_t>(start.Cols()));
     start.ReadUnknowns(x.data(), nullptr);
     try {
-      start_ = SolveNewton(start, o.start, x, nullptr, o.startSolve);
+      start_ = SolveWithPasses(start, o.start, x, nullptr, o.startSolve);
     } catch (const HostError& e) {
       throw HostError(std::string("the start of the run cannot be solved: ") + e.what());
     }
@@ -189,6 +260,8 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
   ida.yy = N_VNew_Serial(n, ida.ctx);
   ida.yp = N_VNew_Serial(n, ida.ctx);
   ida.id = N_VNew_Serial(n, ida.ctx);
+  ida.w1 = N_VNew_Serial(n, ida.ctx);
+  ida.w2 = N_VNew_Serial(n, ida.ctx);
   double* y = N_VGetArrayPointer(ida.yy);
   double* yp = N_VGetArrayPointer(ida.yp);
   run_.ReadUnknowns(y, yp);
@@ -224,6 +297,10 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
     std::string msg = what + " at t = " + Number(t) + " (" + FlagName(flag) + ")";
     if (!shared.why.empty()) msg += ": " + shared.why;
     else if (!shared.ida.empty()) msg += ": " + shared.ida;
+    if (flag == IDA_CONV_FAIL || flag == IDA_ERR_FAIL) {
+      std::string culprits = Culprits(ida.mem, shared, ida.w1, ida.w2);
+      if (!culprits.empty()) msg += "; " + culprits;
+    }
     run_.WriteUnknowns(y, yp);
     throw HostError(msg);
   };
@@ -232,75 +309,116 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
   // tout only sets the direction and scale of IDACalcIC's first step.
   auto consistent = [&](double t) {
     std::vector<int8_t> differential = run_.ActiveDifferential(t, y, yp);
-    for (int k = 0; k < n; ++k) N_VGetArrayPointer(ida.id)[k] = differential[static_cast<size_t>(k)] ? 1.0 : 0.0;
+    bool algebraic = false;
+    for (int k = 0; k < n; ++k) {
+      N_VGetArrayPointer(ida.id)[k] = differential[static_cast<size_t>(k)] ? 1.0 : 0.0;
+      algebraic = algebraic || !differential[static_cast<size_t>(k)];
+    }
     check(IDASetId(ida.mem, ida.id), "the differential variables");
     shared.why.clear();
     shared.ida.clear();
     int flag = IDACalcIC(ida.mem, IDA_YA_YDP_INIT, t + interval);
-    if (flag < 0) fail("the algebraic unknowns and rates cannot be made consistent", t, flag);
+    if (flag < 0)
+      fail(algebraic ? "the algebraic unknowns and rates cannot be made consistent" : "the rates cannot be made consistent",
+           t, flag);
     IDAGetConsistentIC(ida.mem, ida.yy, ida.yp);
   };
 
   consistent(o.start);
   std::vector<double> values(y, y + n);
   out(o.start, values);
+  if (negligible) {
+    out(o.until, values);
+    run_.WriteUnknowns(y, yp);
+    return;
+  }
+
+  auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b)); };
+  // Output rows: every row time the integrator has passed, from its
+  // interpolant over the last step.
+  long row = 1;
+  double lastOut = o.start;
+  // A row at t itself waits (atT false) while a switch at t is handled, so
+  // that it shows the switch's outcome.
+  auto rowsUpTo = [&](double t, bool atT) {
+    while (lastOut < o.until) {
+      double tout = std::min(o.start + static_cast<double>(row) * interval, o.until);
+      if (same(tout, o.until)) tout = o.until;
+      if ((tout > t && !same(tout, t)) || (!atT && same(tout, t))) break;
+      if (same(tout, t)) {
+        values.assign(y, y + n);
+      } else {
+        check(IDAGetDky(ida.mem, tout, 0, ida.w1), "an output time");
+        values.assign(N_VGetArrayPointer(ida.w1), N_VGetArrayPointer(ida.w1) + n);
+      }
+      out(same(tout, t) ? t : tout, values);
+      lastOut = tout;
+      ++row;
+    }
+  };
 
   std::vector<int> found(cmps.size());
   double t = o.start;
   int rootsHere = 0;
   double lastRoot = o.start - 1.0;
-  auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b)); };
-  for (long step = 1; t < o.until; ++step) {
-    double tout = std::min(o.start + static_cast<double>(step) * interval, o.until);
-    if (same(tout, o.until)) tout = o.until;
-    while (true) {
-      shared.why.clear();
-      shared.ida.clear();
-      int flag = IDASolve(ida.mem, tout, &t, ida.yy, ida.yp, IDA_NORMAL);
-      if (flag < 0) fail("the integration failed", t, flag);
-      if (flag != IDA_ROOT_RETURN) break;
-      // A run of roots at one instant means conditions that cannot settle.
-      rootsHere = same(t, lastRoot) ? rootsHere + 1 : 0;
-      lastRoot = t;
-      if (rootsHere > 50) {
-        run_.WriteUnknowns(y, yp);
-        throw HostError("the IF conditions keep switching at t = " + Number(t) +
-                        (events_.empty() ? std::string() : ": " + events_.back().condition));
-      }
-      // A comparison crossed: take its new outcome and see which conditions changed.
-      std::vector<int8_t> before = run_.ConditionValues(t, y, yp);
-      IDAGetRootInfo(ida.mem, found.data());
-      for (size_t c = 0; c < cmps.size(); ++c)
-        if (found[c] != 0) locks[c] = AfterCrossing(tape_.ComparisonOp(cmps[c]), found[c]);
-      run_.LockComparisons(locks.data());
-      std::vector<int8_t> after = run_.ConditionValues(t, y, yp);
-      bool switched = false;
-      for (size_t c = 0; c < after.size(); ++c)
-        if (after[c] != before[c]) {
-          events_.push_back({t, tape_.ConditionLabel(static_cast<int32_t>(c)), after[c] != 0});
-          switched = true;
-        }
-      if (switched) {
-        check(IDAReInit(ida.mem, t, ida.yy, ida.yp), "a restart");
-        check(IDASetStopTime(ida.mem, o.until), "the end time");
-        consistent(t);
-        // The integrator takes no notice of a gap that is zero where it
-        // restarts: a branch that drives a comparison straight back across
-        // would otherwise run on under the wrong outcome.
-        std::string back = DrivenBack(t, y, yp, found);
-        if (!back.empty()) {
-          run_.WriteUnknowns(y, yp);
-          const std::string& switchedNow = events_.back().condition;
-          throw HostError("the IF conditions cannot settle at t = " + Number(t) + ": " +
-                          (back == switchedNow ? back + " switches back as soon as it switches"
-                                               : "once " + switchedNow + " switched, its branch drives " + back +
-                                                     " straight back"));
-        }
-      }
-      if (same(t, tout)) break;  // the root fell on the output time
+  // One accepted step at a time: the procedures' pre-call pass before it,
+  // their post-call pass after it, then the rows it passed and the bounds.
+  while (lastOut < o.until) {
+    run_.WriteUnknowns(y, yp);
+    run_.Precall();
+    shared.why.clear();
+    shared.ida.clear();
+    int flag = IDASolve(ida.mem, o.until, &t, ida.yy, ida.yp, IDA_ONE_STEP);
+    if (flag < 0) fail("the integration failed", t, flag);
+    run_.WriteUnknowns(y, yp);
+    run_.Postcall();
+    const bool root = flag == IDA_ROOT_RETURN;
+    rowsUpTo(t, !root);
+    std::string outside = run_.BoundViolation(y, kBoundTolerance * o.relativeTolerance);
+    if (!outside.empty()) {
+      run_.WriteUnknowns(y, yp);
+      throw HostError(outside + " at t = " + Number(t));
     }
-    values.assign(y, y + n);
-    out(t, values);
+    if (!root) continue;
+    // A run of roots at one instant means conditions that cannot settle.
+    rootsHere = same(t, lastRoot) ? rootsHere + 1 : 0;
+    lastRoot = t;
+    if (rootsHere > 50) {
+      run_.WriteUnknowns(y, yp);
+      throw HostError("the IF conditions keep switching at t = " + Number(t) +
+                      (events_.empty() ? std::string() : ": " + events_.back().condition));
+    }
+    // A comparison crossed: take its new outcome and see which conditions changed.
+    std::vector<int8_t> before = run_.ConditionValues(t, y, yp);
+    IDAGetRootInfo(ida.mem, found.data());
+    for (size_t c = 0; c < cmps.size(); ++c)
+      if (found[c] != 0) locks[c] = AfterCrossing(tape_.ComparisonOp(cmps[c]), found[c]);
+    run_.LockComparisons(locks.data());
+    std::vector<int8_t> after = run_.ConditionValues(t, y, yp);
+    bool switched = false;
+    for (size_t c = 0; c < after.size(); ++c)
+      if (after[c] != before[c]) {
+        events_.push_back({t, tape_.ConditionLabel(static_cast<int32_t>(c)), after[c] != 0});
+        switched = true;
+      }
+    if (switched) {
+      check(IDAReInit(ida.mem, t, ida.yy, ida.yp), "a restart");
+      check(IDASetStopTime(ida.mem, o.until), "the end time");
+      consistent(t);
+      // The integrator takes no notice of a gap that is zero where it
+      // restarts: a branch that drives a comparison straight back across
+      // would otherwise run on under the wrong outcome.
+      std::string back = DrivenBack(t, y, yp, found);
+      if (!back.empty()) {
+        run_.WriteUnknowns(y, yp);
+        const std::string& switchedNow = events_.back().condition;
+        throw HostError("the IF conditions cannot settle at t = " + Number(t) + ": " +
+                        (back == switchedNow ? back + " switches back as soon as it switches"
+                                             : "once " + switchedNow + " switched, its branch drives " + back +
+                                                   " straight back"));
+      }
+    }
+    rowsUpTo(t, true);
   }
   run_.WriteUnknowns(y, yp);
 }

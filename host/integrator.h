@@ -5,6 +5,16 @@
 // function, so a branch switches when its condition changes; between switches
 // the conditions are held, and after a switch IDACalcIC makes the algebraic
 // unknowns and the rates consistent again.
+//
+// The run goes one accepted step at a time: the procedures' pre-call pass
+// before each step and their post-call pass after it (the start is solved
+// with both passes, see SolveWithPasses); output rows come from the
+// integrator's interpolant. The run stops at the first accepted step where an
+// unknown lies outside its bounds by more than ten times the relative
+// tolerance, scaled by the bound's magnitude or 1, naming the unknown, the
+// bound and the time; the rows up to there are reported. An end time beyond
+// 1e300 is refused before anything runs (a usage error); a span too short for
+// the integrator to resolve reports the start values at the start and the end.
 #pragma once
 
 #include <functional>

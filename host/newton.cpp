@@ -57,20 +57,22 @@ void Clamp(const EquationSystem& sys, std::vector<double>& x) {
 
 NewtonResult SolveNewton(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,
                          const NewtonOptions& options) {
-  std::string report = sys.StructureReport();
-  if (!report.empty()) throw HostError(report);
   NewtonResult result;
   const size_t n = static_cast<size_t>(sys.Rows());
-  if (n == 0) return result;
   sys.RefreshInputs();
+  std::vector<double> F(n), Ft(n), J(static_cast<size_t>(sys.NonZeros())), dx(n), xt(n);
+  Clamp(sys, x);
+  // The residuals at the start decide the branches in force, so that every
+  // report below names the equations of those branches.
+  std::string why;
+  bool started = n == 0 || sys.Residuals(t, x.data(), xp, F.data(), &why);
+  std::string report = sys.StructureReport();
+  if (!report.empty()) throw HostError(report);
+  if (n == 0) return result;
   SparseLU lu;
   if (!lu.Analyze(static_cast<int>(n), sys.rowPtr(), sys.colIdx()))
     throw HostError("the sparse solver could not analyse the Jacobian's pattern");
-
-  std::vector<double> F(n), Ft(n), J(static_cast<size_t>(sys.NonZeros())), dx(n), xt(n);
-  Clamp(sys, x);
-  std::string why;
-  if (!sys.Residuals(t, x.data(), xp, F.data(), &why)) throw HostError("at the start point, " + why);
+  if (!started) throw HostError("at the start point, " + why);
   if (!Finite(F)) throw HostError("residuals that are not numbers at the start point: " + Largest(sys, F));
   double f = 0.5 * std::inner_product(F.begin(), F.end(), F.begin(), 0.0);
 
@@ -126,4 +128,34 @@ NewtonResult SolveNewton(EquationSystem& sys, double t, std::vector<double>& x, 
   }
   throw HostError("no convergence after " + std::to_string(options.maxIterations) +
                   " iterations; the largest residuals are " + Largest(sys, F));
+}
+
+NewtonResult SolveWithPasses(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,
+                             const NewtonOptions& options) {
+  if (sys.ProcedureCount() == 0) return SolveNewton(sys, t, x, xp, options);
+  std::vector<double> before;
+  for (int pass = 1;; ++pass) {
+    before = x;
+    sys.WriteUnknowns(x.data(), nullptr);
+    sys.Precall();
+    if (pass == 1) sys.StartFromProcedureOutputs(t, x.data());
+    NewtonResult r = SolveNewton(sys, t, x, xp, options);
+    sys.WriteUnknowns(x.data(), nullptr);
+    sys.Postcall();
+    double moved = 0.0;
+    size_t most = 0;
+    for (size_t k = 0; k < x.size(); ++k) {
+      double m = std::fabs(x[k] - before[k]) / (1.0 + std::fabs(before[k]));
+      if (m > moved) {
+        moved = m;
+        most = k;
+      }
+    }
+    // The first pass starts where the user left the unknowns: it always counts as movement.
+    if (pass > 1 && moved <= options.stepTolerance) return r;
+    if (pass >= options.maxPasses)
+      throw HostError("no convergence of the pre-call and post-call passes: after " + std::to_string(pass) +
+                      " passes the unknowns still move (" + sys.UnknownLabel(static_cast<int>(most)) + " by " +
+                      Number(moved) + " relative)");
+  }
 }

@@ -15,6 +15,7 @@ struct NewtonOptions {
   double tolerance = 1e-8;      // on the largest residual
   double stepTolerance = 1e-6;  // on the last step, relative to 1 + |x|
   double divergence = 1e20;     // an unknown beyond this has diverged
+  int maxPasses = 30;           // pre-call and post-call passes of SolveWithPasses
 };
 
 struct NewtonResult {
@@ -26,3 +27,12 @@ struct NewtonResult {
 // The unknowns stay within their bounds.
 NewtonResult SolveNewton(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,
                          const NewtonOptions& options = NewtonOptions());
+
+// Solution passes: the procedures' pre-call pass, SolveNewton, their
+// post-call pass (where fitting procedures refit their data sets at the
+// solution), repeated until the unknowns stop moving between passes (by
+// stepTolerance, relative to 1 + |x|). More than maxPasses passes is a
+// HostError naming the unknown that still moves. The values of the unknowns
+// are written into their variables around each pass.
+NewtonResult SolveWithPasses(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,
+                             const NewtonOptions& options = NewtonOptions());

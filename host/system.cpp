@@ -232,6 +232,8 @@ void EquationSystem::Layout() {
     if (d.condition >= 0 || tape_.bodies()[static_cast<size_t>(d.yes)].program < 0) decidedRows_.push_back(row);
   }
   activeBody_.assign(decidedRows_.size(), -1);
+  decidedIndex_.assign(static_cast<size_t>(Rows()), -1);
+  for (size_t i = 0; i < decidedRows_.size(); ++i) decidedIndex_[static_cast<size_t>(decidedRows_[i])] = static_cast<int32_t>(i);
 }
 
 const double* EquationSystem::RunBatch(int32_t batch, double t, bool forward, bool gradient, double cj,
@@ -259,9 +261,71 @@ std::string EquationSystem::UnknownLabel(int k) const {
 }
 
 std::string EquationSystem::RowLabel(int row) const {
+  if (activeKnown_ && row >= 0 && static_cast<size_t>(row) < decidedIndex_.size()) {
+    int32_t d = decidedIndex_[static_cast<size_t>(row)];
+    if (d >= 0) return tape_.BodyLabel(activeBody_[static_cast<size_t>(d)]);
+  }
   std::vector<int32_t> bodies;
   tape_.BodiesOf(row, bodies);
   return bodies.empty() ? "equation row " + std::to_string(row) : tape_.BodyLabel(bodies.front());
+}
+
+void EquationSystem::Pass(bool before) {
+  haveForward_ = false;
+  for (const Proc& p : procs_) {
+    int status = 0;
+    std::string why;
+    try {
+      status = before ? p.proc->Precall(true) : p.proc->Postcall(true);
+    } catch (const QL_FatalError& e) {
+      status = -1;
+      why = e.message;
+    }
+    if (status >= 0) continue;
+    if (why.empty()) why = p.proc->LastMessage().empty() ? "status " + std::to_string(status) : p.proc->LastMessage();
+    throw HostError(std::string("the ") + (before ? "pre-call" : "post-call") + " pass of the procedure of " +
+                    RowLabel(tape_.procRows()[static_cast<size_t>(p.rows[0])].row) + " failed: " + why);
+  }
+}
+
+void EquationSystem::StartFromProcedureOutputs(double t, double* x) {
+  if (procs_.empty() || mode_ != SystemMode::Start) return;
+  std::vector<double> F(static_cast<size_t>(Rows()));
+  std::string ignored;
+  Residuals(t, x, nullptr, F.data(), &ignored);
+  const auto& rows = tape_.procRows();
+  for (size_t n = 0; n < rows.size(); ++n) {
+    const auto& pr = rows[n];
+    if (pr.leaves.empty()) continue;
+    const Source& out = sources_[static_cast<size_t>(pr.leaves.front())];
+    double r = F[static_cast<size_t>(pr.row)];
+    if (out.kind != Source::X || !std::isfinite(r)) continue;
+    // Only the procedure row of the branch in force gave the row's residual.
+    int32_t d = decidedIndex_[static_cast<size_t>(pr.row)];
+    if (d < 0 || tape_.bodies()[static_cast<size_t>(activeBody_[static_cast<size_t>(d)])].procRow != static_cast<int32_t>(n))
+      continue;
+    x[out.index] -= r;  // the residual is the variable less the procedure's output
+  }
+  haveForward_ = false;
+}
+
+std::string EquationSystem::BoundViolation(const double* x, double tolerance) const {
+  for (size_t k = 0; k < unknowns_.size(); ++k) {
+    const double lo = lower_[k], hi = upper_[k], v = x[k];
+    const char* side = nullptr;
+    double bound = 0.0;
+    if (v < lo - tolerance * std::max(std::fabs(lo), 1.0)) {
+      side = "below its lower";
+      bound = lo;
+    } else if (v > hi + tolerance * std::max(std::fabs(hi), 1.0)) {
+      side = "above its upper";
+      bound = hi;
+    }
+    if (side)
+      return UnknownLabel(static_cast<int>(k)) + " = " + FormatNumber(v, 10) + " lies " + side + " bound " +
+             FormatNumber(bound, 10);
+  }
+  return "";
 }
 
 void EquationSystem::RefreshInputs() {
@@ -344,9 +408,11 @@ bool EquationSystem::EvalProc(int32_t index, bool derivatives, std::string* why)
       *why = "the procedure of " + RowLabel(tape_.procRows()[static_cast<size_t>(p.rows[0])].row) + " gave " +
              std::to_string(position) + " values where " + std::to_string(expected) + " were expected";
   }
-  if (status < 0 && why && why->empty())
+  if (status < 0 && why && why->empty()) {
     *why = "the procedure of " + RowLabel(tape_.procRows()[static_cast<size_t>(p.rows[0])].row) + " failed with status " +
            std::to_string(status);
+    if (!p.proc->LastMessage().empty()) *why += ": " + p.proc->LastMessage();
+  }
   procStamp_[pi] = stamp_;
   procStatus_[pi] = status;
   return status >= 0;
@@ -387,6 +453,7 @@ bool EquationSystem::Evaluate(double t, const double* x, const double* xp, bool 
   for (size_t i = 0; i < decidedRows_.size(); ++i) {
     int row = decidedRows_[i];
     if (forward) activeBody_[i] = ActiveBody(row, t);
+    activeKnown_ = activeKnown_ || forward;
     const auto& b = tape_.bodies()[static_cast<size_t>(activeBody_[i])];
     if (b.program >= 0) {
       const double* r = RunBatch(tape_.BatchOf(b.program), t, forward, gradient, cj, out);

@@ -47,6 +47,8 @@ class EquationSystem {
   int FixedVariables() const { return fixed_; }
 
   std::string UnknownLabel(int k) const;
+  // The equation of a row: once the system has been evaluated, the equation of
+  // the branch then in force; before, the row's first.
   std::string RowLabel(int row) const;
   // Bounds of an unknown (the variable's LOWER and UPPER; none for derivatives).
   double Lower(int k) const { return lower_[static_cast<size_t>(k)]; }
@@ -84,6 +86,22 @@ class EquationSystem {
   // derivative occurs in an active branch), under the current locks or values.
   std::vector<int8_t> ActiveDifferential(double t, const double* x, const double* xp);
 
+  // The pre-call and post-call passes: Precall (or Postcall) on every
+  // procedure object of the system. A failing one is a HostError naming its call.
+  void Precall() { Pass(true); }
+  void Postcall() { Pass(false); }
+  int ProcedureCount() const { return static_cast<int>(procs_.size()); }
+  // Start: each procedure's outputs at x become the start values of the
+  // unknowns they determine (a fitting procedure's data-set identifier
+  // before the routines that read it are first evaluated). Outputs of a
+  // procedure that cannot be evaluated at x are left as they are.
+  void StartFromProcedureOutputs(double t, double* x);
+
+  // The first unknown at x that lies outside its bounds by more than
+  // tolerance * max(|bound|, 1): "T.L = 2982 lies above its upper bound 100";
+  // "" when none does.
+  std::string BoundViolation(const double* x, double tolerance) const;
+
   // Empty when the system is square and structurally regular; otherwise a
   // report with the degrees of freedom and the equations and unknowns involved.
   std::string StructureReport() const;
@@ -100,6 +118,7 @@ class EquationSystem {
     std::vector<int32_t> leaves;  // every leaf its rows name, once
   };
 
+  void Pass(bool before);
   void Gather(const double* x, const double* xp);
   template <class F>
   void EachComparison(double t, const double* x, const double* xp, F&& f);
@@ -130,6 +149,8 @@ class EquationSystem {
   std::vector<int32_t> rowBatches_;    // batches of equations without IFs
   std::vector<int32_t> decidedRows_;   // rows with IFs or procedures
   std::vector<int32_t> activeBody_;    // per decided row, at the last residuals
+  std::vector<int32_t> decidedIndex_;  // per row, its place in decidedRows_ or -1
+  bool activeKnown_ = false;           // activeBody_ holds an evaluation's branches
   std::vector<std::vector<int32_t>> procEntry_;  // per procedure row, per leaf
   std::vector<Proc> procs_;
   std::vector<int32_t> procOfRow_;  // procedure row -> procs_

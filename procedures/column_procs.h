@@ -11,7 +11,7 @@
 class QLProc_PCOPY1 : public QL_ProcedureTemplate<QLProc_PCOPY1, 1, 1, 0, QL_ProcedureType_F, 1> {
  public:
   QL_PROC_NAMES(QLProc_PCOPY1, "RQ55IF_spcopy1", "fabrel")
-  static constexpr std::array<unsigned char, 1> kWriteBack{0};
-  static constexpr std::array<unsigned char, 2> kDims{0, 0};
-  static constexpr std::array<unsigned char, 2> kTypes{4, 4};
+  static constexpr std::array kWriteBack{kKeep};
+  static constexpr std::array kDims{kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal};
 };

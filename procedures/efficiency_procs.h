@@ -15,9 +15,9 @@ class QLProc_PYKX : public QL_WithComponentList<QL_ProcedureTemplate<QLProc_PYKX
   using Template = QL_ProcedureTemplate<QLProc_PYKX, 7, 1, 4, QL_ProcedureType_F, 1>;
   QL_PROC_NAMES_LIST(QLProc_PYKX, "RQ55IF_spykxD", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 7> kWriteBack{1, 1, 1, 0, 1, 1, 0};
-  static constexpr std::array<unsigned char, 8> kDims{1, 1, 1, 0, 0, 0, 0, 1};
-  static constexpr std::array<unsigned char, 8> kTypes{4, 4, 4, 4, 4, 4, 5, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kKeep, kCopyBack, kCopyBack, kKeep};
+  static constexpr std::array kDims{kArray, kArray, kArray, kScalar, kScalar, kScalar, kScalar, kArray};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kText, kReal};
 };
 
 // Y[c], X[c], EFF[c], K-value offset, T, P, ZMOMC, SFLOWC[segments], SMOMC,
@@ -26,9 +26,9 @@ class QLProc_PYKXP : public QL_WithComponentList<QL_ProcedureTemplate<QLProc_PYK
  public:
   using Template = QL_ProcedureTemplate<QLProc_PYKXP, 10, 1, 5, QL_ProcedureType_F, 1>;
   QL_PROC_NAMES_LIST(QLProc_PYKXP, "RQ55IF_spykxp", "tolmex")
-  static constexpr std::array<unsigned char, 10> kWriteBack{1, 1, 1, 0, 1, 1, 1, 1, 1, 0};
-  static constexpr std::array<unsigned char, 11> kDims{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1};
-  static constexpr std::array<unsigned char, 11> kTypes{4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kKeep, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kKeep};
+  static constexpr std::array kDims{kArray, kArray, kArray, kScalar, kScalar, kScalar, kScalar, kArray, kScalar, kScalar, kArray};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kText, kReal};
 };
 
 // Y[c], X[c], EFF[c], K-value offset, YIN[c], T, P, VALIDPHASES -> RESID[c].
@@ -38,9 +38,9 @@ class QLProc_PYKX_MURPHREE
   using Template = QL_ProcedureTemplate<QLProc_PYKX_MURPHREE, 8, 1, 5, QL_ProcedureType_F, 1>;
   QL_PROC_NAMES_LIST(QLProc_PYKX_MURPHREE, "RQ55IF_spykx_murphreeD", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 8> kWriteBack{1, 1, 1, 0, 1, 1, 1, 0};
-  static constexpr std::array<unsigned char, 9> kDims{1, 1, 1, 0, 1, 0, 0, 0, 1};
-  static constexpr std::array<unsigned char, 9> kTypes{4, 4, 4, 4, 4, 4, 4, 5, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kKeep, kCopyBack, kCopyBack, kCopyBack, kKeep};
+  static constexpr std::array kDims{kArray, kArray, kArray, kScalar, kArray, kScalar, kScalar, kScalar, kArray};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kText, kReal};
 };
 
 // Free-water models, first liquid: Y[c], X1[c], EFF1[c], T, P -> RESID[c].
@@ -49,9 +49,9 @@ class QLProc_PYKX_WAT
  public:
   using Template = QL_ProcedureTemplate<QLProc_PYKX_WAT, 5, 1, 4, QL_ProcedureType_F, 1>;
   QL_PROC_NAMES_LIST(QLProc_PYKX_WAT, "RQ55IF_spykxw", "QLPropMod")
-  static constexpr std::array<unsigned char, 5> kWriteBack{1, 1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 6> kDims{1, 1, 1, 0, 0, 1};
-  static constexpr std::array<unsigned char, 6> kTypes{4, 4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kArray, kArray, kArray, kScalar, kScalar, kArray};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal};
 };
 
 // Free-water models, first liquid: Y[c], X1[c], EFF1[c], YIN[c], T, P -> RESID[c].
@@ -60,7 +60,7 @@ class QLProc_PYKX_MURPHREE_WAT
  public:
   using Template = QL_ProcedureTemplate<QLProc_PYKX_MURPHREE_WAT, 6, 1, 5, QL_ProcedureType_F, 1>;
   QL_PROC_NAMES_LIST(QLProc_PYKX_MURPHREE_WAT, "RQ55IF_spykx_murphreew", "QLPropMod")
-  static constexpr std::array<unsigned char, 6> kWriteBack{1, 1, 1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 7> kDims{1, 1, 1, 1, 0, 0, 1};
-  static constexpr std::array<unsigned char, 7> kTypes{4, 4, 4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kArray, kArray, kArray, kArray, kScalar, kScalar, kArray};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal};
 };

@@ -15,9 +15,9 @@ class QLProc_PYKXL
   using Template = QL_ProcedureTemplate<QLProc_PYKXL, 9, 1, 0, QL_ProcedureType_F, 1>;
   QL_PROC_NAMES_LIST(QLProc_PYKXL, "RQ55IF_spykxl", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 9> kWriteBack{1, 1, 1, 0, 1, 1, 0, 0, 0};
-  static constexpr std::array<unsigned char, 10> kDims{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 10> kTypes{4, 4, 4, 4, 4, 4, 5, 4, 2, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kKeep, kCopyBack, kCopyBack, kKeep, kKeep, kKeep};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kText, kReal, kInteger, kReal};
 };
 
 // Y(i), X(i), EFF(i), K-value offset, YIN(i), T, P, component name, DSID,
@@ -28,7 +28,7 @@ class QLProc_PYKX_MURPHREEL
   using Template = QL_ProcedureTemplate<QLProc_PYKX_MURPHREEL, 10, 1, 0, QL_ProcedureType_F, 1>;
   QL_PROC_NAMES_LIST(QLProc_PYKX_MURPHREEL, "RQ55IF_spykx_murphreel", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 10> kWriteBack{1, 1, 1, 0, 1, 1, 1, 0, 0, 0};
-  static constexpr std::array<unsigned char, 11> kDims{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 11> kTypes{4, 4, 4, 4, 4, 4, 4, 5, 4, 2, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kKeep, kCopyBack, kCopyBack, kCopyBack, kKeep, kKeep, kKeep};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kText, kReal, kInteger, kReal};
 };

@@ -8,10 +8,17 @@
 
 #include "procedure_template.h"
 
-// The precall and postcall of a fitting class: a call of type 1 and 2.
-#define QL_PROC_FITTING_CALLS                                                \
-  int Precall(bool flag) override { return this->CallProcedure(1, flag); } \
-  int Postcall(bool flag) override { return this->CallProcedure(2, flag); }
+// The precall and postcall of a fitting class: a call of type 1 and 2. Its
+// DSID output stays valid only while the registry keeps the data set: an
+// evicted one is fitted afresh instead of being kept for unchanged inputs.
+#define QL_PROC_FITTING_CALLS                                                                  \
+  int Precall(bool flag) override { return this->CallProcedure(1, flag); }                   \
+  int Postcall(bool flag) override { return this->CallProcedure(2, flag); }                  \
+  bool OutputsLive() const {                                                                   \
+    using Live = int64_t (*)(double);                                                          \
+    auto live = reinterpret_cast<Live>(this->LibrarySymbol("qlpropmod_data_set_live"));        \
+    return !live || !this->m_argArea || live(this->m_argArea[this->ArgumentPosition(Template::InputCount())]) != 0; \
+  }
 
 // The answers that make the current outputs arrive as the routine's starting
 // values, and the routine's changed inputs be written back.
@@ -28,9 +35,9 @@ class QLProc_PLIQUID_PAR
   QL_PROC_NAMES_LIST(QLProc_PLIQUID_PAR, "RQ55IF_gpllpr", "QLPropMod")
   QL_PROC_FITTING_CALLS
   QL_PROC_PRESET_OUTPUTS
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 1, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal};
 };
 
 // T, P, Y[c] -> DSID of the vapour model.
@@ -41,9 +48,9 @@ class QLProc_PVAPOR_PAR
   QL_PROC_NAMES_LIST(QLProc_PVAPOR_PAR, "RQ55IF_gplvpr", "QLPropMod")
   QL_PROC_FITTING_CALLS
   QL_PROC_PRESET_OUTPUTS
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 1, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal};
 };
 
 // T, P, X[c], Y[c], LF, K[c], HL, HV, RHOML, RHOV, MWL, MWV, damping flag
@@ -56,9 +63,9 @@ class QLProc_PFLASH2_PAR
   QL_PROC_FITTING_CALLS
   QL_PROC_PRESET_OUTPUTS
   QL_PROC_POSTSET_INPUTS
-  static constexpr std::array<unsigned char, 13> kWriteBack{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
-  static constexpr std::array<unsigned char, 14> kDims{0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 14> kTypes{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kKeep};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kArray, kScalar, kArray, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kInteger, kReal};
 };
 
 // T, P, X1[c], LF1, LF2, KLW, HL1, HL2, RHOML1, RHOML2, RHOL1, RHOL2, MWL1
@@ -70,9 +77,9 @@ class QLProc_PLWE_PAR
   QL_PROC_NAMES_LIST(QLProc_PLWE_PAR, "RQ55IF_gpllwe", "QLPropMod")
   QL_PROC_FITTING_CALLS
   QL_PROC_POSTSET_INPUTS
-  static constexpr std::array<unsigned char, 13> kWriteBack{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 14> kDims{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 14> kTypes{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
 };
 
 // T, P, X1[c], Y[c], LF1, LF2, K1[c], K2W, HL1, HL2, HV, RHOML1, RHOML2,
@@ -84,9 +91,9 @@ class QLProc_PFLASH2W_PAR
   QL_PROC_NAMES_LIST(QLProc_PFLASH2W_PAR, "RQ55IF_gpl2pw", "QLPropMod")
   QL_PROC_FITTING_CALLS
   QL_PROC_POSTSET_INPUTS
-  static constexpr std::array<unsigned char, 18> kWriteBack{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 19> kDims{0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 19> kTypes{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kArray, kScalar, kScalar, kArray, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
 };
 
 // T, P, X1[c], X2[c], Y[c], LF1, LF2, K1[c], K2[c], HL1, HL2, HV, RHOML1,
@@ -101,12 +108,9 @@ class QLProc_PFLASH3KC_PAR
   QL_PROC_FITTING_CALLS
   QL_PROC_PRESET_OUTPUTS
   QL_PROC_POSTSET_INPUTS
-  static constexpr std::array<unsigned char, 23> kWriteBack{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                                            1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1};
-  static constexpr std::array<unsigned char, 26> kDims{0, 0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0,
-                                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
-  static constexpr std::array<unsigned char, 26> kTypes{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
-                                                        4, 4, 4, 4, 4, 4, 4, 2, 5, 5, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kKeep, kKeep, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kArray, kArray, kScalar, kScalar, kArray, kArray, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kArray, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kInteger, kText, kText, kReal, kReal, kReal};
 };
 
 // T, P, X1[c], X2[c], LF1, LF2, K[c], HL1, HL2, RHOML1, RHOML2, RHOL1, RHOL2,
@@ -120,7 +124,7 @@ class QLProc_PLLEKC_PAR
   QL_PROC_FITTING_CALLS
   QL_PROC_PRESET_OUTPUTS
   QL_PROC_POSTSET_INPUTS
-  static constexpr std::array<unsigned char, 17> kWriteBack{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-  static constexpr std::array<unsigned char, 20> kDims{0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
-  static constexpr std::array<unsigned char, 20> kTypes{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kKeep, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kArray, kScalar, kScalar, kArray, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kArray, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kText, kText, kReal, kReal, kReal};
 };

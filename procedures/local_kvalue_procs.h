@@ -12,9 +12,9 @@ class QLProc_PKVALUESL : public QL_ProcedureTemplate<QLProc_PKVALUESL, 4, 1, 1, 
  public:
   QL_PROC_NAMES(QLProc_PKVALUESL, "RQ55IF_tolmex0kx", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 4> kWriteBack{1, 1, 1, 0};
-  static constexpr std::array<unsigned char, 5> kDims{0, 0, 0, 0, 1};
-  static constexpr std::array<unsigned char, 5> kTypes{4, 4, 4, 2, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kKeep};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar, kArray};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kInteger, kReal};
 };
 
 // T, P, DSID -> K2W, water between the vapour and the free water.
@@ -22,9 +22,9 @@ class QLProc_PKVALUES_WATL : public QL_ProcedureTemplate<QLProc_PKVALUES_WATL, 3
  public:
   QL_PROC_NAMES(QLProc_PKVALUES_WATL, "RQ55IF_tolmex0kw", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal};
 };
 
 // T, DSID -> liquid-liquid K[c] (x2 = K x1).
@@ -32,9 +32,9 @@ class QLProc_PKLLVALUESL : public QL_ProcedureTemplate<QLProc_PKLLVALUESL, 2, 1,
  public:
   QL_PROC_NAMES(QLProc_PKLLVALUESL, "RQ55IF_tolmexkll", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{0, 0, 1};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };
 
 // T, DSID -> KLW, water between the organic liquid and the free water.
@@ -42,7 +42,7 @@ class QLProc_PKLWVALUEL : public QL_ProcedureTemplate<QLProc_PKLWVALUEL, 2, 1, 0
  public:
   QL_PROC_NAMES(QLProc_PKLWVALUEL, "RQ55IF_tolmexklw", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{0, 0, 0};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };

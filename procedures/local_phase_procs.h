@@ -11,9 +11,9 @@ class QLProc_PMOLWEIGHTL : public QL_ProcedureTemplate<QLProc_PMOLWEIGHTL, 2, 1,
  public:
   QL_PROC_NAMES(QLProc_PMOLWEIGHTL, "RQ55IF_gpp0wx", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{1, 0, 0};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kArray, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };
 
 // T, liquid composition[c], DSID, liquid number (1 or 2) -> liquid molar enthalpy.
@@ -21,9 +21,9 @@ class QLProc_PENTH_MOL_LIQL : public QL_ProcedureTemplate<QLProc_PENTH_MOL_LIQL,
  public:
   QL_PROC_NAMES(QLProc_PENTH_MOL_LIQL, "RQ55IF_gpplex", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 4> kWriteBack{1, 1, 1, 0};
-  static constexpr std::array<unsigned char, 5> kDims{0, 1, 0, 0, 0};
-  static constexpr std::array<unsigned char, 5> kTypes{4, 4, 4, 2, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kKeep};
+  static constexpr std::array kDims{kScalar, kArray, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kInteger, kReal};
 };
 
 // T, P, vapour composition[c], DSID -> vapour molar enthalpy.
@@ -31,9 +31,9 @@ class QLProc_PENTH_MOL_VAPL : public QL_ProcedureTemplate<QLProc_PENTH_MOL_VAPL,
  public:
   QL_PROC_NAMES(QLProc_PENTH_MOL_VAPL, "RQ55IF_gppvex", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 4> kWriteBack{1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 5> kDims{0, 0, 1, 0, 0};
-  static constexpr std::array<unsigned char, 5> kTypes{4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal};
 };
 
 // T, DSID -> free-water molar enthalpy.
@@ -41,9 +41,9 @@ class QLProc_PENTH_MOL_WATL : public QL_ProcedureTemplate<QLProc_PENTH_MOL_WATL,
  public:
   QL_PROC_NAMES(QLProc_PENTH_MOL_WATL, "RQ55IF_gppwex", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{0, 0, 0};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };
 
 // T, P, DSID -> vapour molar density.
@@ -51,9 +51,9 @@ class QLProc_PDENS_MOL_VAPL : public QL_ProcedureTemplate<QLProc_PDENS_MOL_VAPL,
  public:
   QL_PROC_NAMES(QLProc_PDENS_MOL_VAPL, "RQ55IF_gppvmx", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal};
 };
 
 // T, DSID, liquid number (1 or 2) -> liquid mass density.
@@ -61,9 +61,9 @@ class QLProc_PDENS_MASS_LIQL : public QL_ProcedureTemplate<QLProc_PDENS_MASS_LIQ
  public:
   QL_PROC_NAMES(QLProc_PDENS_MASS_LIQL, "RQ55IF_gppldx", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 0};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 2, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kKeep};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kInteger, kReal};
 };
 
 // T, DSID -> free-water mass density.
@@ -71,7 +71,7 @@ class QLProc_PDENS_MASS_WATL : public QL_ProcedureTemplate<QLProc_PDENS_MASS_WAT
  public:
   QL_PROC_NAMES(QLProc_PDENS_MASS_WATL, "RQ55IF_gppwdx", "QLPropMod")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{0, 0, 0};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };

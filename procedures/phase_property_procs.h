@@ -12,32 +12,32 @@
 // Argument shapes: the number of inputs and of array arguments, and the
 // argument tables. Every input may be written back; every argument is real.
 // T, P, composition[c] -> value.
-struct QL_PhaseArgsTPX {
+struct QL_PhaseArgsTPX : QL_ArgCodes {
   static constexpr int kIn = 3, kArr = 1;
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 1, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal};
 };
 // T, P -> value of the free water (which is the list's water).
-struct QL_PhaseArgsTP {
+struct QL_PhaseArgsTP : QL_ArgCodes {
   static constexpr int kIn = 2, kArr = 0;
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{0, 0, 0};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };
 // composition[c] -> value.
-struct QL_PhaseArgsX {
+struct QL_PhaseArgsX : QL_ArgCodes {
   static constexpr int kIn = 1, kArr = 1;
-  static constexpr std::array<unsigned char, 1> kWriteBack{1};
-  static constexpr std::array<unsigned char, 2> kDims{1, 0};
-  static constexpr std::array<unsigned char, 2> kTypes{4, 4};
+  static constexpr std::array kWriteBack{kCopyBack};
+  static constexpr std::array kDims{kArray, kScalar};
+  static constexpr std::array kTypes{kReal, kReal};
 };
 // T, P, composition[c], ZMOMC, SFLOWC[SEGMENTS], SMOMC -> value.
-struct QL_PhaseArgsPolymer {
+struct QL_PhaseArgsPolymer : QL_ArgCodes {
   static constexpr int kIn = 6, kArr = 2;
-  static constexpr std::array<unsigned char, 6> kWriteBack{1, 1, 1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 7> kDims{0, 0, 1, 0, 1, 0, 0};
-  static constexpr std::array<unsigned char, 7> kTypes{4, 4, 4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kScalar, kArray, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal};
 };
 
 // The template instance of a class of this header.

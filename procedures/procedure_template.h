@@ -1,10 +1,11 @@
 // The one template behind every procedure class. A class QLProc_X derives from
 // QL_ProcedureTemplate<QLProc_X, nIn, nOut, nArr, Lang, opt> and states only
 // its entry point, its library, its argument tables and, where it has them,
-// its own hooks:
-//   static constexpr std::array<unsigned char, nIn> kWriteBack;   1: copy back after a call
-//   static constexpr std::array<unsigned char, nIn + nOut> kDims;  0 scalar, 1 array
-//   static constexpr std::array<unsigned char, nIn + nOut> kTypes; 2/3 integer, 4 real, 5 string
+// its own hooks, one table entry per argument in the codes of QL_ArgCodes:
+//   static constexpr std::array kWriteBack{...};  per input: kKeep or kCopyBack after a call
+//   static constexpr std::array kDims{...};       per argument: kScalar or kArray
+//   static constexpr std::array kTypes{...};      per argument: kInteger, kReal or kText
+// A table with another number of entries, or written in bare digits, does not compile.
 // The template reaches the hooks (ReturnsDerivatives, CreateDerivatives,
 // NegateDerivatives, PresetOutputs, PostsetInputs) through the class, so a
 // class that declares one of them replaces the framework's.
@@ -18,10 +19,15 @@
 #pragma once
 
 #include <array>
+#include <cxxabi.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "../platform/framework/qlnexp.h"
 
@@ -46,8 +52,16 @@
   const char* EntryPointName() const override { return entry; }        \
   const char* LibraryName() const override { return library; }
 
+// The codes of the argument tables. A procedure class reaches them unqualified.
+struct QL_ArgCodes {
+  enum Copy : unsigned char { kKeep = 0, kCopyBack = 1 };
+  enum Shape : unsigned char { kScalar = 0, kArray = 1 };
+  // kIntegerAlt is the second integer code of the interface, packed as kInteger.
+  enum Kind : unsigned char { kInteger = 2, kIntegerAlt = 3, kReal = 4, kText = 5 };
+};
+
 template <class P, int nIn, int nOut, int nArr, class Lang, int opt>
-class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
+class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions, public QL_ArgCodes {
   static_assert(nIn >= 0 && nOut >= 1 && nArr >= 0, "a procedure has at least one output");
   static_assert(opt == 1 || opt == 2 || opt == 4, "interface options are 1, 2 and 4");
 
@@ -56,11 +70,34 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
   static constexpr int InputCount() { return nIn; }
   static constexpr int ArgumentCount() { return N; }
 
-  QL_ProcedureTemplate() = default;
+  // The tables are checked here, where the class P is complete: one entry per
+  // argument (per input for kWriteBack), each in its own codes.
+  QL_ProcedureTemplate() {
+    static_assert(P::kWriteBack.size() == static_cast<size_t>(nIn), "kWriteBack needs one entry per input");
+    static_assert(P::kDims.size() == static_cast<size_t>(N), "kDims needs one entry per argument");
+    static_assert(P::kTypes.size() == static_cast<size_t>(N), "kTypes needs one entry per argument");
+    static_assert(std::is_same_v<typename decltype(P::kWriteBack)::value_type, Copy>,
+                  "kWriteBack is written in kKeep and kCopyBack");
+    static_assert(std::is_same_v<typename decltype(P::kDims)::value_type, Shape>,
+                  "kDims is written in kScalar and kArray");
+    static_assert(std::is_same_v<typename decltype(P::kTypes)::value_type, Kind>,
+                  "kTypes is written in kInteger, kReal and kText");
+  }
   ~QL_ProcedureTemplate() override {
     MyFree(m_outputCopy);
     MyFree(m_rowIndex);
     MyFree(m_colIndex);
+  }
+
+  // Where the call stands, for messages: the model path and the call's name.
+  void SetCallSite(std::string site) { m_site = std::move(site); }
+  // The class's own name (QLProc_PPOW).
+  static std::string ClassName() {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(P).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(P).name();
+    std::free(name);
+    return out;
   }
 
   // Table accessors.
@@ -95,11 +132,11 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
     BeginArgument(true);
     AppendArgumentVar(v);
   }
-  void AddRealConstArgument(double v) override { BeginConstant() = v; }
+  void AddRealConstArgument(double v) override { BeginConstant(kReal) = v; }
   void AddIntIterArgument(QL_SetIter& it) override { AddIntConstArgument(it.Integer()); }
-  void AddIntConstArgument(int v) override { BeginConstant() = v; }
+  void AddIntConstArgument(int v) override { BeginConstant(kInteger) = v; }
   void AddStrIterArgument(QL_SetIter& it) override { AddStrConstArgument(it.String()); }
-  void AddStrConstArgument(const char* v) override { BeginConstant() = v; }
+  void AddStrConstArgument(const char* v) override { BeginConstant(kText) = v; }
 
   void AddArgumentDimension(int size) override {
     if (!m_sizing) return;
@@ -110,12 +147,13 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
     m_elemCount *= size;
     if (--m_dimsLeft > 0) return;
     // The array is complete: its words, and under C a pointer word per string.
-    if (!Lang::IsFortran() && TypeCode(m_argIndex) == 5) m_areaWords += m_elemCount;
+    if (!Lang::IsFortran() && TypeCode(m_argIndex) == kText) m_areaWords += m_elemCount;
     m_areaWords += (m_elemCount * this->TypeSize(TypeCode(m_argIndex)) + 7) / 8;
   }
 
   void AppendArgumentVar(QL_VarParam& v) override {
     if (m_argIndex < 0 || !m_isVarArg[m_argIndex]) Misuse("an element outside a variable argument");
+    if (m_sizing) CheckKind(KindOf(v.declaredKind()), v.Path());
     ++m_appended;
     if (m_argIndex < nIn) {
       if (m_sizing) {
@@ -195,6 +233,22 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
     model->AddProcCall(this->m_nOutValues ? this : nullptr, group);
   }
 
+  // Whether the outputs of the last call still hold; a class whose outputs
+  // name something that can lapse declares its own.
+  bool OutputsLive() const { return true; }
+
+  // The passes around a solution: a class without its own runs nothing, but
+  // its next evaluation calls the routine again, since the data sets it
+  // reads may have been refitted in the pass.
+  int Precall(bool) override {
+    this->ForgetLastCall();
+    return 0;
+  }
+  int Postcall(bool) override {
+    this->ForgetLastCall();
+    return 0;
+  }
+
   // Calling the routine ---------------------------------------------------------------------
 
   int CallProcedure(int callType, bool flag) {
@@ -205,6 +259,8 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
       case 4:
         if (callType != 4) callType = self.ReturnsDerivatives() ? 4 : 0;
         this->m_callNeeded = !(this->LastCall(callType) && !this->AlwaysCall() && nIn != 0);
+        // Unchanged inputs are no reason to skip when the outputs no longer hold.
+        if (!this->m_callNeeded && !self.OutputsLive()) this->m_callNeeded = true;
         break;
       case 1:
         if (this->LastCall(1)) return 0;
@@ -219,6 +275,7 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
     }
     if (!this->m_argArea) return QL_ProcNoStorage;
     PackInputs();
+    if (int bad = CheckInputValues(); bad < 0) return bad;
     if (!this->m_callNeeded) return 0;
     m_freshCall = true;
     if (self.PresetOutputs()) PresetOutputValues();
@@ -268,8 +325,8 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
       double* word = this->m_argArea + ArgumentPosition(i);
       const int d = DimCount(i);
       switch (TypeCode(i)) {
-        case 2:
-        case 3:
+        case kInteger:
+        case kIntegerAlt:
           if (!m_isVarArg[i])
             PackIntegerValue(word, m_constValues[i].Integer());
           else if (d > 0)
@@ -277,7 +334,7 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
           else
             PackIntegerValue(word, (*this->m_varCursor++)->Integer());
           break;
-        case 4:
+        case kReal:
           if (!m_isVarArg[i])
             PackRealValue(word, m_constValues[i].Real());
           else if (d > 0)
@@ -285,7 +342,7 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
           else
             PackRealValue(word, (*this->m_varCursor++)->Real());
           break;
-        case 5:
+        case kText:
           if (!m_isVarArg[i])
             this->PackStr(word, m_constValues[i].String());
           else if (d > 0)
@@ -296,6 +353,34 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
         default: break;
       }
     }
+  }
+
+  // Every packed real input value must be finite: otherwise the call fails
+  // with QL_ProcBadInput and a message naming the class and the argument,
+  // and the routine is not called.
+  int CheckInputValues() {
+    int dimCursor = 0;
+    int64_t var = 0;
+    for (int i = 0; i < nIn; ++i) {
+      const int64_t n = ElementsAt(i, dimCursor);
+      const int64_t first = var;
+      if (m_isVarArg[i]) var += n;
+      if (TypeCode(i) != kReal) continue;
+      const double* word = this->m_argArea + ArgumentPosition(i);
+      for (int64_t k = 0; k < n; ++k) {
+        if (std::isfinite(word[k])) continue;
+        std::string what = "input argument " + std::to_string(i + 1);
+        if (DimCount(i) > 0) what += ", element " + std::to_string(k + 1);
+        std::string path = m_isVarArg[i] ? this->m_vars[first + k]->Path() : std::string("a constant");
+        if (!path.empty()) what += " (" + path + ")";
+        this->SetMessage(Where() + ": " + what + " is " +
+                         (std::isnan(word[k]) ? "not a number" : "infinite") + "; routine " +
+                         this->EntryPointName() + " was not called");
+        this->ForgetLastCall();
+        return QL_ProcBadInput;
+      }
+    }
+    return 0;
   }
 
   void PresetOutputValues() {
@@ -319,17 +404,17 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
       for (int64_t k = 0; k < n; ++k) {
         QL_VarParam* v = *this->m_varCursor++;
         const char* field = slot;
-        slot += type == 5 ? this->TypeSize(5) : 8;
+        slot += type == kText ? this->TypeSize(kText) : 8;
         if (!v->IsSolverVariable()) continue;
-        if (type == 2 || type == 3) {
+        if (type == kInteger || type == kIntegerAlt) {
           int64_t x = QL_ProcedureType::ReadInteger(reinterpret_cast<const double*>(field));
           if (x != v->Integer()) WriteBack(v, RQValue(static_cast<double>(x)));
-        } else if (type == 4) {
+        } else if (type == kReal) {
           double x;
           std::memcpy(&x, field, sizeof x);
           if (x != v->Real() || std::isnan(x)) WriteBack(v, RQValue(x));
-        } else if (type == 5) {
-          std::string text(field, static_cast<size_t>(this->TypeSize(5)));
+        } else if (type == kText) {
+          std::string text(field, static_cast<size_t>(this->TypeSize(kText)));
           size_t end = text.find_last_not_of(std::string(" \0", 2));
           text.resize(end == std::string::npos ? 0 : end + 1);
           text.resize(std::strlen(text.c_str()));  // stop at an embedded NUL
@@ -372,9 +457,43 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
  private:
   P& Derived() { return static_cast<P&>(*this); }
 
-  [[noreturn]] void Misuse(const char* what) {
-    QL_Fail(std::string("procedure ") + this->EntryPointName() + ": " + what + " (argument " +
+  // The call site and class, as messages name them.
+  std::string Where() const { return (m_site.empty() ? std::string() : m_site + ": ") + "procedure class " + ClassName(); }
+
+  [[noreturn]] void Misuse(const std::string& what) {
+    QL_Fail(Where() + " (routine " + this->EntryPointName() + "): " + what + " (argument " +
             std::to_string(m_argIndex + 1) + ")");
+  }
+
+  static const char* KindName(int kind) {
+    switch (kind) {
+      case kInteger:
+      case kIntegerAlt: return "integer";
+      case kReal: return "real";
+      case kText: return "text";
+      default: return "other";
+    }
+  }
+  // The table kind a value of this declared kind packs as; 0 for none.
+  static int KindOf(RQValue::Kind k) {
+    switch (k) {
+      case RQValue::Real: return kReal;
+      case RQValue::Int:
+      case RQValue::Bool: return kInteger;
+      case RQValue::Text: return kText;
+      default: return 0;
+    }
+  }
+  // The value given for the current argument must be of its table's kind; an
+  // integer may stand for a real.
+  void CheckKind(int given, const std::string& what) {
+    const int want = TypeCode(m_argIndex);
+    const bool integral = want == kInteger || want == kIntegerAlt;
+    const bool fits = integral ? (given == kInteger || given == kIntegerAlt)
+                               : want == kReal ? (given == kReal || given == kInteger) : given == want;
+    if (!fits)
+      Misuse(std::string("the call site gives ") + what + " of kind " + KindName(given) + " where the class's " +
+             "argument table declares kind " + KindName(want));
   }
 
   void BeginArgument(bool isVar) {
@@ -391,8 +510,9 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
     if (i == nIn) m_firstOutDim = m_dimCount;
   }
 
-  ConstProcValue& BeginConstant() {
+  ConstProcValue& BeginConstant(Kind given) {
     BeginArgument(false);
+    if (m_sizing && m_argIndex < nIn) CheckKind(given, "a constant");
     if constexpr (nIn == 0) Misuse("a constant, but the tables declare no input");
     if (m_argIndex >= nIn) Misuse("a constant in place of an output");
     if (DimCount(m_argIndex) != 0) Misuse("a constant in place of an array");
@@ -607,6 +727,7 @@ class QL_ProcedureTemplate : public Lang, public QL_DynamicProcExtensions {
   int64_t m_sizedOutValues = 0;
   int64_t m_sizedInValues = 0;
   bool m_differencing = false;
+  std::string m_site;
 };
 
 // The member and answer of a class whose calls run on the calling type's

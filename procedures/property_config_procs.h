@@ -11,9 +11,9 @@ class QLProc_PGIBBS_MOL_IDLGAS
  public:
   using Template = QL_ProcedureTemplate<QLProc_PGIBBS_MOL_IDLGAS, 2, 1, 2, QL_ProcedureType_F, 2>;
   QL_PROC_NAMES_LIST(QLProc_PGIBBS_MOL_IDLGAS, "RQ55IF_gpizgx_idlgas", "tolmex")
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{0, 1, 1};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kArray, kArray};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };
 
 // TEQ, stoichiometric coefficients[c] -> the reaction's equilibrium constant.
@@ -22,9 +22,9 @@ class QLProc_PKEQ_ELEC
  public:
   using Template = QL_ProcedureTemplate<QLProc_PKEQ_ELEC, 2, 1, 1, QL_ProcedureType_F, 2>;
   QL_PROC_NAMES_LIST(QLProc_PKEQ_ELEC, "RQ55IF_gpikeq_elec", "tolmex")
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{0, 1, 0};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kArray, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };
 
 // -> molar weight[c].
@@ -33,9 +33,9 @@ class QLProc_PMOLWEIGHTS
  public:
   using Template = QL_ProcedureTemplate<QLProc_PMOLWEIGHTS, 0, 1, 1, QL_ProcedureType_F, 2>;
   QL_PROC_NAMES_LIST(QLProc_PMOLWEIGHTS, "RQ55IF_gpizw0", "tolmex")
-  static constexpr std::array<unsigned char, 0> kWriteBack{};
-  static constexpr std::array<unsigned char, 1> kDims{1};
-  static constexpr std::array<unsigned char, 1> kTypes{4};
+  static constexpr std::array<QL_ArgCodes::Copy, 0> kWriteBack{};
+  static constexpr std::array kDims{kArray};
+  static constexpr std::array kTypes{kReal};
 };
 
 // -> precipitating flag[c], precipitated solid index[c], KBASIS.
@@ -45,7 +45,7 @@ class QLProc_PSOLID_SOLUBILITY_CONFIG
  public:
   using Template = QL_ProcedureTemplate<QLProc_PSOLID_SOLUBILITY_CONFIG, 0, 3, 2, QL_ProcedureType_F, 4>;
   QL_PROC_NAMES_LIST(QLProc_PSOLID_SOLUBILITY_CONFIG, "QLN13_gpiSolid_solubility_config", "tolmex")
-  static constexpr std::array<unsigned char, 0> kWriteBack{};
-  static constexpr std::array<unsigned char, 3> kDims{1, 1, 0};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array<QL_ArgCodes::Copy, 0> kWriteBack{};
+  static constexpr std::array kDims{kArray, kArray, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };

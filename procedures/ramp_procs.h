@@ -9,9 +9,9 @@ class QLProc_PDIVIDE : public QL_ProcedureTemplate<QLProc_PDIVIDE, 2, 1, 0, QL_P
  public:
   QL_PROC_NAMES(QLProc_PDIVIDE, "RQ55IF_spdivi", "Fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{0, 0, 0};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };
 
 // Value, measure, minimum -> the value ramped down as the measure falls to the minimum.
@@ -19,9 +19,9 @@ class QLProc_PMINRAMP : public QL_ProcedureTemplate<QLProc_PMINRAMP, 3, 1, 0, QL
  public:
   QL_PROC_NAMES(QLProc_PMINRAMP, "RQ55IF_spminrmp", "Fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal};
 };
 
 // Duty, liquid volume, minus the volume fraction, volume -> the duty ramped by the liquid volume.
@@ -29,9 +29,9 @@ class QLProc_PMINRAMPA : public QL_ProcedureTemplate<QLProc_PMINRAMPA, 4, 1, 0, 
  public:
   QL_PROC_NAMES(QLProc_PMINRAMPA, "RQ55IF_spminarm", "Fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 4> kWriteBack{1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 5> kDims{0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 5> kTypes{4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal};
 };
 
 // Duty, T, T_MIN, T_MAX, DELTA_T -> the duty limited near the temperature limits.
@@ -39,9 +39,9 @@ class QLProc_PQSPEC : public QL_ProcedureTemplate<QLProc_PQSPEC, 5, 1, 0, QL_Pro
  public:
   QL_PROC_NAMES(QLProc_PQSPEC, "RQ55IF_spqspc", "Fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 5> kWriteBack{1, 1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 6> kDims{0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 6> kTypes{4, 4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal};
 };
 
 // Process inlet, medium inlet, process outlet, medium outlet, flow direction -> LMTD.
@@ -49,7 +49,7 @@ class QLProc_PLMTD : public QL_ProcedureTemplate<QLProc_PLMTD, 5, 1, 0, QL_Proce
  public:
   QL_PROC_NAMES(QLProc_PLMTD, "RQ55IF_splmtd", "fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 5> kWriteBack{0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 6> kDims{0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 6> kTypes{4, 4, 4, 4, 5, 4};
+  static constexpr std::array kWriteBack{kKeep, kKeep, kKeep, kKeep, kKeep};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kText, kReal};
 };

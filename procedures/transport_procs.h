@@ -12,9 +12,9 @@ class QLProc_PVISC_LIQ
   using Template = QL_ProcedureTemplate<QLProc_PVISC_LIQ, 3, 1, 1, QL_ProcedureType_F, 2>;
   QL_PROC_NAMES_LIST(QLProc_PVISC_LIQ, "RQ55IF_gpidlvx", "tolmex")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 1, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal};
 };
 
 class QLProc_PVISC_VAP
@@ -23,9 +23,9 @@ class QLProc_PVISC_VAP
   using Template = QL_ProcedureTemplate<QLProc_PVISC_VAP, 3, 1, 1, QL_ProcedureType_F, 2>;
   QL_PROC_NAMES_LIST(QLProc_PVISC_VAP, "RQ55IF_gpidvvx", "tolmex")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 1, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal};
 };
 
 class QLProc_PSURF_TENS
@@ -34,7 +34,7 @@ class QLProc_PSURF_TENS
   using Template = QL_ProcedureTemplate<QLProc_PSURF_TENS, 3, 1, 1, QL_ProcedureType_F, 2>;
   QL_PROC_NAMES_LIST(QLProc_PSURF_TENS, "RQ55IF_gpidltx", "tolmex")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 1, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal};
 };

@@ -14,9 +14,9 @@ class QLProc_PTRUECMP2
  public:
   using Template = QL_ProcedureTemplate<QLProc_PTRUECMP2, 3, 5, 4, QL_ProcedureType_F, 2>;
   QL_PROC_NAMES_LIST(QLProc_PTRUECMP2, "RQ55IF_gpitr2", "tolmex")
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 8> kDims{0, 0, 1, 1, 1, 1, 0, 0};
-  static constexpr std::array<unsigned char, 8> kTypes{4, 4, 4, 4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kArray, kArray, kArray, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
 };
 
 // T, P, apparent overall composition[c] -> XLS[c], XL[c], XS[c], vapour
@@ -26,7 +26,7 @@ class QLProc_PTRUECMPVLS
  public:
   using Template = QL_ProcedureTemplate<QLProc_PTRUECMPVLS, 3, 6, 4, QL_ProcedureType_F, 2>;
   QL_PROC_NAMES_LIST(QLProc_PTRUECMPVLS, "RQ55IF_gpitrvls", "tolmex")
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 9> kDims{0, 0, 1, 1, 1, 1, 0, 0, 0};
-  static constexpr std::array<unsigned char, 9> kTypes{4, 4, 4, 4, 4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kArray, kArray, kArray, kArray, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
 };

@@ -9,9 +9,9 @@ class QLProc_PLEVVES : public QL_ProcedureTemplate<QLProc_PLEVVES, 5, 1, 0, QL_P
  public:
   QL_PROC_NAMES(QLProc_PLEVVES, "RQ55IF_splevv", "Fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 5> kWriteBack{1, 1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 6> kDims{0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 6> kTypes{4, 4, 4, 5, 5, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kText, kText, kReal};
 };
 
 // Length, diameter, head type -> total volume; runs on the caller's component list.
@@ -21,9 +21,9 @@ class QLProc_PVTVOL
   using Template = QL_ProcedureTemplate<QLProc_PVTVOL, 3, 1, 0, QL_ProcedureType_F, 1>;
   QL_PROC_NAMES_LIST(QLProc_PVTVOL, "RQ55IF_spvtvol", "Fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 3> kWriteBack{1, 1, 1};
-  static constexpr std::array<unsigned char, 4> kDims{0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 4> kTypes{4, 4, 5, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kText, kReal};
 };
 
 // Phase amount, phase factor -> 1 exactly when one of them is zero.
@@ -31,9 +31,9 @@ class QLProc_PPHASEFAC : public QL_ProcedureTemplate<QLProc_PPHASEFAC, 2, 1, 0, 
  public:
   QL_PROC_NAMES(QLProc_PPHASEFAC, "RQ55IF_spphasef", "Fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 2> kWriteBack{1, 1};
-  static constexpr std::array<unsigned char, 3> kDims{0, 0, 0};
-  static constexpr std::array<unsigned char, 3> kTypes{4, 4, 4};
+  static constexpr std::array kWriteBack{kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal};
 };
 
 // 1.0, measure, F_MAX, lower limit, upper limit, lower band, upper band,
@@ -42,9 +42,9 @@ class QLProc_PCHAIRX : public QL_ProcedureTemplate<QLProc_PCHAIRX, 8, 2, 0, QL_P
  public:
   QL_PROC_NAMES(QLProc_PCHAIRX, "RQ55IF_spchrx", "Fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 8> kWriteBack{0, 1, 1, 1, 0, 1, 1, 0};
-  static constexpr std::array<unsigned char, 10> kDims{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 10> kTypes{4, 4, 4, 4, 4, 4, 4, 2, 4, 4};
+  static constexpr std::array kWriteBack{kKeep, kCopyBack, kCopyBack, kCopyBack, kKeep, kCopyBack, kCopyBack, kKeep};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kInteger, kReal, kReal};
 };
 
 // 1.0, this liquid's volume, the other liquid's volume, F_MAX, volume, lower
@@ -53,7 +53,7 @@ class QLProc_PL12CHAIRX : public QL_ProcedureTemplate<QLProc_PL12CHAIRX, 7, 2, 0
  public:
   QL_PROC_NAMES(QLProc_PL12CHAIRX, "RQ55IF_spl12x", "Fabrel")
   QL_PROC_ANALYTIC_DERIVATIVES
-  static constexpr std::array<unsigned char, 7> kWriteBack{0, 1, 1, 1, 1, 1, 1};
-  static constexpr std::array<unsigned char, 9> kDims{0, 0, 0, 0, 0, 0, 0, 0, 0};
-  static constexpr std::array<unsigned char, 9> kTypes{4, 4, 4, 4, 4, 4, 4, 4, 4};
+  static constexpr std::array kWriteBack{kKeep, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack, kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal};
 };

@@ -214,6 +214,16 @@ int QL_ProcedureType::EnsureCompatibleDLLLoaded(int interfaceOption) {
   return 0;
 }
 
+void* QL_ProcedureType::LibrarySymbol(const char* name) const {
+  auto& libs = Libs();
+  std::lock_guard<std::mutex> g(libs.lock);
+  auto in = libs.inProcess.find(QL_Upper(LibraryName()));
+  if (in != libs.inProcess.end()) return in->second(name);
+  const char* file = QL_ProcedureLibraryFile(LibraryName());
+  auto opened = file ? libs.opened.find(file) : libs.opened.end();
+  return opened != libs.opened.end() && opened->second ? dlsym(opened->second, name) : nullptr;
+}
+
 QL_ClassicEntry QL_ProcedureType::GetProcedureAddress(DLLFunction* entry) const {
   return entry ? reinterpret_cast<QL_ClassicEntry>(entry->address) : nullptr;
 }

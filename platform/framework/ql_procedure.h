@@ -117,6 +117,7 @@ enum QL_ProcedureStatus : int {
   QL_ProcLibraryNotLoaded = -1,
   QL_ProcEntryMissing = -2,
   QL_ProcBadInterface = -3,
+  QL_ProcBadInput = -4,  // an input value that is not finite; the routine was not called
   QL_ProcNoStorage = -900,
   QL_ProcRoutineFailed = -1000,
 };
@@ -167,6 +168,9 @@ class QL_ProcedureType : public QL_PtrVectorObject {
   // Loads the routine's library and resolves its entry; negative on failure,
   // with LastMessage naming the library and the entry.
   int EnsureCompatibleDLLLoaded(int interfaceOption);
+  // Another symbol of the routine's library once it is loaded (the library's
+  // own services beside its routines); null when there is none.
+  void* LibrarySymbol(const char* name) const;
   QL_ClassicEntry GetProcedureAddress(DLLFunction* entry) const;
   QL_Entry13 GetProcedure13Address(DLLFunction* entry) const;
   // Judges a call: 0 when the failure flag is 0 and every output (and

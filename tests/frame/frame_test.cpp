@@ -266,12 +266,50 @@ TEST_F(FrameTest, ElseIfIsANestedIfWithItsPositionInTheChain) {
   EXPECT_EQ(QL_CheckAgreement(c), "");
 }
 
+TEST_F(FrameTest, EquationAfterAClosedChainTakesTheIndexPastItsLongestBranch) {
+  struct Row {
+    QL_TESTCHAIN::Closing closing;
+    int count;         // equations both builders declare
+    const char* after;  // the equation after the chain
+  };
+  for (const Row& row : {Row{QL_TESTCHAIN::WithEnd, 3, "eq 2 After g0: (- A Y)"},
+                         Row{QL_TESTCHAIN::ShortElse, 4, "eq 3 After g0: (- A Y)"}}) {
+    QL_TESTCHAIN c;
+    c.closing = row.closing;
+    auto run = RunEquations(c);
+    EXPECT_EQ(run.setUp, row.count) << row.after;
+    EXPECT_EQ(run.jac, row.count) << row.after;
+    EXPECT_EQ(QL_RenderTrees(c).back(), row.after);
+    EXPECT_EQ(QL_CheckAgreement(c), "") << row.after;
+  }
+}
+
+TEST_F(FrameTest, AnIfLeftOpenFailsNamingTheModelAndTheIf) {
+  QL_TESTCHAIN c;
+  c.closing = QL_TESTCHAIN::LeftOpen;
+  try {
+    c.SetUpEquations();
+    FAIL() << "no error";
+  } catch (const QL_FatalError& e) {
+    EXPECT_EQ(e.message, "Model TESTCHAIN: run-time IF QL_If1 was left without Else or End");
+  }
+}
+
 TEST_F(FrameTest, NegativeBaseResultOfSetUpEquationsPassesThroughWithNothingElse) {
   QL_TESTTRIGGER t;
   t.injectedSetUpStatus = -1;
   EXPECT_EQ(t.SetUpEquations(), -1);
   EXPECT_TRUE(t.IncidenceEvents().empty());
   EXPECT_EQ(t.Book().ownEqnCount, 0);
+}
+
+TEST_F(FrameTest, NegativeBaseResultOfJacPatternPassesThroughWithNoTrees) {
+  QL_TESTFAILJAC m;
+  EXPECT_EQ(m.SetUpEquations(), 1);
+  long long* none = nullptr;
+  long long* none2 = nullptr;
+  EXPECT_EQ(m.JacPattern(none, none2, nullptr), -4);
+  EXPECT_TRUE(m.ExprEvents().empty());
 }
 
 TEST_F(FrameTest, JacPatternWithoutSetUpEquationsUsesGroupBaseZero) {

@@ -167,11 +167,22 @@ class QL_TESTCHAIN : public QL_Generated<QL_TESTCHAIN, QL_GENERICMODEL> {
     r(Y, "Y");
   }
 
+  // How the chain is closed: with the ELSE branch, with End and no ELSE, or
+  // with an ELSE branch shorter than the THEN branch (which gets a second
+  // equation). Not a property: tests set it.
+  enum Closing { WithElse, WithEnd, ShortElse, LeftOpen } closing = WithElse;
+
   void Equations(EquationBuilder& b) {
     b.Eq("Before", 0, A, 1.0);
-    b.If("QL_If1", A > 2.0, [&] { b.Eq("High", 0, Y, 2 * A); })
-        .ElseIf("QL_If2", A > 1.0, [&] { b.Eq("Mid", 0, Y, A); })
-        .Else([&] { b.Zero("Low", 0, Y); });
+    QL_IfChain chain = b.If("QL_If1", A > 2.0, [&] {
+      b.Eq("High", 0, Y, 2 * A);
+      if (closing == ShortElse) b.Eq("High2", 0, A, 3.0);
+    });
+    chain.ElseIf("QL_If2", A > 1.0, [&] { b.Eq("Mid", 0, Y, A); });
+    if (closing == WithEnd)
+      chain.End();
+    else if (closing != LeftOpen)
+      chain.Else([&] { b.Zero("Low", 0, Y); });
     b.Eq("After", 0, A, Y);
   }
 };
@@ -198,4 +209,23 @@ class QL_TESTSWITCH : public QL_Generated<QL_TESTSWITCH, QL_GENERICMODEL> {
                         b.Eq("Second", 0, Y, 2.0);
                       }}});
   }
+};
+
+// A framework base whose JacPattern fails with a negative status.
+class QL_FAILINGJACBASE : public QL_GENERICMODEL {
+ public:
+  using QL_GENERICMODEL::QL_GENERICMODEL;
+  int JacPattern(long long*&, long long*&, QL_EquationType**) override { return -4; }
+};
+
+// One equation over the failing base.
+class QL_TESTFAILJAC : public QL_Generated<QL_TESTFAILJAC, QL_FAILINGJACBASE> {
+ public:
+  QL_GENERATED_CONSTRUCTOR(QL_TESTFAILJAC)
+  static const char* IdentityText() { return "Model TESTFAILJAC\tV12"; }
+
+  QL_REALVARIABLE Y{true};
+
+  void PropertyList(QL_Registrar& r) { r(Y, "Y"); }
+  void Equations(EquationBuilder& b) { b.Eq("Only", 0, Y, 1.0); }
 };

@@ -9,9 +9,12 @@
 #include "frame/exports.h"
 #include "host/integrator.h"
 #include "host/newton.h"
+#include "host/text.h"
 #include "host_fixture.h"
 #include "platform/routines/propcore/propcore.h"
 #include "procedures/flash_procs.h"
+#include "procedures/local_fit_procs.h"
+#include "procedures/local_phase_procs.h"
 #include "procedures/ramp_procs.h"
 #include "types/variable_types.h"
 
@@ -79,11 +82,55 @@ class QL_HHEATUP : public QL_Generated<QL_HHEATUP, QL_GENERICMODEL> {
   }
 };
 
+// A liquid whose mass density comes from a local model: the fitting
+// procedure gives DSID at T, P and X, and the local density routine reads it.
+// MODE "Solve": the temperature at which the density is RHOSET; "Heat": T
+// rises at RATE and RHO follows it.
+class QL_HLOCALRHO : public QL_Generated<QL_HLOCALRHO, QL_GENERICMODEL> {
+ public:
+  QL_GENERATED_CONSTRUCTOR(QL_HLOCALRHO)
+  static const char* IdentityText() { return "Model HLOCALRHO\tV12"; }
+
+  QL_STRINGPARAMETER MODE{true};
+  QL_REALPARAMETER RHOSET{true};
+  QL_REALPARAMETER RATE{true};
+  QL_TEMPERATURE T{true};
+  QL_PRESSURE P{true};
+  QL_ARRAY_S<QL_MOLEFRACTION> X;
+  QL_REALVARIABLE DSID{true};
+  QL_DENS_MASS_LIQ RHO{true};
+
+  void PropertyList(QL_Registrar& r) {
+    r(MODE, "MODE")(RHOSET, "RHOSET")(RATE, "RATE")(T, "T")(P, "P")(X, "X")(DSID, "DSID")(RHO, "RHO");
+  }
+  void Dims() { X.SetDim(*ComponentList); }
+  void Assignments(QL_Assigner& s) {
+    s.Set(1, MODE, "Solve");
+    s.Set(2, P.SPEC(), QL_SpecFixed);
+    for (const char* c : QL_Strings((*ComponentList).v())) s.Set(3, X.Find(c).SPEC(), QL_SpecFixed);
+    if (RQValue::CompareCI(MODE.String(), "Heat") == 0) s.Set(4, T.SPEC(), QL_SpecInitial);
+  }
+  void Equations(EquationBuilder& b) {
+    b.Procedure<QLProc_PLIQUID_PAR>(
+        "Fit", 0, 1, 0, 0,
+        [&](QL_ProcArgs& a) {
+          a.Var(T).Var(P).Array(*ComponentList, [&](const char* c) -> QL_VarParam& { return X.Find(c); }).Var(DSID);
+        },
+        &ComponentList);
+    b.Procedure<QLProc_PDENS_MASS_LIQL>("Density", 1, 2, 0, 0, [&](QL_ProcArgs& a) { a.Var(T).Var(DSID).Int(1).Var(RHO); });
+    if (b.Is(MODE, "Heat"))
+      b.Eq("Heating", 2, Der(T), RATE);
+    else
+      b.Eq("Target", 2, RHO, RHOSET);
+  }
+};
+
 const TableTypeSource& Types() {
   static const TableTypeSource table = [] {
     TableTypeSource t;
     t.Add("HSPLIT", [] { return QL_MakeInstance<QL_HSPLIT>(); });
     t.Add("HHEATUP", [] { return QL_MakeInstance<QL_HHEATUP>(); });
+    t.Add("HLOCALRHO", [] { return QL_MakeInstance<QL_HLOCALRHO>(); });
     return t;
   }();
   return table;
@@ -181,6 +228,77 @@ TEST_F(ProcedureSolveTest, AHeatUpCrossesTheBubblePointWithItsEnergyBalanceClose
   EXPECT_GT(end.flash.vf, 0.0) << "the run should end past the bubble point";
   EXPECT_NEAR(m.T.Real(), end.flash.t, 1e-4);
   EXPECT_NEAR(m.VF.Real(), end.flash.vf, 1e-5);
+}
+
+// The core's mass density of liquid benzene.
+double CoreLiquidDensity(double t) {
+  propcore::Mixture mix;
+  const std::vector<std::string> names = {"BENZENE"};
+  EXPECT_EQ(propcore::Mixture::Make(names, mix, nullptr), propcore::kOk);
+  const double x[] = {1.0};
+  double rho = 0.0;
+  EXPECT_EQ(propcore::LiquidMassDensity(mix, t, x, rho), propcore::kOk);
+  return rho;
+}
+
+TEST_F(ProcedureSolveTest, SolutionPassesRefitALocalModelAtTheSolution) {
+  // The temperature at which the density is the core's at 80 C, from a start
+  // at 20 C. The data set is first fitted at the start; only the post-call
+  // pass refits it where the solve ended, until the temperature stops moving.
+  const double target = CoreLiquidDensity(80.0);
+  const std::vector<std::string> settings = {"T=20", "P=1.01325", "X[BENZENE]=1", "RHOSET=" + FormatNumber(target, 17)};
+  for (bool passes : {false, true}) {
+    auto& m = static_cast<QL_HLOCALRHO&>(Build("HLOCALRHO", settings, {"BENZENE"}).root());
+    EquationSystem sys(tape_, SystemMode::Start);
+    std::vector<double> x(static_cast<size_t>(sys.Cols()));
+    sys.ReadUnknowns(x.data(), nullptr);
+    if (passes) {
+      SolveWithPasses(sys, 0.0, x, nullptr);
+    } else {
+      sys.StartFromProcedureOutputs(0.0, x.data());  // the first fit's DSID
+      SolveNewton(sys, 0.0, x, nullptr);
+    }
+    sys.WriteUnknowns(x.data(), nullptr);
+    if (passes) {
+      EXPECT_NEAR(m.T.Real(), 80.0, 1e-6);
+      EXPECT_NEAR(m.RHO.Real(), target, 1e-9 * target);
+    } else {
+      // The line fitted at 20 C meets the target elsewhere.
+      EXPECT_GT(std::fabs(m.T.Real() - 80.0), 1e-2);
+    }
+  }
+  // Passes that still move when their number runs out are a failure.
+  Build("HLOCALRHO", settings, {"BENZENE"});
+  EquationSystem sys(tape_, SystemMode::Start);
+  std::vector<double> x(static_cast<size_t>(sys.Cols()));
+  sys.ReadUnknowns(x.data(), nullptr);
+  NewtonOptions two;
+  two.maxPasses = 2;
+  EXPECT_THAT(ErrorOf([&] { SolveWithPasses(sys, 0.0, x, nullptr, two); }),
+              ::testing::StartsWith("no convergence of the pre-call and post-call passes: after 2 passes the unknowns "
+                                    "still move (T by "));
+}
+
+TEST_F(ProcedureSolveTest, ADynamicRunRefitsItsLocalModelAroundEveryStep) {
+  // T rises from 20 C at 10 per unit time; the density follows the core's at
+  // each T when the data set is refitted as the run goes, not the line fitted at 20 C.
+  auto& m = static_cast<QL_HLOCALRHO&>(
+      Build("HLOCALRHO", {"MODE=Heat", "T=20", "P=1.01325", "X[BENZENE]=1", "RATE=10"}, {"BENZENE"}).root());
+  Simulator sim(tape_);
+  SimulationOptions o;
+  o.until = 6.0;
+  o.interval = 1.0;
+  sim.Run(o, [](double, const std::vector<double>&) {});
+  EXPECT_NEAR(m.T.Real(), 80.0, 1e-6);
+  const double core = CoreLiquidDensity(80.0);
+  // The line fitted at 20 C, for comparison: the local form is exact at its
+  // fit and linear in T with the core's slope there.
+  const double h = 1e-4;
+  const double line = CoreLiquidDensity(20.0) + 60.0 * (CoreLiquidDensity(20.0 + h) - CoreLiquidDensity(20.0 - h)) / (2 * h);
+  ASSERT_GT(std::fabs(line - core), 1.0);
+  // Refitted at the start of the run's last step, the local form misses the
+  // core at 80 C by far less than the line from 20 C does.
+  EXPECT_LT(std::fabs(m.RHO.Real() - core), 0.3 * std::fabs(line - core));
 }
 
 }  // namespace

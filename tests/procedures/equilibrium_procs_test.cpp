@@ -371,11 +371,16 @@ TEST_F(EquilibriumProcsTest, ActivityAndFugacityCoefficientsFollowNrtlByHand) {
 // Published values: normal boiling points, neutral water's pH, the
 // solubilities behind the dissolution constants.
 TEST_F(EquilibriumProcsTest, MatchPublishedValues) {
-  for (const char* c : {"WATER", "ETHANOL", "TOLUENE", "N-HEPTANE"}) {
-    SCOPED_TRACE(c);
-    Components({c});
-    const double tb = propcore::FindComponent(c)->tb - 273.15;
-    EXPECT_NEAR(Evaluate(Make<QLProc_PVAP_PRESSURES>, {S(tb)}, {1})[0], 1.01325, 0.01);
+  // Normal boiling points (C) from the handbooks, not from the databank: the
+  // vapour pressure there is one atmosphere within 1 % (about 0.3 K).
+  const struct {
+    const char* name;
+    double tb;
+  } boiling[] = {{"WATER", 100.0}, {"ETHANOL", 78.37}, {"TOLUENE", 110.6}, {"N-HEPTANE", 98.4}};
+  for (const auto& b : boiling) {
+    SCOPED_TRACE(b.name);
+    Components({b.name});
+    EXPECT_NEAR(Evaluate(Make<QLProc_PVAP_PRESSURES>, {S(b.tb)}, {1})[0], 1.01325, 0.01);
   }
 
   Components({"ETHANOL", "WATER"});

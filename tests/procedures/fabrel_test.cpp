@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <deque>
 #include <type_traits>
@@ -280,6 +282,62 @@ TEST_F(FabrelTest, RoutinesRefuseInputsOutsideTheirDomain) {
     EXPECT_LT(status, QL_ProcRoutineFailed + 1) << c.name;
     EXPECT_THAT(call.proc->LastMessage(), ::testing::HasSubstr("IFAIL")) << c.name;
   }
+}
+
+// Direct calls of the library's entries, as a caller without the procedure
+// template makes them: real inputs at Fortran positions 1..n, the output after them.
+int64_t CallDirect(const char* entry, bool style13, std::vector<double> inputs) {
+  void* lib = dlopen((QL_ProcedureLibraryDirectory() + "/libfabrel.so").c_str(), RTLD_NOW);
+  EXPECT_NE(lib, nullptr) << dlerror();
+  if (!lib) return -1;
+  void* f = dlsym(lib, entry);
+  EXPECT_NE(f, nullptr) << entry;
+  const int64_t n = static_cast<int64_t>(inputs.size());
+  std::vector<double> area = inputs;
+  area.push_back(-12345.0);
+  std::vector<int64_t> posIn, rows, cols;
+  for (int64_t k = 1; k <= n; ++k) {
+    posIn.push_back(k);
+    rows.push_back(1);
+    cols.push_back(k);
+  }
+  int64_t posOut = n + 1, dims = 0, ifail = -1, passI64 = 0, passI32 = 0, nOut = 1, nIn = n, kind = 0, scratch = 0;
+  double passReals = 0.0;
+  std::vector<double> derivs(static_cast<size_t>(n), 0.0);
+  if (f && style13)
+    reinterpret_cast<QL_Entry13>(f)(&kind, area.data(), &dims, area.data(), &dims, posIn.data(), &posOut, &passI64,
+                                    &passReals, &passI32, &nIn, rows.data(), cols.data(), &scratch, derivs.data(),
+                                    &ifail);
+  else if (f)
+    reinterpret_cast<QL_ClassicEntry>(f)(area.data(), &dims, area.data(), &dims, posIn.data(), &posOut, &ifail,
+                                         &passI64, &passReals, &passI32, derivs.data(), &nOut, &nIn, &kind);
+  if (ifail != 0) {
+    EXPECT_EQ(area.back(), -12345.0) << entry << ": a refused call writes no output";
+  }
+  dlclose(lib);
+  return ifail;
+}
+
+TEST_F(FabrelTest, RoutinesCalledDirectlyRefuseANonFiniteInputTheyUse) {
+  const double nan = std::nan("");
+  struct Case {
+    const char* entry;
+    bool style13;
+    std::vector<double> inputs;
+  } cases[] = {
+      // The power's small-value floor would otherwise turn a NaN base into the floor.
+      {"QLN13_spPow", true, {nan, 2.0, 1e-24}},
+      // The duty specification at a NaN lowest temperature (a cooling duty uses it).
+      {"RQ55IF_spqspc", false, {-100.0, 50.0, nan, 120.0, 5.0}},
+      {"RQ55IF_spminrmp", false, {1.0, nan, 0.5}},
+      {"RQ55IF_spminrmp", false, {1.0, 0.5, nan}},
+      {"RQ55IF_spminarm", false, {1.0, 0.5, 2.0, nan}},
+      {"RQ55IF_spminarm", false, {HUGE_VAL, 0.5, 2.0, -0.1}},
+  };
+  for (const auto& c : cases) EXPECT_NE(CallDirect(c.entry, c.style13, c.inputs), 0) << c.entry;
+  // The same calls with finite inputs succeed, so the refusal is the input's.
+  EXPECT_EQ(CallDirect("QLN13_spPow", true, {4.0, 0.5, 1e-24}), 0);
+  EXPECT_EQ(CallDirect("RQ55IF_spqspc", false, {-100.0, 50.0, 10.0, 120.0, 5.0}), 0);
 }
 
 }  // namespace

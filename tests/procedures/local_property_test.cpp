@@ -369,8 +369,28 @@ TEST_F(LocalPropertyTest, IdentifiersThatNameNoLiveDataSetAreRefused) {
     for (const auto& [make, in, outs] : uses(dsid)) {
       int status = 0;
       Evaluate(make, in, outs, &status);
-      EXPECT_EQ(status, QL_ProcRoutineFailed - 3) << dsid;
+      // A DSID that is not finite is refused before the routine runs.
+      EXPECT_EQ(status, std::isfinite(dsid) ? QL_ProcRoutineFailed - 3 : QL_ProcBadInput) << dsid;
     }
+}
+
+TEST_F(LocalPropertyTest, AFittingSiteWhoseDataSetLapsedFitsAgainForUnchangedInputs) {
+  Hook<void (*)()>("qlpropmod_clear_data_sets")();
+  Call liquid;
+  const double id = FirstFit(liquid, Make<QLProc_PLIQUID_PAR>, LiquidArgs(kA), {0});
+  ASSERT_EQ(DataSets(), 1);
+  // The registry lets the set go (as it evicts the set used longest ago);
+  // the same inputs again must not hand out the identifier that names nothing.
+  Hook<void (*)()>("qlpropmod_clear_data_sets")();
+  ASSERT_EQ(DataSets(), 0);
+  int status = 0;
+  const double again = liquid.Computed(&status)[0];
+  EXPECT_EQ(status, 0) << liquid.proc->LastMessage();
+  EXPECT_NE(again, id);
+  EXPECT_EQ(DataSets(), 1);
+  // A local routine reads the new set.
+  Evaluate(Make<QLProc_PDENS_MASS_LIQL>, {V(kA.T), V(again), IC(1)}, {0}, &status);
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(LocalPropertyTest, RoutinesRefuseWhatTheirDataSetOrTheirArgumentsCannotGive) {

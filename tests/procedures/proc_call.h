@@ -3,6 +3,7 @@
 // parameters and arrays of them, constants, and output variables or arrays.
 #pragma once
 
+#include <cmath>
 #include <deque>
 #include <string>
 #include <type_traits>
@@ -175,13 +176,19 @@ struct Refusal {
   int ifail;
 };
 
+// A case with a real input that is not finite is refused by the procedure
+// class before its routine runs; the others by the routine's failure flag.
 inline void ExpectRefused(const std::vector<Refusal>& cases, QL_COMPONENTLISTNAME* list) {
   for (const auto& c : cases) {
     Call call;
     Build(call, c.make, c.args, c.outs, list);
     int status = 0;
     call.Computed(&status);
-    EXPECT_EQ(status, QL_ProcRoutineFailed - c.ifail) << c.name;
+    bool nonFinite = false;
+    for (const Arg& a : c.args)
+      if (a.kind == Arg::Var || a.kind == Arg::Vars || a.kind == Arg::RealConst)
+        for (double x : a.x) nonFinite = nonFinite || !std::isfinite(x);
+    EXPECT_EQ(status, nonFinite ? QL_ProcBadInput : QL_ProcRoutineFailed - c.ifail) << c.name;
   }
 }
 

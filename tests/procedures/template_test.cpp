@@ -94,44 +94,44 @@ template <class Lang>
 class QLProc_TESTREC : public QL_ProcedureTemplate<QLProc_TESTREC<Lang>, 4, 2, 2, Lang, 2> {
  public:
   QL_PROC_NAMES(QLProc_TESTREC, "RQ55IF_testrec", "tolmex")
-  static constexpr std::array<unsigned char, 4> kWriteBack{1, 1, 1, 0};
-  static constexpr std::array<unsigned char, 6> kDims{0, 0, 1, 0, 1, 0};
-  static constexpr std::array<unsigned char, 6> kTypes{4, 5, 4, 2, 4, 4};
+  static constexpr std::array kWriteBack{QL_ArgCodes::kCopyBack, QL_ArgCodes::kCopyBack, QL_ArgCodes::kCopyBack, QL_ArgCodes::kKeep};
+  static constexpr std::array kDims{QL_ArgCodes::kScalar, QL_ArgCodes::kScalar, QL_ArgCodes::kArray, QL_ArgCodes::kScalar, QL_ArgCodes::kArray, QL_ArgCodes::kScalar};
+  static constexpr std::array kTypes{QL_ArgCodes::kReal, QL_ArgCodes::kText, QL_ArgCodes::kReal, QL_ArgCodes::kInteger, QL_ArgCodes::kReal, QL_ArgCodes::kReal};
 };
 
 template <class Lang>
 class QLProc_TESTSTRS : public QL_ProcedureTemplate<QLProc_TESTSTRS<Lang>, 1, 1, 1, Lang, 2> {
  public:
   QL_PROC_NAMES(QLProc_TESTSTRS, "RQ55IF_teststrs", "tolmex")
-  static constexpr std::array<unsigned char, 1> kWriteBack{0};
-  static constexpr std::array<unsigned char, 2> kDims{1, 0};
-  static constexpr std::array<unsigned char, 2> kTypes{5, 4};
+  static constexpr std::array kWriteBack{QL_ArgCodes::kKeep};
+  static constexpr std::array kDims{QL_ArgCodes::kArray, QL_ArgCodes::kScalar};
+  static constexpr std::array kTypes{QL_ArgCodes::kText, QL_ArgCodes::kReal};
 };
 
 class QLProc_TESTSQUARE : public QL_ProcedureTemplate<QLProc_TESTSQUARE, 1, 1, 0, QL_ProcedureType_F, 1> {
  public:
   QL_PROC_NAMES(QLProc_TESTSQUARE, "RQ55IF_testsquare", "tolmex")
-  static constexpr std::array<unsigned char, 1> kWriteBack{1};
-  static constexpr std::array<unsigned char, 2> kDims{0, 0};
-  static constexpr std::array<unsigned char, 2> kTypes{4, 4};
+  static constexpr std::array kWriteBack{kCopyBack};
+  static constexpr std::array kDims{kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal};
 };
 
 // A library name that is none of the build's.
 class QLProc_TESTNOLIB : public QL_ProcedureTemplate<QLProc_TESTNOLIB, 1, 1, 0, QL_ProcedureType_F, 1> {
  public:
   QL_PROC_NAMES(QLProc_TESTNOLIB, "RQ55IF_spcopy1", "../fabrel")
-  static constexpr std::array<unsigned char, 1> kWriteBack{0};
-  static constexpr std::array<unsigned char, 2> kDims{0, 0};
-  static constexpr std::array<unsigned char, 2> kTypes{4, 4};
+  static constexpr std::array kWriteBack{kKeep};
+  static constexpr std::array kDims{kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal};
 };
 
 // An entry the fabrel library does not have.
 class QLProc_TESTNOENTRY : public QL_ProcedureTemplate<QLProc_TESTNOENTRY, 1, 1, 0, QL_ProcedureType_F, 1> {
  public:
   QL_PROC_NAMES(QLProc_TESTNOENTRY, "RQ55IF_nosuchroutine", "FABREL")
-  static constexpr std::array<unsigned char, 1> kWriteBack{0};
-  static constexpr std::array<unsigned char, 2> kDims{0, 0};
-  static constexpr std::array<unsigned char, 2> kTypes{4, 4};
+  static constexpr std::array kWriteBack{kKeep};
+  static constexpr std::array kDims{kScalar, kScalar};
+  static constexpr std::array kTypes{kReal, kReal};
 };
 
 class ProcedureTest : public FrameworkTest {
@@ -258,13 +258,13 @@ TEST_F(ProcedureTest, UnchangedInputsSkipTheRoutineAndAnyChangedInputOrAlwaysCal
       {"array element", [&] { f.x[1].SetCurrentValue(5.0); }, 2},
       {"text only", [&] { f.mode.AssignUser(RQValue("Countercurrent")); }, 3},
       {"nothing", [] {}, 3},
-      {"NaN input", [&] { f.x[0].SetCurrentValue(std::nan("")); }, 4},
-      {"NaN input again", [] {}, 5},
+      {"NaN input: refused before the call", [&] { f.x[0].SetCurrentValue(std::nan("")); }, 3},
+      {"NaN input again", [] {}, 3},
       {"always call", [&] {
          f.x[0].SetCurrentValue(1.0);
          Residuals(*call.proc);
          QL_GetProcedureOptions().alwaysCall = true;
-       }, 7},
+       }, 5},
   };
   for (auto& s : steps) {
     s.change();
@@ -525,6 +525,97 @@ TEST_F(ProcedureTest, ACallSiteThatDisagreesWithTheTablesIsRefused) {
   for (auto& c : cases) {
     QLProc_PCOPY1 p(true, 0);
     EXPECT_THROW(c.args(p), QL_FatalError) << c.what;
+  }
+}
+
+TEST_F(ProcedureTest, ANonFiniteInputFailsTheCallNamingClassAndArgumentAndTheRoutineIsNotCalled) {
+  struct Case {
+    const char* what;
+    double constant;  // the first argument
+    double element;   // X[2]
+    const char* named;
+  } cases[] = {
+      {"NaN array element", 2.5, std::nan(""), "input argument 3, element 2"},
+      {"infinite constant", HUGE_VAL, 2.0, "input argument 1 (a constant) is infinite"},
+  };
+  for (const auto& c : cases) {
+    g_seen = Seen{};
+    RecFixture f;
+    f.x[1].SetCurrentValue(c.element);
+    BuiltCall<QLProc_TESTREC<QL_ProcedureType_F>> call;
+    Build(call, [&](QL_DynamicProcExtensions& a) {
+      a.AddRealConstArgument(c.constant);
+      a.AddVarArgument(f.mode);
+      a.BeginVarArgument();
+      a.AddArgumentDimension(3);
+      for (auto& v : f.x) a.AppendArgumentVar(v);
+      a.AddIntConstArgument(7);
+      a.BeginVarArgument();
+      a.AddArgumentDimension(3);
+      for (auto& v : f.y) a.AppendArgumentVar(v);
+      a.AddVarArgument(f.total);
+    });
+    g_areaWords = 14;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      int status = 0;
+      Residuals(*call.proc, &status);
+      EXPECT_EQ(status, QL_ProcBadInput) << c.what;
+      EXPECT_THAT(call.proc->LastMessage(), HasSubstr("QLProc_TESTREC")) << c.what;
+      EXPECT_THAT(call.proc->LastMessage(), HasSubstr(c.named)) << c.what;
+    }
+    EXPECT_EQ(g_seen.calls, 0) << c.what;
+  }
+}
+
+TEST_F(ProcedureTest, ACallSiteWhoseArgumentKindsDisagreeWithTheTableIsRefusedWhenBuilt) {
+  QL_REALVARIABLE x{true}, y{true};
+  QL_STRINGPARAMETER text{true};
+  struct Case {
+    const char* what;
+    std::function<void(QL_DynamicProcExtensions&)> args;
+    const char* message;
+  } cases[] = {
+      {"text parameter for a real input", [&](QL_DynamicProcExtensions& a) { a.AddVarArgument(text); },
+       "kind text where the class's argument table declares kind real (argument 1)"},
+      {"text constant for a real input", [&](QL_DynamicProcExtensions& a) { a.AddStrConstArgument("1.0"); },
+       "kind text where the class's argument table declares kind real (argument 1)"},
+      {"text parameter for the real output", [&](QL_DynamicProcExtensions& a) {
+         a.AddVarArgument(x);
+         a.AddVarArgument(text);
+       },
+       "kind text where the class's argument table declares kind real (argument 2)"},
+  };
+  for (auto& c : cases) {
+    QLProc_PCOPY1 p(true, 0);
+    try {
+      c.args(p);
+      FAIL() << c.what << ": no error";
+    } catch (const QL_FatalError& e) {
+      EXPECT_THAT(e.message, HasSubstr("QLProc_PCOPY1")) << c.what;
+      EXPECT_THAT(e.message, HasSubstr(c.message)) << c.what;
+    }
+  }
+  // Integer and text slots take nothing else; an integer may stand for a real.
+  RecFixture f;
+  QLProc_TESTREC<QL_ProcedureType_F> rec(true, 0);
+  rec.AddIntConstArgument(2);
+  try {
+    rec.AddRealConstArgument(2.0);
+    FAIL() << "a real constant in the text slot: no error";
+  } catch (const QL_FatalError& e) {
+    EXPECT_THAT(e.message, HasSubstr("kind real where the class's argument table declares kind text (argument 2)"));
+  }
+  QLProc_TESTREC<QL_ProcedureType_F> rec2(true, 0);
+  rec2.AddRealConstArgument(2.5);
+  rec2.AddVarArgument(f.mode);
+  rec2.BeginVarArgument();
+  rec2.AddArgumentDimension(3);
+  for (auto& v : f.x) rec2.AppendArgumentVar(v);
+  try {
+    rec2.AddRealConstArgument(7.0);
+    FAIL() << "a real constant in the integer slot: no error";
+  } catch (const QL_FatalError& e) {
+    EXPECT_THAT(e.message, HasSubstr("kind real where the class's argument table declares kind integer (argument 4)"));
   }
 }
 

@@ -70,9 +70,11 @@ TEST_F(VandaTest, ASieveTrayAndAPackedBedGiveTheirCorrelationsValues) {
   int status = 0;
   auto tray = Rate(Make<QLProc_PVANDA_TRAY>, TrayArgs(), kTrayOuts, &status);
   ASSERT_EQ(status, 0);
-  const double trayExpected[] = {0.00642653947255, 0.109928261063, 0.0168441747216, 0.203053950536,
-                                 0.0739259216836,  0.592418720553, 0.267754068491};
-  for (size_t k = 0; k < 7; ++k) EXPECT_NEAR(tray[k], trayExpected[k], 1e-9 * trayExpected[k]) << "tray output " << k;
+  //   Holdup LEVEL × active area = 0.073926 × 1.487006 = 0.109928 m3.
+  // The hand values carry five to six digits: they hold to 3e-5 relative.
+  const double trayExpected[] = {0.081916 * 800 * 9.80665 / 1e5, 0.109928, 0.016844, 0.203054,
+                                 0.0739259, 0.592419, 0.267754};
+  for (size_t k = 0; k < 7; ++k) EXPECT_NEAR(tray[k], trayExpected[k], 3e-5 * trayExpected[k]) << "tray output " << k;
 
   // Packing, worked out by hand: area 0.502655 m2, uL 0.0055262 m/s, uG
   // 0.884194 m/s. Sawistowski: exp(-4 × 2^0.25 × (2.5/800)^0.125) = 0.0989649,
@@ -81,21 +83,24 @@ TEST_F(VandaTest, ASieveTrayAndAPackedBedGiveTheirCorrelationsValues) {
   //   VL 0.051319 × 0.502655 × 0.5 m3. Kister and Gill at flood: 0.12 (61 1/ft)^0.7
   //   inH2O/ft, times 0.629070². Stichlmair: dp 1.5 mm, Re 331.573, f0 0.629832,
   //   c -0.154733, dry 39.0648 Pa/m, irrigated ×1.9993.
+  //   The drop over one HETP of 0.5 m in bar: Kister and Gill 0.0034484 (with
+  //   the packing factor rounded to 61 1/ft, so to 1e-3), Stichlmair 39.0648 ×
+  //   1.9993 × 0.5 Pa = 0.00039051 (to 3e-4, the rounding of its factors).
   const struct {
     int method;
-    double drop;
-  } beds[] = {{1, 0.00344682918889}, {2, 0.000390448463728}};
+    double drop, tolerance;
+  } beds[] = {{1, 0.0034484, 1e-3}, {2, 39.0648 * 1.9993 * 0.5 / 1e5, 3e-4}};
   for (const auto& bed : beds) {
     auto pack = Rate(Make<QLProc_PVANDA_PACK>, PackArgs(bed.method), kPackOuts, &status);
     ASSERT_EQ(status, 0) << bed.method;
-    EXPECT_NEAR(pack[0], bed.drop, 1e-9 * bed.drop) << "method " << bed.method;
-    EXPECT_NEAR(pack[1], 0.0128978144226, 1e-12) << "method " << bed.method;
-    EXPECT_NEAR(pack[2], 0.629069755541, 1e-11) << "method " << bed.method;
+    EXPECT_NEAR(pack[0], bed.drop, bed.tolerance * bed.drop) << "method " << bed.method;
+    EXPECT_NEAR(pack[1], 0.051319 * 0.502655 * 0.5, 2e-5 * 0.0128978) << "method " << bed.method;
+    EXPECT_NEAR(pack[2], 0.629070, 2e-6) << "method " << bed.method;
   }
   // A given capacity factor replaces the routine's flooding velocity:
-  // 0.884194 (2.5/797.5)^0.5 / 0.09.
+  // 0.884194 (2.5/797.5)^0.5 / 0.09 = 0.550060.
   auto given = Rate(Make<QLProc_PVANDA_PACK>, With(PackArgs(1), [](auto& a) { a[9] = V(0.09); }), kPackOuts);
-  EXPECT_NEAR(given[2], 0.5500596340664036, 1e-12);
+  EXPECT_NEAR(given[2], 0.550060, 2e-6);
 }
 
 TEST_F(VandaTest, CodesAreClampedToTheirRangesAndMissingOptionalValuesTakeTheirNeutralValue) {

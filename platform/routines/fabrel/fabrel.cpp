@@ -64,6 +64,10 @@ int64_t Run(const routines::Entry& e, std::span<const Arg> sig, Body<nOut> body)
   const int nIn = static_cast<int>(sig.size());
   Inputs in;
   for (int k = 0; k < nIn; ++k) {
+    // Every real input enters its routine's result: one that is not a
+    // number or infinite has no result (a guard such as max(x, small) would
+    // otherwise pass it on as a finite value).
+    if (sig[static_cast<size_t>(k)].type == 4 && !std::isfinite(call.Real(k))) return kBadInput;
     if (sig[static_cast<size_t>(k)].type == 4) in.x[k] = Dual::Input(call.Real(k), k);
     if (sig[static_cast<size_t>(k)].type == 2) in.i[k] = call.Int(k);
     if (sig[static_cast<size_t>(k)].type == 5) in.s[k] = call.Str(k);

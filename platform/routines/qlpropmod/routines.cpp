@@ -417,3 +417,11 @@ ROUTINE_EXPORT void qlpropmod_clear_data_sets() {
   std::lock_guard<std::mutex> guard(registry.Mutex());
   registry.Clear();
 }
+
+// Whether a DSID value names a live data set (1) or not (0): a fitting site
+// asks before it takes its unchanged inputs as a reason to skip its routine.
+ROUTINE_EXPORT int64_t qlpropmod_data_set_live(double dsid) {
+  auto& registry = qlpropmod::Registry::Instance();
+  std::lock_guard<std::mutex> guard(registry.Mutex());
+  return registry.Find(dsid) ? 1 : 0;
+}
