@@ -27,7 +27,11 @@ struct TypeCase {
 
 // One row per type that needs more than the defaults.
 const std::map<std::string, TypeCase>& Cases() {
-  static const std::map<std::string, TypeCase> cases = {};
+  static const std::map<std::string, TypeCase> cases = {
+      // Every volume starts at 10, so the default liquid volume would stand on
+      // the boundary of the level's bottom-head range.
+      {"VESSELCALCS", {{}, {"VL=0.5", "VL2=0.5"}, ""}},
+  };
   return cases;
 }
 
