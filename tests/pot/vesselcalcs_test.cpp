@@ -736,8 +736,8 @@ TEST_F(VesselTest, VanishingKnuckleOrConeLeavesEveryResidualFinite) {
 TEST_F(VesselTest, TheCommandLineSolvesALevel) {
   std::ostringstream out, err;
   int status = RunCommand(Types(),
-                          {"solve", "VESSELCALCS", "--set", "LIQ2LEV=No", "--set", "D=2", "--set", "D.SPEC=fixed", "--set",
-                           "L=3", "--set", "L.SPEC=fixed", "--set", "VL=5", "--set", "VL.SPEC=fixed", "--set", "LEVEL=2"},
+                          {"solve", "VESSELCALCS", "--set", "LIQ2LEV=No", "--fix", "D=2", "--fix", "L=3", "--fix", "VL=5", "--set",
+                           "LEVEL=2"},
                           out, err);
   ASSERT_EQ(status, 0) << err.str();
   EXPECT_THAT(out.str(), HasSubstr("LEVEL = 1.758217"));

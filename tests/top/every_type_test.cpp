@@ -25,9 +25,19 @@ struct TypeCase {
   std::string alone;  // empty when the type builds alone; else why it does not
 };
 
+// A type that reads its enclosing model's properties and is built alone
+// nowhere; its own tests build it inside a parent.
+TypeCase Enclosed(const char* why) {
+  TypeCase c;
+  c.alone = why;
+  return c;
+}
+
 // One row per type that needs more than the defaults.
 const std::map<std::string, TypeCase>& Cases() {
   static const std::map<std::string, TypeCase> cases = {
+      {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
+      {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
       {"VESSELCALCS", {{}, {"VL=0.5", "VL2=0.5"}, ""}},
