@@ -33,6 +33,13 @@ TypeCase Enclosed(const char* why) {
   return c;
 }
 
+// A type built alone with settings of its own.
+TypeCase Settings(std::vector<std::string> settings) {
+  TypeCase c;
+  c.settings = std::move(settings);
+  return c;
+}
+
 // One row per type that needs more than the defaults.
 const std::map<std::string, TypeCase>& Cases() {
   static const std::map<std::string, TypeCase> cases = {
@@ -41,6 +48,9 @@ const std::map<std::string, TypeCase>& Cases() {
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
+      // Every volume starts at 10, so the default liquid volume would stand on
+      // the boundary of the level's bottom-head range.
+      {"VESSELCALCS", Settings({"VL=0.5", "VL2=0.5"})},
   };
   return cases;
 }
