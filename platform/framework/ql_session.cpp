@@ -74,6 +74,18 @@ void QL_Session::SetComponents(const char* listName, const std::vector<std::stri
   ComponentList(listName).AssignUser(RQValue::MakeStrSet(components));
 }
 
+void QL_Session::SetListOption(const char* listName, const char* option,
+                               const std::vector<std::string>& members) {
+  listOptions_[QL_Upper(listName && *listName ? listName : "Default")][QL_Upper(option ? option : "")] = members;
+}
+
+const std::vector<std::string>* QL_Session::ListOption(const char* listName, const char* option) const {
+  auto list = listOptions_.find(QL_Upper(listName && *listName ? listName : "Default"));
+  if (list == listOptions_.end()) return nullptr;
+  auto it = list->second.find(QL_Upper(option ? option : ""));
+  return it == list->second.end() ? nullptr : &it->second;
+}
+
 void QL_Session::Reset() {
   for (auto& [name, obj] : structures_) delete obj;
   structures_.clear();
@@ -81,6 +93,7 @@ void QL_Session::Reset() {
   globals_.clear();
   for (auto& [name, set] : lists_) delete set;
   lists_.clear();
+  listOptions_.clear();
   log_.clear();
   QL_ResetProcedureServices();
   Touch();

@@ -46,6 +46,10 @@ class QL_Session {
   // Named component lists; "Default" unless an instance names another.
   QL_STRINGSET& ComponentList(const char* name);
   void SetComponents(const char* listName, const std::vector<std::string>& components);
+  // Named options of a component list (such as its "SEGMENTS"), each a set of
+  // texts. An option never set reads as null.
+  void SetListOption(const char* listName, const char* option, const std::vector<std::string>& members);
+  const std::vector<std::string>* ListOption(const char* listName, const char* option) const;
 
   // Bumped whenever a registration changes the property graph, so cached
   // reference links know to look again.
@@ -69,6 +73,7 @@ class QL_Session {
   std::map<std::string, QL_Type*> globals_;
   std::map<std::string, QL_Type*> structures_;
   std::map<std::string, QL_STRINGSET*> lists_;
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> listOptions_;
   unsigned long generation_ = 0;
 };
 
