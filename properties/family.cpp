@@ -80,12 +80,9 @@ void QL_Statements::Copy(QL_VarParam& target, QL_GlobalBase& global) {
   Set(target, current);
 }
 
-void QL_Statements::Bounds(QL_REALVARIABLE& t, QL_REALVARIABLE& p, QL_GlobalBase& tMin, QL_GlobalBase& tMax,
-                           QL_GlobalBase& pMin, QL_GlobalBase& pMax) {
-  Set(t.LOWER(), Resolved(tMin).Real());
-  Set(t.UPPER(), Resolved(tMax).Real());
-  Set(p.LOWER(), Resolved(pMin).Real());
-  Set(p.UPPER(), Resolved(pMax).Real());
+void QL_Statements::Bounds(QL_REALVARIABLE& v, QL_GlobalBase& lower, QL_GlobalBase& upper) {
+  Set(v.LOWER(), Resolved(lower).Real());
+  Set(v.UPPER(), Resolved(upper).Real());
 }
 
 void QL_Statements::Polymer(QL_STRINGPARAMETER& polymerProp, QL_STRINGSET& segments,

@@ -101,9 +101,8 @@ class QL_Statements {
   void Globals(std::vector<QL_GlobalSlot> globals);
   // A mode parameter takes the current value of its global.
   void Copy(QL_VarParam& target, QL_GlobalBase& global);
-  // The bounds of a temperature and a pressure from the global limits.
-  void Bounds(QL_REALVARIABLE& t, QL_REALVARIABLE& p, QL_GlobalBase& tMin, QL_GlobalBase& tMax, QL_GlobalBase& pMin,
-              QL_GlobalBase& pMax);
+  // The lower and upper bound of a variable from two global limits.
+  void Bounds(QL_REALVARIABLE& v, QL_GlobalBase& lower, QL_GlobalBase& upper);
   // Statements on array elements skip an element the array does not hold yet
   // (a new instance before its arrays are bound); the host's next round gives it.
   // 1/n for every element of an array over the component list (n counted here).

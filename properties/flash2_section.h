@@ -312,7 +312,8 @@ void QL_Flash2Statements(QL_Assigner& s, M& m) {
   st.Copy(m.PROPDAMPING, m.GLOBALPROPDAMPING);
   st.Copy(m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
   if constexpr (parent) st.Set(m.VALIDPHASES, "Vapor-Liquid");
-  st.Bounds(QL_Bound(m.T), QL_Bound(m.P), m.T_MIN, m.T_MAX, m.P_MIN, m.P_MAX);
+  st.Bounds(QL_Bound(m.T), m.T_MIN, m.T_MAX);
+  st.Bounds(QL_Bound(m.P), m.P_MIN, m.P_MAX);
   if constexpr (!parent) {
     st.StartValues(QL_Bound(m.X), comps);
     st.StartValues(QL_Bound(m.Y), comps);
