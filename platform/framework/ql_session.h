@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ class QL_Session {
   // texts. An option never set reads as null.
   void SetListOption(const char* listName, const char* option, const std::vector<std::string>& members);
   const std::vector<std::string>* ListOption(const char* listName, const char* option) const;
+  // Whether a list of that name was defined: "Default", a list given members
+  // through SetComponents, or one holding members.
+  bool HasComponentList(const char* name) const;
+  // The names of the defined lists, sorted.
+  std::vector<std::string> ComponentListNames() const;
 
   // Bumped whenever a registration changes the property graph, so cached
   // reference links know to look again.
@@ -74,6 +80,8 @@ class QL_Session {
   std::map<std::string, QL_Type*> structures_;
   std::map<std::string, QL_STRINGSET*> lists_;
   std::map<std::string, std::map<std::string, std::vector<std::string>>> listOptions_;
+  std::map<std::string, std::string> listNames_;  // the lists' names as first spelled, by upper-case name
+  std::set<std::string> defined_;                 // the lists SetComponents defined, by upper-case name
   unsigned long generation_ = 0;
 };
 

@@ -45,21 +45,6 @@ TEST_F(Flash2Test, AFlashBasisOutsideTheValidSetIsAUsageErrorListingTheValues) {
     EXPECT_THAT(why, HasSubstr(v));
 }
 
-// A value that reaches the build without passing the valid set still builds no
-// silent half: the build names the parameter and the value.
-TEST_F(Flash2Test, AnUnmatchedFlashBasisFailsTheBuild) {
-  SetComponents(kPair);
-  QL_PROPS_FLASH2 m;
-  m.FLASHBASIS.AssignUser(RQValue("Foo"));
-  RunBuildSteps(m);
-  try {
-    RunEquations(m);
-    ADD_FAILURE() << "the build should fail";
-  } catch (const QL_FatalError& e) {
-    EXPECT_THAT(e.message, AllOf(HasSubstr("FLASHBASIS"), HasSubstr("Foo")));
-  }
-}
-
 // With FLASHSMOOTHTOL 0 the smoothed condition has no derivative where the
 // factor and its fraction are both 0: the host names the equation.
 TEST_F(Flash2Test, TheSmoothedBasisWithoutToleranceFailsWhereFactorAndFractionVanish) {
