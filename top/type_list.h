@@ -5,6 +5,8 @@
 #pragma once
 
 // properties/
+#include "properties/props_flash2.h"
+#include "properties/props_flash2_ext.h"
 
 // reactions/
 #include "reactions/adsparam.h"
@@ -46,6 +48,8 @@
 
 #define DORNAVEL_TYPES(X) \
   /* properties/ */ \
+  X(PROPS_FLASH2) \
+  X(PROPS_FLASH2_EXT) \
   /* reactions/ */ \
   X(ADSPARAM) \
   X(CSTOICHPARAM) \

@@ -96,6 +96,18 @@ std::vector<std::string> QL_Session::ComponentListNames() const {
   return out;
 }
 
+void QL_Session::SetListOption(const char* listName, const char* option,
+                               const std::vector<std::string>& members) {
+  listOptions_[QL_Upper(listName && *listName ? listName : "Default")][QL_Upper(option ? option : "")] = members;
+}
+
+const std::vector<std::string>* QL_Session::ListOption(const char* listName, const char* option) const {
+  auto list = listOptions_.find(QL_Upper(listName && *listName ? listName : "Default"));
+  if (list == listOptions_.end()) return nullptr;
+  auto it = list->second.find(QL_Upper(option ? option : ""));
+  return it == list->second.end() ? nullptr : &it->second;
+}
+
 void QL_Session::Reset() {
   for (auto& [name, obj] : structures_) delete obj;
   structures_.clear();
@@ -103,6 +115,7 @@ void QL_Session::Reset() {
   globals_.clear();
   for (auto& [name, set] : lists_) delete set;
   lists_.clear();
+  listOptions_.clear();
   listNames_.clear();
   defined_.clear();
   log_.clear();

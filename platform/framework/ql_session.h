@@ -47,6 +47,10 @@ class QL_Session {
   // Named component lists; "Default" unless an instance names another.
   QL_STRINGSET& ComponentList(const char* name);
   void SetComponents(const char* listName, const std::vector<std::string>& components);
+  // Named options of a component list (such as its "SEGMENTS"), each a set of
+  // texts. An option never set reads as null.
+  void SetListOption(const char* listName, const char* option, const std::vector<std::string>& members);
+  const std::vector<std::string>* ListOption(const char* listName, const char* option) const;
   // Whether a list of that name was defined: "Default", a list given members
   // through SetComponents, or one holding members.
   bool HasComponentList(const char* name) const;
@@ -75,6 +79,7 @@ class QL_Session {
   std::map<std::string, QL_Type*> globals_;
   std::map<std::string, QL_Type*> structures_;
   std::map<std::string, QL_STRINGSET*> lists_;
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> listOptions_;
   std::map<std::string, std::string> listNames_;  // the lists' names as first spelled, by upper-case name
   std::set<std::string> defined_;                 // the lists SetComponents defined, by upper-case name
   unsigned long generation_ = 0;

@@ -263,6 +263,11 @@ thread_local std::vector<QL_COMPONENTLISTNAME*> g_propertyCalls;
 
 QL_COMPONENTLISTNAME::QL_COMPONENTLISTNAME() : QL_VarParam(RQValue::Text) { SetDefault(RQValue("Default")); }
 
+QL_ComponentListOption QL_ComponentListOptionArray::operator()(const char* option) const {
+  const std::vector<std::string>* members = QL_Session::Get().ListOption(list_.c_str(), option);
+  return QL_ComponentListOption(members ? QL_SetValue(RQValue::MakeStrSet(*members)) : QL_SetValue(true));
+}
+
 QL_STRINGSET& QL_COMPONENTLISTNAME::operator*() { return QL_Session::Get().ComponentList(String()); }
 
 namespace {

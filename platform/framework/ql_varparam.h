@@ -259,6 +259,27 @@ class QL_INTEGERSET : public QL_Set {
   QL_INTEGERSET& operator*() { return *this; }
 };
 
+// One named option of a component list: its set value, empty when the list
+// has no option of that name.
+class QL_ComponentListOption {
+ public:
+  explicit QL_ComponentListOption(QL_SetValue value) : value_(std::move(value)) {}
+  const QL_SetValue& SetValue() const { return value_; }
+
+ private:
+  QL_SetValue value_;
+};
+
+// The options of one component list, looked up by name without regard to case.
+class QL_ComponentListOptionArray {
+ public:
+  explicit QL_ComponentListOptionArray(std::string listName) : list_(std::move(listName)) {}
+  QL_ComponentListOption operator()(const char* option) const;
+
+ private:
+  std::string list_;
+};
+
 // The name of the component list an instance works with; "Default" unless the
 // host names another. Dereferencing gives the shared string set of that name.
 class QL_COMPONENTLISTNAME : public QL_VarParam {
@@ -269,6 +290,8 @@ class QL_COMPONENTLISTNAME : public QL_VarParam {
   QL_TypeKind TypeKind() const override { return QL_TypeKind::ComponentList; }
   QL_STRINGSET& operator*();
   const char* ListName() const { return String(); }
+  // The named options of that list.
+  QL_ComponentListOptionArray Options() const { return QL_ComponentListOptionArray(String()); }
   // Bracket a procedure call with this list as the current one.
   void BeginPropertiesCall();
   void EndPropertiesCall();

@@ -136,16 +136,6 @@ void ExpectInputsAre(Call& c, const std::vector<Arg>& args, const std::string& n
   }
 }
 
-// The test hooks of the loaded QLPropMod library.
-template <class F>
-F Hook(const char* name) {
-  void* lib = dlopen((QL_ProcedureLibraryDirectory() + "/libqlpropmod.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  EXPECT_NE(lib, nullptr) << "QLPropMod is not loaded";
-  F f = lib ? reinterpret_cast<F>(dlsym(lib, name)) : nullptr;
-  if (lib) dlclose(lib);
-  return f;
-}
-int64_t DataSets() { return Hook<int64_t (*)()>("qlpropmod_data_set_count")(); }
 
 class LocalPropertyTest : public FrameworkTest {
  protected:

@@ -2,6 +2,8 @@
 // and evaluating its residuals and derivative rows.
 #pragma once
 
+#include <dlfcn.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,3 +61,15 @@ inline std::vector<std::string> EquationNames(const QL_ModelType& m) {
     if (e.kind == QL_ExprEvent::ProcEquation) out.push_back(e.text);
   return out;
 }
+
+// The test hooks of the loaded QLPropMod library.
+template <class F>
+F Hook(const char* name) {
+  void* lib = dlopen((QL_ProcedureLibraryDirectory() + "/libqlpropmod.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_NE(lib, nullptr) << "QLPropMod is not loaded";
+  F f = lib ? reinterpret_cast<F>(dlsym(lib, name)) : nullptr;
+  if (lib) dlclose(lib);
+  return f;
+}
+// The number of fitted data sets QLPropMod holds.
+inline int64_t DataSets() { return Hook<int64_t (*)()>("qlpropmod_data_set_count")(); }

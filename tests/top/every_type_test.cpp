@@ -45,6 +45,7 @@ const std::map<std::string, TypeCase>& Cases() {
   static const std::map<std::string, TypeCase> cases = {
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
+      {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
