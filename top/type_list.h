@@ -5,6 +5,15 @@
 #pragma once
 
 // properties/
+#include "../properties/dipprconductivity.h"
+#include "../properties/dipprheatcapacity.h"
+#include "../properties/dipprmassdensity.h"
+#include "../properties/dipprviscosity.h"
+#include "../properties/siedertatehtc.h"
+#include "../properties/steamlatentheat.h"
+#include "../properties/steamptot.h"
+#include "../properties/steamttop.h"
+#include "../properties/thermalfluidpropstruct.h"
 
 // reactions/
 
@@ -20,6 +29,15 @@
 
 #define DORNAVEL_TYPES(X) \
   /* properties/ */       \
+  X(STEAMTTOP)            \
+  X(STEAMPTOT)            \
+  X(STEAMLATENTHEAT)      \
+  X(THERMALFLUIDPROPSTRUCT) \
+  X(DIPPRVISCOSITY)       \
+  X(DIPPRMASSDENSITY)     \
+  X(DIPPRHEATCAPACITY)    \
+  X(DIPPRCONDUCTIVITY)    \
+  X(SIEDERTATEHTC)        \
   /* reactions/ */        \
   /* column/ */           \
   /* pot/ */              \
