@@ -244,10 +244,17 @@ void BM_HandWrittenResidualAndJacobian(benchmark::State& state) {
   c.sys->Residuals(0.0, c.y.data(), c.yp.data(), Ft.data(), nullptr);
   c.sys->Jacobian(0.0, c.y.data(), c.yp.data(), 10.0, Jt.data(), nullptr);
   hand.ResidualsAndJacobian(c.y.data(), c.yp.data(), 10.0, F.data(), J.data());
-  for (size_t k = 0; k < F.size(); ++k)
-    if (std::fabs(F[k] - Ft[k]) > 1e-12 * (1 + std::fabs(F[k]))) state.SkipWithError("residuals differ");
-  for (size_t k = 0; k < J.size(); ++k)
-    if (std::fabs(J[k] - Jt[k]) > 1e-12 * (1 + std::fabs(J[k]))) state.SkipWithError("Jacobians differ");
+  // A disagreement ends the run with a failure status, so that CI's run of
+  // the benchmarks catches it.
+  auto agree = [](const std::vector<double>& a, const std::vector<double>& b, const char* what) {
+    for (size_t k = 0; k < a.size(); ++k)
+      if (std::fabs(a[k] - b[k]) > 1e-12 * (1 + std::fabs(a[k]))) {
+        std::fprintf(stderr, "the tape's and the hand-written %s differ at %zu: %.17g and %.17g\n", what, k, b[k], a[k]);
+        std::exit(1);
+      }
+  };
+  agree(F, Ft, "residuals");
+  agree(J, Jt, "Jacobian entries");
   for (auto _ : state) {
     hand.ResidualsAndJacobian(c.y.data(), c.yp.data(), 10.0, F.data(), J.data());
     benchmark::DoNotOptimize(F.data());

@@ -66,6 +66,12 @@ class QL_Assigner {
     QL_Value v(value, static_cast<unsigned>(b_), static_cast<unsigned>(a_), k);
     target.Assign(&v);
   }
+  // A constant of the equation system: its SPEC fixed by statement k, then
+  // its value by statement k + 1.
+  void Fix(int k, QL_REALVARIABLE& target, double value) {
+    Set(k, target.SPEC(), QL_SpecFixed);
+    Set(k + 1, target, value);
+  }
   // A generated index set, filled on the current pass.
   void IndexSet(int k, QL_Set& set, const QL_SetValue& value) {
     QL_Value v(value, static_cast<unsigned>(b_), static_cast<unsigned>(a_), k);

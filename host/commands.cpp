@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "host/formula.h"
 #include "host/integrator.h"
@@ -30,9 +31,14 @@ const char* const kDornavelUsage =
     "  --set NAME=VALUE      set a property; may be repeated. NAME is a property path such as T,\n"
     "                        X[WATER], SUB[1].Y, and may end in an attribute: T.SPEC (free,\n"
     "                        initial, fixed or steady), T.LOWER, T.UPPER. Set values outrank the\n"
-    "                        values the type assigns itself.\n"
+    "                        values the type assigns itself. A value must be finite and lie within\n"
+    "                        the bounds of its variable or parameter, a LOWER must not lie above\n"
+    "                        its UPPER, a text must be one of its parameter's valid values, and a\n"
+    "                        set or component list must not name a member twice.\n"
+    "  --fix NAME=VALUE      set a variable's value and fix it (SPEC fixed); may be repeated\n"
     "  --until T             (simulate) the end time\n"
-    "  --interval DT         (simulate) the time between rows; a hundredth of the run by default\n"
+    "  --interval DT         (simulate) the time between rows; a hundredth of the run by default.\n"
+    "                        A run writes at most 10000000 rows (--until / --interval + 1).\n"
     "  --help                show this text\n";
 
 namespace {
@@ -45,10 +51,10 @@ struct CommandSpec {
 
 const CommandSpec kCommands[] = {
     {"types", false, {}},
-    {"describe", true, {"--components", "--set"}},
-    {"equations", true, {"--components", "--set"}},
-    {"solve", true, {"--components", "--set"}},
-    {"simulate", true, {"--components", "--set", "--until", "--interval"}},
+    {"describe", true, {"--components", "--set", "--fix"}},
+    {"equations", true, {"--components", "--set", "--fix"}},
+    {"solve", true, {"--components", "--set", "--fix"}},
+    {"simulate", true, {"--components", "--set", "--fix", "--until", "--interval"}},
 };
 
 struct Request {
@@ -57,10 +63,14 @@ struct Request {
   bool help = false;
   bool haveComponents = false;
   std::vector<std::string> components;
-  std::vector<std::string> settings;
+  // --set and --fix in the order given: a later one wins.
+  std::vector<std::pair<std::string, bool>> settings;
   double until = NAN;
   double interval = 0.0;
 };
+
+// The most rows a run may write.
+constexpr double kMaxRows = 1e7;
 
 double Number(const std::string& option, const std::string& text) {
   char* end = nullptr;
@@ -130,8 +140,8 @@ Request Parse(const std::vector<std::string>& args) {
         if (comma == std::string::npos) break;
         start = comma + 1;
       }
-    } else if (a == "--set") {
-      r.settings.push_back(value);
+    } else if (a == "--set" || a == "--fix") {
+      r.settings.emplace_back(value, a == "--fix");
     } else if (a == "--until") {
       r.until = Number(a, value);
     } else if (a == "--interval") {
@@ -151,14 +161,24 @@ Request Parse(const std::vector<std::string>& args) {
   if (std::string(r.command->name) == "simulate") {
     if (std::isnan(r.until)) throw HostError("simulate needs --until T, the end time", kExitUsage);
     if (r.until <= 0.0) throw HostError("option --until takes a time after 0", kExitUsage);
+    // The rows are counted before anything is integrated, so that a tiny
+    // interval cannot stream output without end.
+    double interval = r.interval > 0.0 ? r.interval : r.until / 100.0;
+    double rows = std::floor(r.until / interval) + 1.0;
+    if (!(rows <= kMaxRows))
+      throw HostError("simulate would write " + Format(rows) + " rows (--until / --interval + 1); the limit is " +
+                          Format(kMaxRows) + " rows",
+                      kExitUsage);
   }
   return r;
 }
 
-void Prepare(HostSession& s, const Request& r) {
+void Prepare(HostSession& s, const Request& r, bool assignments = true) {
+  // The settings first, so that the components go to the list the instance
+  // names after them.
+  for (const auto& [a, fix] : r.settings) fix ? s.Fix(a) : s.Set(a);
   if (r.haveComponents) s.SetComponents(r.components);
-  for (const auto& a : r.settings) s.Set(a);
-  s.Build();
+  s.Build(assignments);
 }
 
 Tape Compile(HostSession& s, std::ostream& err) {
@@ -174,23 +194,13 @@ struct Row {
 };
 
 std::string Bounds(QL_VarParam& v) {
-  if (auto* ip = dynamic_cast<QL_INTEGERPARAMETER*>(&v)) {
-    int64_t lo = ip->LOWER().Integer(), hi = ip->UPPER().Integer();
+  double lo = 0.0, hi = 0.0;
+  if (!BoundsOf(v, lo, hi)) return "";
+  if (dynamic_cast<QL_INTEGERPARAMETER*>(&v)) {
     if (lo == INT_MIN + 1 && hi == INT_MAX) return "";
-    return "[" + std::to_string(lo) + ", " + std::to_string(hi) + "]";
+    return "[" + std::to_string(static_cast<int64_t>(lo)) + ", " + std::to_string(static_cast<int64_t>(hi)) + "]";
   }
-  QL_VarParamProp* lo = nullptr;
-  QL_VarParamProp* hi = nullptr;
-  if (auto* rv = dynamic_cast<QL_REALVARIABLE*>(&v)) {
-    lo = &rv->LOWER();
-    hi = &rv->UPPER();
-  } else if (auto* rp = dynamic_cast<QL_REALPARAMETER*>(&v)) {
-    lo = &rp->LOWER();
-    hi = &rp->UPPER();
-  } else {
-    return "";
-  }
-  return "[" + Format(lo->Real()) + ", " + Format(hi->Real()) + "]";
+  return "[" + Format(lo) + ", " + Format(hi) + "]";
 }
 
 std::string Unit(QL_REALVARIABLE& v) {
@@ -267,9 +277,27 @@ void Classify(QL_Type& t, Row& row) {
   }
 }
 
-int Describe(HostSession& s, std::ostream& out) {
+// A type that binds to an enclosing model is described alone too: when its
+// own statements need the enclosing model, with the type's defaults.
+int Describe(const TypeSource& types, const Request& r, std::ostream& out) {
+  auto session = std::make_unique<HostSession>(types, r.type);
+  const std::vector<std::string> refs = session->ExternalReferences();
+  bool defaults = false;
+  try {
+    Prepare(*session, r);
+  } catch (const HostError& e) {
+    if (refs.empty() || e.exit() == kExitUsage) throw;
+    session.reset();
+    session = std::make_unique<HostSession>(types, r.type);
+    Prepare(*session, r, false);
+    defaults = true;
+  }
+  HostSession& s = *session;
   QL_ModelType& m = s.root();
   out << s.typeName() << ": " << InstanceKind(m) << "\n";
+  if (!refs.empty())
+    out << s.typeName() << " needs an enclosing model: it refers to the enclosing model's " << Join(refs)
+        << (defaults ? "; its statements use them, so the values shown are the type's defaults" : "") << "\n";
   std::vector<Row> rows;
   rows.push_back({"NAME", "CLASS", "VALUE", "BOUNDS", "UNIT", "NOTES"});
   for (const auto& e : m.Properties()) {
@@ -375,6 +403,7 @@ int Simulate(HostSession& s, const Request& r, std::ostream& out, std::ostream& 
       out << Format(t);
       for (double v : values) out << "," << Format(v);
       out << "\n";
+      if (!out) throw HostError("the output could not be written");
     });
   } catch (...) {
     notes();
@@ -386,8 +415,9 @@ int Simulate(HostSession& s, const Request& r, std::ostream& out, std::ostream& 
 
 }  // namespace
 
-int RunCommand(const TypeSource& types, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  QL_Session::Get().SetFatalHandler([](const std::string& message) { throw QL_FatalError{message}; });
+namespace {
+
+int RunVerb(const TypeSource& types, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
     Request r = Parse(args);
     if (r.help) {
@@ -399,9 +429,9 @@ int RunCommand(const TypeSource& types, const std::vector<std::string>& args, st
       for (const auto& t : types.Types()) out << t << "\n";
       return kExitOk;
     }
+    if (cmd == "describe") return Describe(types, r, out);
     HostSession s(types, r.type);
     Prepare(s, r);
-    if (cmd == "describe") return Describe(s, out);
     if (cmd == "equations") return Equations(s, out);
     if (cmd == "solve") return Solve(s, out, err);
     return Simulate(s, r, out, err);
@@ -419,4 +449,19 @@ int RunCommand(const TypeSource& types, const std::vector<std::string>& args, st
     err << "dornavel: " << e.what() << "\n";
     return kExitFailed;
   }
+}
+
+}  // namespace
+
+int RunCommand(const TypeSource& types, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  QL_Session::Get().SetFatalHandler([](const std::string& message) { throw QL_FatalError{message}; });
+  int status = RunVerb(types, args, out, err);
+  // Output that did not reach its file is a failure, whatever the verb did.
+  out.flush();
+  if (!out) {
+    if (status != kExitFailed) err << "dornavel: the output could not be written\n";
+    err.flush();
+    return kExitFailed;
+  }
+  return status;
 }

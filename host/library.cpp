@@ -1,39 +1,67 @@
 #include "library.h"
 
 #include <dlfcn.h>
-#include <elf.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 const char* kTop = "DORNAVEL";
 
-// The names of the dynamic symbols a shared object defines, read from its ELF
-// dynamic symbol table.
-std::vector<std::string> DefinedDynamicSymbols(const std::string& path) {
+// An address the dynamic section gives: already relocated by the loader on
+// most targets, an offset from the load address on the rest.
+template <class T>
+const T* Address(const link_map& lm, ElfW(Addr) value) {
+  ElfW(Addr) base = lm.l_addr;
+  return reinterpret_cast<const T*>(value < base ? base + value : value);
+}
+
+// The number of entries of the dynamic symbol table, from the hash table the
+// loader itself looks symbols up with.
+size_t SymbolCount(const ElfW(Word)* sysv, const uint32_t* gnu) {
+  if (sysv) return sysv[1];  // nchain
+  if (!gnu) return 0;
+  uint32_t nbuckets = gnu[0], symoffset = gnu[1], bloomSize = gnu[2];
+  const uint32_t* buckets = gnu + 4 + bloomSize * (sizeof(ElfW(Addr)) / sizeof(uint32_t));
+  const uint32_t* chain = buckets + nbuckets;
+  uint32_t last = 0;
+  for (uint32_t b = 0; b < nbuckets; ++b) last = std::max(last, buckets[b]);
+  if (last < symoffset) return symoffset;
+  while ((chain[last - symoffset] & 1u) == 0) ++last;
+  return last + 1;
+}
+
+// The names of the symbols a loaded object defines, read from its dynamic
+// section in memory, which the loader has already checked while loading it.
+std::vector<std::string> DefinedDynamicSymbols(void* handle) {
   std::vector<std::string> out;
-  std::ifstream f(path, std::ios::binary);
-  std::vector<char> data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (data.size() < sizeof(Elf64_Ehdr)) return out;
-  auto* eh = reinterpret_cast<const Elf64_Ehdr*>(data.data());
-  if (std::memcmp(eh->e_ident, ELFMAG, SELFMAG) != 0 || eh->e_ident[EI_CLASS] != ELFCLASS64) return out;
-  if (eh->e_shoff + static_cast<size_t>(eh->e_shnum) * sizeof(Elf64_Shdr) > data.size()) return out;
-  auto* sh = reinterpret_cast<const Elf64_Shdr*>(data.data() + eh->e_shoff);
-  for (int n = 0; n < eh->e_shnum; ++n) {
-    if (sh[n].sh_type != SHT_DYNSYM || sh[n].sh_link >= eh->e_shnum) continue;
-    const Elf64_Shdr& strs = sh[sh[n].sh_link];
-    if (sh[n].sh_offset + sh[n].sh_size > data.size() || strs.sh_offset + strs.sh_size > data.size()) continue;
-    auto* syms = reinterpret_cast<const Elf64_Sym*>(data.data() + sh[n].sh_offset);
-    size_t count = sh[n].sh_size / sizeof(Elf64_Sym);
-    for (size_t k = 0; k < count; ++k) {
-      if (syms[k].st_shndx == SHN_UNDEF || syms[k].st_name >= strs.sh_size) continue;
-      out.emplace_back(data.data() + strs.sh_offset + syms[k].st_name);
+  link_map* lm = nullptr;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &lm) != 0 || !lm || !lm->l_ld) return out;
+  const ElfW(Sym)* symbols = nullptr;
+  const char* strings = nullptr;
+  size_t stringSize = 0;
+  const ElfW(Word)* sysv = nullptr;
+  const uint32_t* gnu = nullptr;
+  for (const ElfW(Dyn)* d = lm->l_ld; d->d_tag != DT_NULL; ++d) {
+    switch (d->d_tag) {
+      case DT_SYMTAB: symbols = Address<ElfW(Sym)>(*lm, d->d_un.d_ptr); break;
+      case DT_STRTAB: strings = Address<char>(*lm, d->d_un.d_ptr); break;
+      case DT_STRSZ: stringSize = d->d_un.d_val; break;
+      case DT_HASH: sysv = Address<ElfW(Word)>(*lm, d->d_un.d_ptr); break;
+      case DT_GNU_HASH: gnu = Address<uint32_t>(*lm, d->d_un.d_ptr); break;
+      default: break;
     }
+  }
+  if (!symbols || !strings) return out;
+  size_t count = SymbolCount(sysv, gnu);
+  for (size_t k = 0; k < count; ++k) {
+    const ElfW(Sym)& s = symbols[k];
+    if (s.st_shndx == SHN_UNDEF || s.st_name == 0 || s.st_name >= stringSize) continue;
+    if (ELF64_ST_BIND(s.st_info) == STB_LOCAL) continue;
+    out.emplace_back(strings + s.st_name, strnlen(strings + s.st_name, stringSize - s.st_name));
   }
   return out;
 }
@@ -48,14 +76,16 @@ std::string HostLibraryDirectory() {
   return bin.substr(0, bin.rfind('/')) + "/lib";
 }
 
-DornavelLibrary::DornavelLibrary() : path_(HostLibraryDirectory() + "/libDORNAVEL.so") {
+DornavelLibrary::DornavelLibrary() : DornavelLibrary(HostLibraryDirectory() + "/libDORNAVEL.so") {}
+
+DornavelLibrary::DornavelLibrary(std::string path) : path_(std::move(path)) {
   handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle_) {
     const char* e = dlerror();
     error_ = "cannot load the library " + path_ + (e ? std::string(": ") + e : std::string());
     return;
   }
-  exports_ = DefinedDynamicSymbols(path_);
+  exports_ = DefinedDynamicSymbols(handle_);
 }
 
 DornavelLibrary::~DornavelLibrary() {

@@ -12,6 +12,9 @@ class DornavelLibrary {
  public:
   // Loads libDORNAVEL.so from the library directory next to the running program.
   DornavelLibrary();
+  // Loads the library at a path the program itself decides (the tests load
+  // copies of the built library).
+  explicit DornavelLibrary(std::string path);
   ~DornavelLibrary();
   DornavelLibrary(const DornavelLibrary&) = delete;
   DornavelLibrary& operator=(const DornavelLibrary&) = delete;
@@ -19,6 +22,8 @@ class DornavelLibrary {
   bool ok() const { return handle_ != nullptr; }
   const std::string& error() const { return error_; }
   const std::string& path() const { return path_; }
+  // Every symbol the loaded library defines (for the tests).
+  const std::vector<std::string>& exports() const { return exports_; }
 
   // The exported type names (from the Factory exports), sorted; the top model
   // exports a plain Factory and is listed as DORNAVEL.

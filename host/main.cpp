@@ -8,14 +8,9 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    std::cerr << kDornavelUsage;
-    return kExitUsage;
-  }
-  if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
-    std::cout << kDornavelUsage;
-    return 0;
-  }
+  // No command and help need no library.
+  if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h")
+    return RunCommand(TableTypeSource(), args, std::cout, std::cerr);
   DornavelLibrary lib;
   if (!lib.ok()) {
     std::cerr << "dornavel: " << lib.error() << "\n";

@@ -43,7 +43,14 @@ std::string UnknownsOf(const EquationSystem& sys, int row) {
 }
 
 void Clamp(const EquationSystem& sys, std::vector<double>& x) {
-  for (size_t k = 0; k < x.size(); ++k) x[k] = std::clamp(x[k], sys.Lower(static_cast<int>(k)), sys.Upper(static_cast<int>(k)));
+  for (size_t k = 0; k < x.size(); ++k) {
+    double lo = sys.Lower(static_cast<int>(k)), hi = sys.Upper(static_cast<int>(k));
+    // An empty interval has nothing to clamp into.
+    if (!(lo <= hi))
+      throw HostError(sys.UnknownLabel(static_cast<int>(k)) + ": its lower bound " + Number(lo) +
+                      " lies above its upper bound " + Number(hi));
+    x[k] = std::clamp(x[k], lo, hi);
+  }
 }
 
 }  // namespace

@@ -287,16 +287,42 @@ std::vector<std::string> SplitList(const std::string& text) {
   return out;
 }
 
-// The value a setting gives, typed for its target.
-void Apply(const Target& t, const std::string& path, const std::string& text) {
+// A member named twice in a list given by the user: keys compare without
+// case; the message shows the member as given.
+void RefuseDuplicates(const std::vector<std::string>& keys, const std::vector<std::string>& given,
+                      const std::string& what) {
+  for (size_t n = 0; n < keys.size(); ++n)
+    for (size_t m = 0; m < n; ++m)
+      if (strcasecmp(keys[m].c_str(), keys[n].c_str()) == 0)
+        throw HostError(what + ": member '" + given[n] + "' is given twice", kExitUsage);
+}
+
+std::string ValidValuesMessage(QL_STRINGPARAMETER& p, const std::string& path, const std::string& text) {
+  return path + ": '" + text + "' is not a valid value; the valid values are: " + Join(p.VALID().Value().Strings());
+}
+
+std::string Number(double v) { return FormatNumber(v, 10); }
+
+// Stores a user value; a value the holder refuses is a usage error.
+void Store(QL_VarParamProp& target, const RQValue& v, const std::string& path, const std::string& text) {
+  if (target.AssignUser(v) != QL_AssignRejected) return;
+  if (auto* p = dynamic_cast<QL_STRINGPARAMETER*>(&target)) throw HostError(ValidValuesMessage(*p, path, text), kExitUsage);
+  throw HostError(path + " does not take the value '" + text + "'", kExitUsage);
+}
+
+// The value a setting gives, typed for its target; a fixing setting also
+// fixes the variable.
+void Apply(const Target& t, const std::string& path, const std::string& text, bool fix) {
   const std::string what = path;
   auto* vp = dynamic_cast<QL_VarParam*>(t.object);
-  if (!vp) throw HostError(path + " is not a variable, parameter or set; it takes no value", kExitUsage);
   auto* var = dynamic_cast<QL_Variable*>(vp);
+  if (fix && (!var || !t.attribute.empty()))
+    throw HostError("--fix " + path + ": only a variable can be fixed", kExitUsage);
+  if (!vp) throw HostError(path + " is not a variable, parameter or set; it takes no value", kExitUsage);
   const std::string& attr = t.attribute;
   if (attr == "SPEC") {
     if (!var) throw HostError(path + ": only variables have a specification", kExitUsage);
-    var->SPEC().AssignUser(RQValue(ParseSpec(text, what)));
+    Store(var->SPEC(), RQValue(ParseSpec(text, what)), path, text);
     return;
   }
   if (attr == "LOWER" || attr == "UPPER") {
@@ -304,29 +330,36 @@ void Apply(const Target& t, const std::string& path, const std::string& text) {
     if (!bounded) throw HostError(path + ": only variables and real or integer parameters have bounds", kExitUsage);
     QL_VarParamProp& bound = vp->GetProperty(attr.c_str(), nullptr, 0);
     if (dynamic_cast<QL_INTEGERPARAMETER*>(vp))
-      bound.AssignUser(RQValue(ParseInteger(text, what)));
+      Store(bound, RQValue(ParseInteger(text, what)), path, text);
     else
-      bound.AssignUser(RQValue(ParseNumber(text, what)));
+      Store(bound, RQValue(ParseNumber(text, what)), path, text);
     return;
   }
   if (auto* set = dynamic_cast<QL_Set*>(vp)) {
     std::vector<std::string> items = SplitList(text);
     if (set->IsStringSet()) {
-      set->AssignUser(RQValue::MakeStrSet(items));
+      RefuseDuplicates(items, items, path);
+      Store(*set, RQValue::MakeStrSet(items), path, text);
     } else {
       std::vector<int> ints;
-      for (const auto& i : items) ints.push_back(ParseInteger(i, what + " (an integer set)"));
-      set->AssignUser(RQValue::MakeIntSet(ints));
+      std::vector<std::string> canonical;
+      for (const auto& i : items) {
+        ints.push_back(ParseInteger(i, what + " (an integer set)"));
+        canonical.push_back(std::to_string(ints.back()));
+      }
+      RefuseDuplicates(canonical, items, path);
+      Store(*set, RQValue::MakeIntSet(ints), path, text);
     }
     return;
   }
   switch (vp->declaredKind()) {
-    case RQValue::Real: vp->AssignUser(RQValue(ParseNumber(text, what))); return;
-    case RQValue::Int: vp->AssignUser(RQValue(ParseInteger(text, what))); return;
-    case RQValue::Bool: vp->AssignUser(RQValue(ParseLogical(text, what))); return;
-    case RQValue::Text: vp->AssignUser(RQValue(text)); return;
+    case RQValue::Real: Store(*vp, RQValue(ParseNumber(text, what)), path, text); break;
+    case RQValue::Int: Store(*vp, RQValue(ParseInteger(text, what)), path, text); break;
+    case RQValue::Bool: Store(*vp, RQValue(ParseLogical(text, what)), path, text); break;
+    case RQValue::Text: Store(*vp, RQValue(text), path, text); break;
     default: throw HostError(path + " takes no value", kExitUsage);
   }
+  if (fix) var->SPEC().AssignUser(RQValue(QL_SpecFixed));
 }
 
 // Clears the list bound the framework checks, however JacPattern ends.
@@ -346,6 +379,26 @@ std::vector<QL_ModelType*> HostInstances(QL_ModelType& root) {
     for (auto* s : named) Collect(*s, out);
   }
   return out;
+}
+
+bool BoundsOf(QL_VarParam& v, double& lower, double& upper) {
+  QL_VarParamProp* lo = nullptr;
+  QL_VarParamProp* hi = nullptr;
+  if (auto* rv = dynamic_cast<QL_REALVARIABLE*>(&v)) {
+    lo = &rv->LOWER();
+    hi = &rv->UPPER();
+  } else if (auto* rp = dynamic_cast<QL_REALPARAMETER*>(&v)) {
+    lo = &rp->LOWER();
+    hi = &rp->UPPER();
+  } else if (auto* ip = dynamic_cast<QL_INTEGERPARAMETER*>(&v)) {
+    lo = &ip->LOWER();
+    hi = &ip->UPPER();
+  } else {
+    return false;
+  }
+  lower = lo->Real();
+  upper = hi->Real();
+  return true;
 }
 
 std::string InstanceKind(const QL_ModelType& m) {
@@ -389,22 +442,38 @@ void HostSession::Guard(const char* step, QL_ModelType& m, F&& f) {
 void HostSession::SetComponents(const std::vector<std::string>& components) {
   const char* list = "Default";
   if (auto* name = dynamic_cast<QL_COMPONENTLISTNAME*>(root_->FindProperty("ComponentList"))) list = name->ListName();
+  RefuseDuplicates(components, components, std::string("component list ") + list);
   QL_Session::Get().SetComponents(list, components);
 }
 
-void HostSession::Set(const std::string& path, const std::string& value) {
+void HostSession::Add(const std::string& path, const std::string& value, bool fix) {
   // Checks the path now (unknown names are errors at once); the value is
   // applied on every build round.
   Target t = Resolve(*root_, path);
-  if (t.missing.empty()) Apply(t, path, value);
-  settings_.push_back({path, value});
+  if (t.missing.empty()) Apply(t, path, value, fix);
+  settings_.push_back({path, value, fix});
 }
 
-void HostSession::Set(const std::string& assignment) {
+void HostSession::Set(const std::string& path, const std::string& value) { Add(path, value, false); }
+void HostSession::Fix(const std::string& path, const std::string& value) { Add(path, value, true); }
+
+namespace {
+std::pair<std::string, std::string> SplitAssignment(const std::string& assignment) {
   size_t eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0)
     throw HostError("a setting is NAME=VALUE, not '" + assignment + "'", kExitUsage);
-  Set(assignment.substr(0, eq), assignment.substr(eq + 1));
+  return {assignment.substr(0, eq), assignment.substr(eq + 1)};
+}
+}  // namespace
+
+void HostSession::Set(const std::string& assignment) {
+  auto [path, value] = SplitAssignment(assignment);
+  Set(path, value);
+}
+
+void HostSession::Fix(const std::string& assignment) {
+  auto [path, value] = SplitAssignment(assignment);
+  Fix(path, value);
 }
 
 std::vector<std::string> HostSession::ApplySettings() {
@@ -414,18 +483,41 @@ std::vector<std::string> HostSession::ApplySettings() {
     if (!t.missing.empty())
       waiting.push_back(s.path + ": " + t.missing);
     else
-      Apply(t, s.path, s.value);
+      Apply(t, s.path, s.value, s.fix);
   }
   return waiting;
 }
 
-void HostSession::ValidateTexts() {
+void HostSession::ValidateSettings() {
   for (const auto& s : settings_) {
     Target t = Resolve(*root_, s.path);
-    auto* p = dynamic_cast<QL_STRINGPARAMETER*>(t.object);
-    if (!p || !t.attribute.empty() || p->IsValidText(s.value.c_str())) continue;
-    throw HostError(s.path + ": '" + s.value + "' is not a valid value; the valid values are: " +
-                        Join(p->VALID().Value().Strings()),
+    auto* vp = dynamic_cast<QL_VarParam*>(t.object);
+    if (!vp) continue;
+    const std::string name = t.object->Path().empty() ? s.path : t.object->Path();
+    if (auto* p = dynamic_cast<QL_STRINGPARAMETER*>(vp)) {
+      if (t.attribute.empty() && !p->IsValidText(s.value.c_str()))
+        throw HostError(ValidValuesMessage(*p, s.path, s.value), kExitUsage);
+      continue;
+    }
+    double lo = 0.0, hi = 0.0;
+    if (!BoundsOf(*vp, lo, hi)) continue;
+    if (lo > hi)
+      throw HostError(name + ": its lower bound " + Number(lo) + " lies above its upper bound " + Number(hi),
+                      kExitUsage);
+    if ((t.attribute.empty() || t.attribute == "VALUE") && !(vp->Real() >= lo && vp->Real() <= hi))
+      throw HostError(name + " = " + Number(vp->Real()) + " lies outside its bounds [" + Number(lo) + ", " + Number(hi) +
+                          "]",
+                      kExitUsage);
+  }
+}
+
+void HostSession::ValidateComponentLists() {
+  auto& session = QL_Session::Get();
+  for (auto* m : HostInstances(*root_)) {
+    auto* name = dynamic_cast<QL_COMPONENTLISTNAME*>(m->FindProperty("ComponentList"));
+    if (!name || session.HasComponentList(name->ListName())) continue;
+    throw HostError(InstanceLabel(*m) + ": no component list is named '" + name->ListName() +
+                        "'; the component lists are: " + Join(session.ComponentListNames()),
                     kExitUsage);
   }
 }
@@ -442,7 +534,14 @@ void HostSession::AssignTree(QL_ModelType& m, int depth) {
   for (auto* k : kids) AssignTree(*k, depth + 1);
 }
 
-void HostSession::Build() {
+std::vector<std::string> HostSession::ExternalReferences() const {
+  std::vector<std::string> out;
+  for (const auto& e : root_->Properties())
+    if (e.kind == QL_PropertyKind::External) out.push_back(e.name);
+  return out;
+}
+
+void HostSession::Build(bool assignments) {
   std::string last;
   bool settled = false;
   std::vector<std::string> waiting;
@@ -451,9 +550,11 @@ void HostSession::Build() {
     std::vector<QL_ModelType*> all;
     Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
     for (auto* m : all) Guard("SetDims", *m, [&] { m->SetDims(); });
-    AssignTree(*root_, 0);
-    for (auto* m : all)
-      if (m != root_ && !m->Owner()) AssignTree(*m, 0);  // named structures
+    if (assignments) {
+      AssignTree(*root_, 0);
+      for (auto* m : all)
+        if (m != root_ && !m->Owner()) AssignTree(*m, 0);  // named structures
+    }
     std::string now;
     Guard("collecting the instances", *root_, [&] { now = Fingerprint(*root_); });
     settled = round > 0 && now == last;
@@ -463,7 +564,8 @@ void HostSession::Build() {
     throw HostError("the build steps of " + type_ + " did not settle after " + std::to_string(kMaxBuildRounds) +
                     " rounds of SetDims and ExecuteAssignments");
   if (!waiting.empty()) throw HostError("setting " + waiting.front(), kExitUsage);
-  ValidateTexts();
+  ValidateSettings();
+  ValidateComponentLists();
 }
 
 std::vector<std::pair<QL_ModelType*, int>> HostSession::BuildEquations() {

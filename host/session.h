@@ -19,6 +19,10 @@ std::vector<QL_ModelType*> HostInstances(QL_ModelType& root);
 // The kind word and type name of an instance ("Model TESTSUB").
 std::string InstanceKind(const QL_ModelType& m);
 
+// The bounds of a real variable or a real or integer parameter; false for
+// anything without bounds.
+bool BoundsOf(QL_VarParam& v, double& lower, double& upper);
+
 class HostSession {
  public:
   // A new instance of the type; a usage error listing the types when there is none.
@@ -30,7 +34,8 @@ class HostSession {
   QL_ModelType& root() { return *root_; }
   const std::string& typeName() const { return type_; }
 
-  // The members of the component list the instance names.
+  // The members of the component list the instance names; a member named
+  // twice (names compare without case) is a usage error.
   void SetComponents(const std::vector<std::string>& components);
 
   // A user setting: a property path (NAME, NAME[KEY], NAME.SUB, NAME[K1,K2].X)
@@ -41,15 +46,28 @@ class HostSession {
   void Set(const std::string& path, const std::string& value);
   // The same from "PATH=VALUE".
   void Set(const std::string& assignment);
+  // A variable's value, set as Set does, and its SPEC fixed; a usage error
+  // for anything but a variable.
+  void Fix(const std::string& path, const std::string& value);
+  void Fix(const std::string& assignment);
 
   // SetDims and ExecuteAssignments on every instance, top-down, with the
-  // settings applied before every round, until nothing changes.
-  void Build();
+  // settings applied before every round, until nothing changes. Then the
+  // settings are checked against what the build made of their targets: a
+  // text outside its valid values, a value outside its bounds, a LOWER above
+  // its UPPER, and a component list no list has are usage errors.
+  // Without assignments only SetDims runs: the type's defaults with the
+  // user's settings.
+  void Build(bool assignments = true);
   // SetUpEquations and JacPattern on every instance. Returns the instances
   // with their equation counts.
   std::vector<std::pair<QL_ModelType*, int>> BuildEquations();
   // BuildEquations, then every instance's recorded equations compiled into one tape.
   Tape CompileEquations();
+
+  // The names of the instance's external references: the enclosing model's
+  // properties it binds to, which it has none of alone.
+  std::vector<std::string> ExternalReferences() const;
 
   // How messages name an instance: the type name for the root, else its path,
   // with its kind.
@@ -59,10 +77,13 @@ class HostSession {
   struct Setting {
     std::string path;
     std::string value;
+    bool fix = false;
   };
+  void Add(const std::string& path, const std::string& value, bool fix);
   // Applies every setting it can reach; returns those waiting for an array element.
   std::vector<std::string> ApplySettings();
-  void ValidateTexts();
+  void ValidateSettings();
+  void ValidateComponentLists();
   void AssignTree(QL_ModelType& m, int depth);
   template <class F>
   void Guard(const char* step, QL_ModelType& m, F&& f);

@@ -5,21 +5,47 @@
 #pragma once
 
 // properties/
-#include "../properties/dipprconductivity.h"
-#include "../properties/dipprheatcapacity.h"
-#include "../properties/dipprmassdensity.h"
-#include "../properties/dipprviscosity.h"
-#include "../properties/siedertatehtc.h"
-#include "../properties/steamlatentheat.h"
-#include "../properties/steamptot.h"
-#include "../properties/steamttop.h"
-#include "../properties/thermalfluidpropstruct.h"
+#include "properties/dipprconductivity.h"
+#include "properties/dipprheatcapacity.h"
+#include "properties/dipprmassdensity.h"
+#include "properties/dipprviscosity.h"
+#include "properties/siedertatehtc.h"
+#include "properties/steamlatentheat.h"
+#include "properties/steamptot.h"
+#include "properties/steamttop.h"
+#include "properties/thermalfluidpropstruct.h"
 
 // reactions/
+#include "reactions/adsparam.h"
+#include "reactions/cstoichparam.h"
+#include "reactions/customrxnparam.h"
+#include "reactions/customvarstruct.h"
+#include "reactions/equilclsparam.h"
+#include "reactions/equilrxnparam.h"
+#include "reactions/glhhwclsparam.h"
+#include "reactions/glhhwrxnparam.h"
+#include "reactions/lhhwrxnparam.h"
+#include "reactions/powerlawrxnparam.h"
+#include "reactions/reactionsectionstruct.h"
+#include "reactions/reactorstruct.h"
+#include "reactions/rxnclsdefstruct.h"
+#include "reactions/zoxclsparamunion.h"
+#include "reactions/zoxrxnattrdef.h"
+#include "reactions/zoxrxnbasecfg.h"
+#include "reactions/zoxrxncfg.h"
+#include "reactions/zoxrxnparamunion.h"
 
 // column/
+#include "column/dosestruct.h"
+#include "column/dosestructzw.h"
+#include "column/internalszw.h"
+#include "column/pack_flood.h"
+#include "column/receiverzw.h"
+#include "column/sidedrawreceiverstruct.h"
+#include "column/tray_flood.h"
 
 // pot/
+#include "pot/vesselcalcs.h"
 
 // streams/
 
@@ -28,19 +54,45 @@
 // top/
 
 #define DORNAVEL_TYPES(X) \
-  /* properties/ */       \
-  X(STEAMTTOP)            \
-  X(STEAMPTOT)            \
-  X(STEAMLATENTHEAT)      \
+  /* properties/ */ \
+  X(STEAMTTOP) \
+  X(STEAMPTOT) \
+  X(STEAMLATENTHEAT) \
   X(THERMALFLUIDPROPSTRUCT) \
-  X(DIPPRVISCOSITY)       \
-  X(DIPPRMASSDENSITY)     \
-  X(DIPPRHEATCAPACITY)    \
-  X(DIPPRCONDUCTIVITY)    \
-  X(SIEDERTATEHTC)        \
-  /* reactions/ */        \
-  /* column/ */           \
-  /* pot/ */              \
-  /* streams/ */          \
-  /* control/ */          \
+  X(DIPPRVISCOSITY) \
+  X(DIPPRMASSDENSITY) \
+  X(DIPPRHEATCAPACITY) \
+  X(DIPPRCONDUCTIVITY) \
+  X(SIEDERTATEHTC) \
+  /* reactions/ */ \
+  X(ADSPARAM) \
+  X(CSTOICHPARAM) \
+  X(CUSTOMRXNPARAM) \
+  X(CUSTOMVARSTRUCT) \
+  X(EQUILCLSPARAM) \
+  X(EQUILRXNPARAM) \
+  X(GLHHWCLSPARAM) \
+  X(GLHHWRXNPARAM) \
+  X(LHHWRXNPARAM) \
+  X(POWERLAWRXNPARAM) \
+  X(REACTIONSECTIONSTRUCT) \
+  X(REACTORSTRUCT) \
+  X(RXNCLSDEFSTRUCT) \
+  X(ZOXCLSPARAMUNION) \
+  X(ZOXRXNATTRDEF) \
+  X(ZOXRXNBASECFG) \
+  X(ZOXRXNCFG) \
+  X(ZOXRXNPARAMUNION) \
+  /* column/ */ \
+  X(RECEIVERZW) \
+  X(SIDEDRAWRECEIVERSTRUCT) \
+  X(DOSESTRUCTZW) \
+  X(DOSESTRUCT) \
+  X(INTERNALSZW) \
+  X(PACK_FLOOD) \
+  X(TRAY_FLOOD) \
+  /* pot/ */ \
+  X(VESSELCALCS) \
+  /* streams/ */ \
+  /* control/ */ \
   /* top/ */

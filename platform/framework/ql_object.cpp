@@ -1,6 +1,7 @@
 #include "ql_object.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "ql_session.h"
 
@@ -75,14 +76,32 @@ void QL_Containable::Register(QL_Containable* owner, const char* name, const cha
   }
 }
 
+bool QL_VarParamProp::Accepts(const RQValue& v) {
+  if (declared_ != RQValue::Real) return true;
+  switch (v.kind()) {
+    case RQValue::Real:
+    case RQValue::Int: return std::isfinite(v.AsReal());
+    default: return true;
+  }
+}
+
 QL_AssignStatus QL_VarParamProp::AssignStamped(const QL_Value* v, bool log) {
   if (!v) return QL_AssignRejected;
   auto& s = QL_Session::Get();
+  // A start value computed from others can come out infinite or not a number
+  // (a quotient by a zero area or density); such a value is never stored.
+  if (v->value().kind() == RQValue::Real && !std::isfinite(v->value().AsReal())) {
+    if (log && s.logging()) s.Log("assign " + Describe() + " = " + v->value().ToString() + " refused: not finite");
+    return QL_AssignRejected;
+  }
   bool outranked = source_ == User || (source_ == Generated && v->a() < a_);
+  bool rejected = !outranked && !Accepts(v->value());
   if (log && s.logging())
     s.Log("assign " + Describe() + " = " + v->value().ToString() + " (b=" + std::to_string(v->b()) +
-          " a=" + std::to_string(v->a()) + " k=" + std::to_string(v->k()) + ")" + (outranked ? " outranked" : ""));
+          " a=" + std::to_string(v->a()) + " k=" + std::to_string(v->k()) + ")" + (outranked ? " outranked" : "") +
+          (rejected ? " rejected" : ""));
   if (outranked) return QL_AssignOutranked;
+  if (rejected) return QL_AssignRejected;
   source_ = Generated;
   b_ = v->b();
   a_ = v->a();
@@ -92,6 +111,7 @@ QL_AssignStatus QL_VarParamProp::AssignStamped(const QL_Value* v, bool log) {
 }
 
 QL_AssignStatus QL_VarParamProp::AssignUser(const RQValue& v) {
+  if (!Accepts(v)) return QL_AssignRejected;
   source_ = User;
   b_ = a_ = 0;
   k_ = 0;

@@ -96,10 +96,15 @@ class QL_VarParamProp {
   virtual ~QL_VarParamProp() = default;
 
   // A generated assignment. Outranked when the user set the value, or when a
-  // generated assignment with a higher precedence (a) set it.
+  // generated assignment with a higher precedence (a) set it. Rejected, with
+  // the old value kept, when the holder does not accept the value.
   virtual QL_AssignStatus Assign(const QL_Value* v) { return AssignStamped(v, true); }
-  // A value set by the user or a run-control script; generated assignments no longer change it.
+  // A value set by the user or a run-control script; generated assignments no
+  // longer change it. Rejected like Assign.
   QL_AssignStatus AssignUser(const RQValue& v);
+  // Whether an assignment may store the value: a real holder takes only
+  // finite numbers; a string parameter only its valid values.
+  virtual bool Accepts(const RQValue& v);
   // A default taken from the type (not an assignment).
   void SetDefault(const RQValue& v);
 

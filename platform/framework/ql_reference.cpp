@@ -27,6 +27,12 @@ QL_ExternalBase* QL_ExternalBase::AddProperty(QL_Containable* owner, const char*
 }
 
 QL_Type* QL_ExternalBase::ExternalLink() {
+  if (QL_Type* t = TryExternalLink()) return t;
+  QL_Fail("external reference " + Where(*this) + " is not bound: no enclosing model has a property " + Name() +
+          " of kind " + TargetContainerId());
+}
+
+QL_Type* QL_ExternalBase::TryExternalLink() {
   if (bound_) return bound_;
   auto& s = QL_Session::Get();
   if (cached_ && cachedGeneration_ == s.generation()) return cached_;
@@ -42,8 +48,7 @@ QL_Type* QL_ExternalBase::ExternalLink() {
       return t;
     }
   }
-  QL_Fail("external reference " + Where(*this) + " is not bound: no enclosing model has a property " + Name() +
-          " of kind " + id);
+  return nullptr;
 }
 
 QL_GlobalBase* QL_GlobalBase::AddProperty(QL_Containable* owner, const char* name, const char* desc,

@@ -12,6 +12,9 @@ class QL_ExternalBase : public QL_Containable {
   // The property of the same name in the nearest enclosing container whose kind
   // matches TargetContainerId; a fatal error naming the reference when there is none.
   QL_Type* ExternalLink();
+  // The same property, or null when no enclosing model has it (an instance
+  // created alone).
+  QL_Type* TryExternalLink();
   virtual const char* TargetContainerId() const = 0;
   // Binds the reference directly (stand-alone instances and tests).
   void BindForTest(QL_Type* target) { bound_ = target; }
@@ -55,6 +58,7 @@ class QL_External;
    public:                                                                          \
     T& operator*() { return *static_cast<T*>(ExternalLink()); }                     \
     const char* TargetContainerId() const override { return T::QL_ContainerId; } \
+    T* TryGet() { return static_cast<T*>(TryExternalLink()); }                      \
   };
 
 QL_FRAMEWORK_EXTERNAL(QL_STRINGPARAMETER)

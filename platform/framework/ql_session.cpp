@@ -1,5 +1,6 @@
 #include "ql_session.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -62,16 +63,37 @@ void QL_Session::AddStructure(const char* name, QL_Type* object) {
 }
 
 QL_STRINGSET& QL_Session::ComponentList(const char* name) {
-  auto& slot = lists_[QL_Upper(name && *name ? name : "Default")];
+  std::string spelled = name && *name ? name : "Default";
+  std::string key = QL_Upper(spelled.c_str());
+  auto& slot = lists_[key];
   if (!slot) {
+    listNames_[key] = spelled;
     slot = new QL_STRINGSET(true);
-    slot->SetPlacement(nullptr, std::string("COMPONENTS(") + (name && *name ? name : "Default") + ")");
+    slot->SetPlacement(nullptr, "COMPONENTS(" + spelled + ")");
   }
   return *slot;
 }
 
 void QL_Session::SetComponents(const char* listName, const std::vector<std::string>& components) {
-  ComponentList(listName).AssignUser(RQValue::MakeStrSet(components));
+  const char* name = listName && *listName ? listName : "Default";
+  ComponentList(name).AssignUser(RQValue::MakeStrSet(components));
+  defined_.insert(QL_Upper(name));
+}
+
+bool QL_Session::HasComponentList(const char* name) const {
+  std::string key = QL_Upper(name && *name ? name : "Default");
+  if (key == "DEFAULT" || defined_.count(key)) return true;
+  auto it = lists_.find(key);
+  return it != lists_.end() && it->second->Size() > 0;
+}
+
+std::vector<std::string> QL_Session::ComponentListNames() const {
+  std::vector<std::string> out;
+  for (const auto& [key, name] : listNames_)
+    if (HasComponentList(name.c_str())) out.push_back(name);
+  if (!listNames_.count("DEFAULT")) out.insert(out.begin(), "Default");
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 void QL_Session::Reset() {
@@ -81,6 +103,8 @@ void QL_Session::Reset() {
   globals_.clear();
   for (auto& [name, set] : lists_) delete set;
   lists_.clear();
+  listNames_.clear();
+  defined_.clear();
   log_.clear();
   QL_ResetProcedureServices();
   Touch();

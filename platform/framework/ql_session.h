@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ class QL_Session {
   // Named component lists; "Default" unless an instance names another.
   QL_STRINGSET& ComponentList(const char* name);
   void SetComponents(const char* listName, const std::vector<std::string>& components);
+  // Whether a list of that name was defined: "Default", a list given members
+  // through SetComponents, or one holding members.
+  bool HasComponentList(const char* name) const;
+  // The names of the defined lists, sorted.
+  std::vector<std::string> ComponentListNames() const;
 
   // Bumped whenever a registration changes the property graph, so cached
   // reference links know to look again.
@@ -69,6 +75,8 @@ class QL_Session {
   std::map<std::string, QL_Type*> globals_;
   std::map<std::string, QL_Type*> structures_;
   std::map<std::string, QL_STRINGSET*> lists_;
+  std::map<std::string, std::string> listNames_;  // the lists' names as first spelled, by upper-case name
+  std::set<std::string> defined_;                 // the lists SetComponents defined, by upper-case name
   unsigned long generation_ = 0;
 };
 

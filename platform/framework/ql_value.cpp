@@ -230,7 +230,14 @@ QL_IntSetValue::QL_IntSetValue(int lo, int hi) : QL_SetValue(false) {
 }
 
 QL_IntSetValue::QL_IntSetValue(const char* literal) : QL_SetValue(false) {
-  for (const auto& s : SplitLiteral(literal)) ints_.push_back(std::atoi(s.c_str()));
+  // An element ":N" closes a range that the element before it opened: 1":10" is 1 to 10.
+  for (const auto& s : SplitLiteral(literal)) {
+    if (!s.empty() && s[0] == ':' && !ints_.empty()) {
+      for (int k = ints_.back() + 1, hi = std::atoi(s.c_str() + 1); k <= hi; ++k) ints_.push_back(k);
+    } else {
+      ints_.push_back(std::atoi(s.c_str()));
+    }
+  }
 }
 
 QL_StrSetValue::QL_StrSetValue(const char* literal) : QL_SetValue(true) { strs_ = SplitLiteral(literal); }

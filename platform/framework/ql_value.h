@@ -91,7 +91,9 @@ class QL_SetValue : public RQValue {
 class QL_IntSetValue : public QL_SetValue {
  public:
   QL_IntSetValue(int lo, int hi);
-  // A literal of integers, each followed by a double quote; null gives the empty set.
+  // A literal of integers, each followed by a double quote, where an element
+  // ":N" closes a range opened by the element before it (1":10" is 1 to 10);
+  // null gives the empty set.
   explicit QL_IntSetValue(const char* literal);
 };
 

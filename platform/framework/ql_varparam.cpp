@@ -198,6 +198,11 @@ bool QL_STRINGPARAMETER::IsValidText(const char* text) {
   return valid.SetSize() == 0 || (valid >= text) != 0;
 }
 
+bool QL_STRINGPARAMETER::Accepts(const RQValue& v) {
+  // The text Store would keep.
+  return IsValidText(v.kind() == RQValue::Text ? v.AsText() : v.ToString().c_str());
+}
+
 // Sets ------------------------------------------------------------------------
 
 QL_Set::QL_Set(bool stringSet)

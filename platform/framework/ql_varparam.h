@@ -205,6 +205,8 @@ class QL_STRINGPARAMETER : public QL_VarParam {
   const char* fv() const { return String(); }
   // True when the text is one of the valid values (compared without regard to case).
   bool IsValidText(const char* text);
+  // Only a valid value is stored.
+  bool Accepts(const RQValue& v) override;
 
  protected:
   RQValue HostDefault(const char* attribute) const override;

@@ -148,6 +148,52 @@ TEST_F(FrameTest, GeneratedAssignmentsDoNotOverrideUserValues) {
   EXPECT_TRUE(m.HEADTYPE.IsDefaultAssignment());
 }
 
+// A string parameter with a valid set, as option types declare them.
+class QL_TESTMODE : public QL_STRINGPARAMETER {
+ public:
+  QL_TESTMODE() : QL_STRINGPARAMETER(false) { InitializeSystemAttributes(); }
+  const QL_Value* QL_DefaultVALUE() override {
+    static const QL_Value v("Rigorous");
+    return &v;
+  }
+  const QL_Value* QL_DefaultVALID() override {
+    static const QL_Value v(QL_StrSetValue("Rigorous\"Local\""));
+    return &v;
+  }
+};
+
+TEST_F(FrameTest, AssignRefusesTextsOutsideTheValidSetAndNonFiniteNumbers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  QL_TESTMODE mode;
+  QL_Value foo("Foo", 0, 5, 1), local("local", 0, 5, 2);
+  EXPECT_EQ(mode.Assign(&foo), QL_AssignRejected);
+  EXPECT_STREQ(mode.String(), "Rigorous");
+  EXPECT_EQ(mode.AssignUser(RQValue("Foo")), QL_AssignRejected);
+  EXPECT_STREQ(mode.String(), "Rigorous");
+  EXPECT_TRUE(mode.IsDefaultAssignment());
+  EXPECT_EQ(mode.Assign(&local), QL_AssignDone);  // the valid set ignores case
+  EXPECT_STREQ(mode.String(), "local");
+  // An empty valid set takes any text.
+  QL_STRINGPARAMETER any(true);
+  EXPECT_EQ(any.Assign(&foo), QL_AssignDone);
+  EXPECT_STREQ(any.String(), "Foo");
+
+  QL_REALPARAMETER p(true);
+  QL_REALVARIABLE v(true);
+  QL_Value two(2.0, 0, 5, 1);
+  p.Assign(&two);
+  v.Assign(&two);
+  v.LOWER().Assign(&two);
+  for (double bad : {nan, inf, -inf}) {
+    QL_Value q(bad, 0, 6, 1);
+    for (QL_VarParamProp* target : {static_cast<QL_VarParamProp*>(&p), static_cast<QL_VarParamProp*>(&v), &v.LOWER()}) {
+      EXPECT_EQ(target->Assign(&q), QL_AssignRejected) << bad;
+      EXPECT_EQ(target->AssignUser(RQValue(bad)), QL_AssignRejected) << bad;
+      EXPECT_EQ(target->Real(), 2.0) << bad;
+    }
+  }
+}
+
 // Equations -------------------------------------------------------------------------------
 
 TEST_F(FrameTest, TreesPrintAsTheirFormulasAndAgreeWithTheIncidence) {

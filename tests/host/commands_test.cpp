@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "host/commands.h"
@@ -40,12 +41,14 @@ class CommandsTest : public HostTest {
 TEST_F(CommandsTest, TypesAndHelp) {
   Outcome o = Run({"types"});
   EXPECT_EQ(o.status, 0);
-  EXPECT_THAT(o.lines(), ElementsAre("HCONNECT", "HDAE", "HDECAY", "HEXPR", "HNEWTON", "HPROCMODEL", "HREF", "HTANK", "HTHERMO",
-                                     "TESTCHAIN", "TESTMODEL", "TESTSUB", "TESTTRIGGER"));
+  EXPECT_THAT(o.lines(), ElementsAre("HCONNECT", "HDAE", "HDECAY", "HEXPR", "HEXT", "HNEWTON", "HPROCMODEL", "HREF", "HTANK",
+                                     "HTHERMO", "TESTCHAIN", "TESTMODEL", "TESTSUB", "TESTTRIGGER"));
   for (auto args : {std::vector<std::string>{"--help"}, {"solve", "--help"}}) {
     o = Run(args);
     EXPECT_EQ(o.status, 0);
     EXPECT_THAT(o.out, HasSubstr("usage: dornavel COMMAND [TYPE] [OPTIONS]"));
+    EXPECT_THAT(o.out, HasSubstr("  --fix NAME=VALUE      set a variable's value and fix it"));
+    EXPECT_THAT(o.out, HasSubstr("A run writes at most 10000000 rows"));
   }
 }
 
@@ -148,7 +151,7 @@ TEST_F(CommandsTest, UsageErrorsListTheValidChoices) {
       {{"frobnicate"}, "unknown command 'frobnicate'; the commands are: types, describe, equations, solve, simulate, help"},
       {{"solve"}, "solve needs a type name (dornavel types lists them)"},
       {{"solve", "TANK"}, "unknown type 'TANK'; the types are: HCONNECT, HDAE"},
-      {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --set, --help"},
+      {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --set, --fix, --help"},
       {{"solve", "HTANK", "extra"}, "solve: unexpected argument 'extra'"},
       {{"solve", "HTANK", "--set"}, "option --set needs a value"},
       {{"solve", "HTANK", "--set", "LEVEL=1"}, "unknown property 'LEVEL' of the instance (properties: ComponentList, OUTLET, FIN, HMAX, K, H, Q)"},
@@ -157,12 +160,112 @@ TEST_F(CommandsTest, UsageErrorsListTheValidChoices) {
       {{"simulate", "HTANK"}, "simulate needs --until T, the end time"},
       {{"simulate", "HTANK", "--until", "soon"}, "option --until takes a number, not 'soon'"},
       {{"simulate", "HTANK", "--until", "2", "--interval", "0"}, "option --interval takes a positive number"},
+      // Runs that would write rows without end are refused before they start.
+      {{"simulate", "HTANK", "--until", "1", "--interval", "1e-300"},
+       "simulate would write 1e+300 rows (--until / --interval + 1); the limit is 10000000 rows"},
+      {{"simulate", "HTANK", "--until", "1e6", "--interval", "1e-3"},
+       "simulate would write 1000000001 rows (--until / --interval + 1); the limit is 10000000 rows"},
+      // Members named twice, without regard to case.
+      {{"solve", "HTANK", "--components", "A,a"}, "component list Default: member 'a' is given twice"},
+      {{"solve", "HEXPR", "--set", "ITEMS=1,2,01"}, "ITEMS: member '01' is given twice"},
+      // Bounds.
+      {{"solve", "HTANK", "--set", "H.LOWER=200"}, "H: its lower bound 200 lies above its upper bound 100"},
+      {{"solve", "HTANK", "--set", "H.UPPER=-1"}, "H: its lower bound 0 lies above its upper bound -1"},
+      {{"solve", "HTANK", "--set", "H=500"}, "H = 500 lies outside its bounds [0, 100]"},
+      {{"simulate", "HTANK", "--until", "1", "--fix", "H=-1"}, "H = -1 lies outside its bounds [0, 100]"},
+      {{"solve", "HTANK", "--set", "HMAX.UPPER=5", "--set", "HMAX=6"}, "HMAX = 6 lies outside its bounds [-1e+37, 5]"},
+      {{"describe", "HEXT", "--set", "N.UPPER=3", "--set", "N=4"}, "N = 4 lies outside its bounds [-2147483647, 3]"},
+      // A component list no list has.
+      {{"solve", "TESTMODEL", "--set", "ComponentList=MIX"},
+       "TESTMODEL (Model TESTMODEL): no component list is named 'MIX'; the component lists are: Default"},
+      // Only variables are fixed.
+      {{"solve", "HTANK", "--fix", "HMAX=3"}, "--fix HMAX: only a variable can be fixed"},
+      {{"equations", "HTANK", "--fix", "H.SPEC=1"}, "--fix H.SPEC: only a variable can be fixed"},
+      {{"solve", "HTANK", "--fix", "H"}, "a setting is NAME=VALUE, not 'H'"},
   };
   for (const auto& c : cases) {
     Outcome o = Run(c.args);
     EXPECT_EQ(o.status, 2) << c.args[0];
     EXPECT_THAT(o.err, HasSubstr(c.message)) << c.args[0];
     EXPECT_EQ(o.out, "");
+  }
+}
+
+TEST_F(CommandsTest, OutputThatCannotBeWrittenFailsTheCommand) {
+  const std::vector<std::string> commands[] = {
+      {"help"},
+      {"types"},
+      {"solve", "HNEWTON"},
+      {"simulate", "HDECAY", "--until", "4"},
+  };
+  for (const auto& args : commands) {
+    std::ofstream full("/dev/full");
+    ASSERT_TRUE(full.is_open());
+    std::ostringstream err;
+    EXPECT_EQ(RunCommand(HostTestTypes(), args, full, err), 1) << args[0];
+    std::string first = err.str().substr(0, err.str().find('\n'));
+    EXPECT_EQ(first, "dornavel: the output could not be written") << args[0];
+  }
+}
+
+TEST_F(CommandsTest, FixSetsAVariableAndHoldsIt) {
+  // A + B = 3 is square once A is fixed.
+  QL_HEXPR::equations() = [](QL_HEXPR& m, EquationBuilder& b) { b.Eq("Sum", 0, m.A + m.B, 3.0); };
+  Outcome o = Run({"solve", "HEXPR"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_THAT(o.err, HasSubstr("not square"));
+  o = Run({"solve", "HEXPR", "--fix", "A=1"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.lines(), ElementsAre(HasSubstr("HEXPR: 1 equations solved"), "B = 2"));
+  // The last of --set and --fix wins.
+  o = Run({"solve", "HEXPR", "--fix", "A=1", "--set", "A.SPEC=free", "--fix", "B=0.5"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.lines(), ElementsAre(HasSubstr("HEXPR: 1 equations solved"), "A = 2.5"));
+  o = Run({"describe", "HTANK", "--fix", "H=1.5"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.out, testing::ContainsRegex("\nH +real variable, fixed +1.5 "));
+  o = Run({"equations", "HTANK", "--fix", "Q=0.5"});
+  EXPECT_EQ(o.status, 0) << o.err;
+  // A fixed rate holds through the run: A = 2 t.
+  QL_HEXPR::equations() = [](QL_HEXPR& m, EquationBuilder& b) { b.Eq("Rate", 0, Der(m.A), m.B); };
+  o = Run({"simulate", "HEXPR", "--until", "1", "--interval", "0.5", "--set", "A.SPEC=initial", "--fix", "B=2"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.lines(), ElementsAre("time,A", "0,0", "0.5,1", "1,2"));
+  // An array element that exists only after the build.
+  o = Run({"describe", "TESTMODEL", "--components", "WATER", "--fix", "X[WATER]=0.25"});
+  EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST_F(CommandsTest, ComponentsGoToTheListTheInstanceNames) {
+  Outcome o = Run({"describe", "TESTMODEL", "--set", "ComponentList=MIX", "--components", "A,B"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.out, HasSubstr("\"MIX\""));
+  EXPECT_THAT(o.out, HasSubstr("over COMPONENTS(MIX)"));
+}
+
+TEST_F(CommandsTest, ATypeThatBindsToAnEnclosingModelIsDescribedAlone) {
+  Outcome o = Run({"describe", "HEXT"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  auto lines = o.lines();
+  ASSERT_EQ(lines.size(), 7u) << o.out;
+  EXPECT_EQ(lines[0], "HEXT: Model HEXT");
+  EXPECT_EQ(lines[1],
+            "HEXT needs an enclosing model: it refers to the enclosing model's T; its statements use them, so the "
+            "values shown are the type's defaults");
+  EXPECT_THAT(lines[4], testing::MatchesRegex("T +external reference +the enclosing model's T"));
+  // The type's defaults, not its statements' 2 and 5.
+  EXPECT_THAT(lines[5], testing::MatchesRegex("N +integer parameter +0 +\"Count\""));
+  EXPECT_THAT(lines[6], testing::MatchesRegex("Y +real variable, free +0 .*"));
+  // A type whose statements do not reach its references is built as usual.
+  o = Run({"describe", "TESTSUB"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.lines()[1], "TESTSUB needs an enclosing model: it refers to the enclosing model's T");
+  // Building its equations alone fails naming the reference.
+  for (const char* verb : {"equations", "solve"}) {
+    o = Run({verb, "HEXT"});
+    EXPECT_EQ(o.status, 1) << verb;
+    EXPECT_THAT(o.err, testing::StartsWith("dornavel: ExecuteAssignments of HEXT (Model HEXT): external reference T is not bound"))
+        << verb;
   }
 }
 

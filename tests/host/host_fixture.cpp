@@ -1,5 +1,7 @@
 #include "host_fixture.h"
 
+#include <cmath>
+
 std::unique_ptr<HostSession> HostTest::Built(const std::string& type, const std::vector<std::string>& settings,
                                              const std::vector<std::string>& components) {
   auto s = std::make_unique<HostSession>(HostTestTypes(), type);
@@ -24,4 +26,41 @@ std::vector<std::string> UnknownLabels(const EquationSystem& sys) {
   std::vector<std::string> out;
   for (int k = 0; k < sys.Cols(); ++k) out.push_back(sys.UnknownLabel(k));
   return out;
+}
+
+Evaluation Evaluate(EquationSystem& sys, double t, const std::vector<double>& x, bool residualsFirst) {
+  Evaluation e;
+  e.F.resize(static_cast<size_t>(sys.Rows()));
+  std::string why;
+  std::vector<double> values(static_cast<size_t>(sys.NonZeros()));
+  if (!residualsFirst) {
+    EXPECT_TRUE(sys.Jacobian(t, x.data(), nullptr, 0.0, values.data(), &why)) << why;
+  }
+  EXPECT_TRUE(sys.Residuals(t, x.data(), nullptr, e.F.data(), &why)) << why;
+  if (residualsFirst) {
+    EXPECT_TRUE(sys.Jacobian(t, x.data(), nullptr, 0.0, values.data(), &why)) << why;
+  }
+  e.J.assign(e.F.size(), std::vector<double>(x.size(), 0.0));
+  for (size_t r = 0; r < e.F.size(); ++r)
+    for (int32_t k = sys.rowPtr()[r]; k < sys.rowPtr()[r + 1]; ++k)
+      e.J[r][static_cast<size_t>(sys.colIdx()[static_cast<size_t>(k)])] = values[static_cast<size_t>(k)];
+  return e;
+}
+
+void ExpectJacobianMatchesDifferences(EquationSystem& sys, double t, const std::vector<double>& x,
+                                      const std::string& what) {
+  Evaluation e = Evaluate(sys, t, x);
+  EXPECT_EQ(Evaluate(sys, t, x, false).J, e.J) << what;
+  for (size_t c = 0; c < x.size(); ++c) {
+    double h = 1e-6 * std::max(1.0, std::fabs(x[c]));
+    std::vector<double> up = x, down = x;
+    up[c] += h;
+    down[c] -= h;
+    Evaluation eu = Evaluate(sys, t, up), ed = Evaluate(sys, t, down);
+    for (size_t r = 0; r < e.F.size(); ++r) {
+      double fd = (eu.F[r] - ed.F[r]) / (2 * h);
+      EXPECT_NEAR(e.J[r][c], fd, 1e-5 * std::max(1.0, std::fabs(fd)))
+          << what << ": d row " << r << " / d " << sys.UnknownLabel(static_cast<int>(c));
+    }
+  }
 }

@@ -36,3 +36,18 @@ std::string ErrorOf(F&& f) {
 int ColumnOf(const EquationSystem& sys, const std::string& label);
 // The labels of a system's unknowns, in column order.
 std::vector<std::string> UnknownLabels(const EquationSystem& sys);
+
+// The residuals and the Jacobian (dense, by column) of a system at x.
+struct Evaluation {
+  std::vector<double> F;
+  std::vector<std::vector<double>> J;  // J[row][col]
+};
+
+// The Jacobian is asked for after the residuals at the same point (which
+// reuses their forward pass), or before them.
+Evaluation Evaluate(EquationSystem& sys, double t, const std::vector<double>& x, bool residualsFirst = true);
+
+// Every Jacobian entry against central differences of the residuals, and the
+// Jacobian asked for before the residuals against the one asked for after.
+void ExpectJacobianMatchesDifferences(EquationSystem& sys, double t, const std::vector<double>& x,
+                                      const std::string& what);

@@ -280,6 +280,7 @@ const TableTypeSource& HostTestTypes() {
     t.Add("TESTSUB", [] { return QL_MakeInstance<QL_TESTSUB>(); });
     t.Add("TESTTRIGGER", [] { return QL_MakeInstance<QL_TESTTRIGGER>(); });
     t.Add("TESTCHAIN", [] { return QL_MakeInstance<QL_TESTCHAIN>(); });
+    t.Add("HEXT", [] { return QL_MakeInstance<QL_HEXT>(); });
     return t;
   }();
   return table;

@@ -219,6 +219,31 @@ class QL_HREF : public QL_Generated<QL_HREF, QL_GENERICMODEL> {
   void Equations(EquationBuilder& b) { b.Eq("Own", 0, V, 1.0); }
 };
 
+// A model that binds to an enclosing model: its statements bound the
+// enclosing model's T, and it solves Y = 2 T. N is a count with the
+// framework's integer bounds.
+class QL_HEXT : public QL_Generated<QL_HEXT, QL_GENERICMODEL> {
+ public:
+  explicit QL_HEXT(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) { Complete(full, parent); }
+  static const char* IdentityText() { return "Model HEXT\tV12"; }
+
+  QL_External<QL_REALVARIABLE> T;
+  QL_INTEGERPARAMETER N{true};
+  QL_REALVARIABLE Y{true};
+
+  void PropertyList(QL_Registrar& r) {
+    r(T, "T");
+    r(N, "N", "Count");
+    r(Y, "Y", "Result");
+  }
+  void Assignments(QL_Assigner& s) {
+    s.Set(1, N, 2);
+    s.Set(2, Y, 5.0);
+    s.Set(3, (*T).LOWER(), 0.0);
+  }
+  void Equations(EquationBuilder& b) { b.Eq("Twice", 0, Y, 2.0 * *T); }
+};
+
 // The table of the types above and the frame tests' TESTMODEL, TESTSUB,
 // TESTTRIGGER and TESTCHAIN.
 const TableTypeSource& HostTestTypes();

@@ -65,7 +65,7 @@ TEST_F(NewtonTest, EveryFailureNamesWhatIsWrong) {
        {"over-specified by 1", "with 2 variables fixed", "Equations left without an unknown: HNEWTON (Model HNEWTON): Same"}},
       {{"CASE=Diverging"}, {"diverging: X reached"}},
       {{"CASE=Undefined", "X=-1"}, {"residuals that are not numbers at the start point", "Log (equation 0, group 0) = nan"}},
-      {{"CASE=Undefined", "X=-1", "X.LOWER=0.5"}, {}},  // the bound keeps X where ln is defined
+      {{"CASE=Undefined", "X=3", "X.LOWER=0.5"}, {}},  // the bound keeps X where ln is defined
   };
   for (const auto& c : cases) {
     std::string error = ErrorOf([&] { Solve("HNEWTON", c.settings); });
@@ -82,6 +82,17 @@ TEST_F(NewtonTest, RunningOutOfIterationsNamesTheLargestResiduals) {
   EXPECT_THAT(ErrorOf([&] { Solve("HNEWTON", {}, few); }),
               AllOf(HasSubstr("no convergence after 2 iterations; the largest residuals are HNEWTON (Model HNEWTON): "),
                     HasSubstr("Circle (equation 0, group 0) = ")));
+}
+
+TEST_F(NewtonTest, AnEmptyIntervalBetweenBoundsStopsTheSolveNamingTheUnknown) {
+  // Bounds inverted behind the build's checks, as a type's own statements could leave them.
+  session_ = Built("HTANK", {"H=2.2", "H.SPEC=steady"});
+  static_cast<QL_HTANK&>(session_->root()).H.LOWER().AssignUser(RQValue(200.0));
+  tape_ = session_->CompileEquations();
+  EquationSystem sys(tape_, SystemMode::Start);
+  std::vector<double> x(static_cast<size_t>(sys.Cols()));
+  sys.ReadUnknowns(x.data(), nullptr);
+  EXPECT_EQ(ErrorOf([&] { SolveNewton(sys, 0.0, x, nullptr); }), "H: its lower bound 200 lies above its upper bound 100");
 }
 
 TEST_F(NewtonTest, AFailingProcedureStopsTheSolveWithItsStatus) {

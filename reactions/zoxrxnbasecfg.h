@@ -1,0 +1,61 @@
+// The definition of a reaction set: its reactions by name and number, its
+// kinetic classes, concentration types, phases, stoichiometry, activity
+// classes and the options that hold for the whole set.
+#pragma once
+
+#include "../types/string_parameter_types.h"
+#include "cstoichparam.h"
+#include "customvarstruct.h"
+#include "zoxrxnattrdef.h"
+
+// An integer parameter that starts at 0.
+class QL_INTEGERPARAMETER0_ZOXRXNBASECFG : public QL_INTEGERPARAMETER {
+ public:
+  explicit QL_INTEGERPARAMETER0_ZOXRXNBASECFG(bool full) : QL_INTEGERPARAMETER(false) {
+    if (full) InitializeSystemAttributes();
+  }
+  const QL_Value* QL_DefaultVALUE() override;
+  QL_INTEGERPARAMETER0_ZOXRXNBASECFG& operator*() { return *this; }
+};
+
+class QL_ZOXRXNBASECFG : public QL_Generated<QL_ZOXRXNBASECFG, QL_ZOXRXNATTRDEF> {
+ public:
+  QL_GENERATED_CONSTRUCTOR(QL_ZOXRXNBASECFG)
+  static const char* IdentityText() { return "Structure ZOXRXNBASECFG\tV12"; }
+
+  QL_STRINGSET ACTIVEPHASE{true};
+  QL_STRINGSET RXNSET{true};
+  QL_INTEGERSET CLSSET;
+  QL_INTEGERSET RXNLISTSET;
+  QL_INTEGERSET CONCTYPESET;
+  QL_INTEGERPARAMETER0_ZOXRXNBASECFG NRXN{true};
+  QL_INTEGERPARAMETER0_ZOXRXNBASECFG NCLS{true};
+  QL_INTEGERPARAMETER0_ZOXRXNBASECFG NCONCTYPE{true};
+  QL_STRINGPARAMETER ZOXVERSION{true};
+  QL_ARRAY_SS<QL_CSTOICHPARAM> CSTOICH;
+  QL_ARRAY_I<QL_STRINGPARAMETER> RXNLIST;
+  QL_INTEGERSET QL_RXNLIST_SET1;
+  QL_ARRAY_I<QL_STRINGPARAMETER> ACTIVECLS;
+  QL_INTEGERSET QL_ACTIVECLS_SET1;
+  QL_ARRAY_SI<QL_INTEGERPARAMETER> RXNCLS;
+  QL_INTEGERSET QL_RXNCLS_SET2;
+  QL_ARRAY_II<QL_STRINGPARAMETER> ACTIVECONCTYPE;
+  QL_INTEGERSET QL_ACTIVECONCTYPE_SET1;
+  QL_INTEGERSET QL_ACTIVECONCTYPE_SET2;
+  QL_ARRAY_I<QL_INTEGERPARAMETER> CLSCONCTYPE;
+  QL_ARRAY_S<QL_INTEGERPARAMETER> RXNCONCTYPE;
+  QL_STRINGSET RXNACTDEF{true};
+  QL_ARRAY_S<QL_REALVARIABLE> RXNACT;
+  QL_ARRAY_S<QL_STRINGSET> ACTIVEACT;
+  QL_PROPMODETYPE PROPOPTION{true};
+  QL_YESNO CALCHEATOFREACTION{true};
+  QL_POWMETHODDEF POWMETHOD{true};
+  QL_REALPARAMETER EPSPOW{true};
+  QL_LOGICALPARAMETER REACTIONSVALID{true};
+  QL_CUSTOMVARSTRUCT DUMMYCUSTOMVAR{true, nullptr};
+
+  void PropertyList(QL_Registrar& r);
+  void Dims();
+  void IndexSets(QL_Assigner& s);
+  void Assignments(QL_Assigner& s);
+};

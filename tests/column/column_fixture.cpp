@@ -1,0 +1,127 @@
+#include "column_fixture.h"
+
+#include <set>
+#include <sstream>
+
+#include "frame/exports.h"
+#include "host/system.h"
+#include "host/tape.h"
+#include "platform/framework/ql_record.h"
+
+void QL_TESTSTAGE::PropertyList(QL_Registrar& r) {
+#define QL_TESTSTAGE_REGISTER(NAME, CLASS) r(NAME, #NAME);
+  QL_INTERNALS_DATA_TABLE(QL_TESTSTAGE_REGISTER)
+#undef QL_TESTSTAGE_REGISTER
+  r(PANELS, "PANELS");
+  r(DOWNCOMERS, "DOWNCOMERS");
+  r.IndexSet(QL_INTERNALS_SET1, "INTERNALS", 1);
+  r(INTERNALS, "INTERNALS");
+}
+
+void QL_TESTSTAGE::Dims() {
+  for (auto* a : {&PANELHW}) a->SetDim(PANELS);
+  for (auto* a : {&NUMCAPS, &NUMROWS, &VLVSPANEL}) a->SetDim(PANELS);
+  for (auto* a : {&TDCCLR, &TDCSH, &TDCWB, &TDCWT}) a->SetDim(DOWNCOMERS);
+  INTERNALS.SetDim(QL_INTERNALS_SET1);
+}
+
+void QL_TESTSTAGE::IndexSets(QL_Assigner& s) {
+  s.IndexSet(1, PANELS, QL_IntSetValue(1, 4));
+  s.IndexSet(2, DOWNCOMERS, QL_IntSetValue(1, 3));
+  s.Optional(3, QL_INTERNALS_SET1, true);
+}
+
+void QL_TESTSTAGE::Assignments(QL_Assigner& s) {
+  s.Set(4, INTTYPE, "Tray");
+  s.Set(5, INITMODE, "Normal");
+  s.Set(6, FLOOD_CALC, "No");
+  s.Set(7, PRESSUREHOLDUPS, "Calculated");
+  s.Set(8, VALIDPHASES, "Vapor-Liquid");
+  s.Set(9, PACKINGHOLDUPFORM, "Cubic root");
+  s.Set(10, TRAY_FLOOD_CALC_METH, "Fair");
+  s.Set(11, PACK_FLOOD_CALC_METH, "Eckert");
+}
+
+QL_ModelType& ColumnTest::Build(const std::string& type, const std::vector<std::string>& settings,
+                                const std::vector<std::string>& components) {
+  static const TableTypeSource table = [] {
+    TableTypeSource t;
+    t.Add("TRAY_FLOOD", [] { return QL_MakeInstance<QL_TRAY_FLOOD>(); });
+    t.Add("PACK_FLOOD", [] { return QL_MakeInstance<QL_PACK_FLOOD>(); });
+    t.Add("INTERNALSZW", [] { return QL_MakeInstance<QL_INTERNALSZW>(); });
+    t.Add("TESTSTAGE", [] { return QL_MakeInstance<QL_TESTSTAGE>(); });
+    return t;
+  }();
+  session_ = std::make_unique<HostSession>(table, type);
+  if (!components.empty()) session_->SetComponents(components);
+  for (const auto& a : settings) session_->Set(a);
+  session_->Build();
+  session_->BuildEquations();
+  return session_->root();
+}
+
+double ColumnTest::Solve(double divergence) {
+  Tape tape = session_->CompileEquations();
+  EquationSystem sys(tape, SystemMode::Start);
+  std::vector<double> x(static_cast<size_t>(sys.Cols()));
+  sys.ReadUnknowns(x.data(), nullptr);
+  NewtonOptions options;
+  options.divergence = divergence;
+  NewtonResult r = SolveNewton(sys, 0.0, x, nullptr, options);
+  sys.WriteUnknowns(x.data(), nullptr);
+  return r.residual;
+}
+
+namespace {
+// "eq <index> <name> g<group>: <tree>" split into its parts.
+struct TreeLine {
+  int index = 0;
+  std::string name;
+  int group = 0;
+  std::string tree;
+};
+std::vector<TreeLine> Lines(const QL_ModelType& m) {
+  std::vector<TreeLine> out;
+  for (const std::string& line : QL_RenderTrees(m)) {
+    if (line.rfind("eq ", 0) != 0 && line.rfind("proc ", 0) != 0) continue;
+    std::istringstream in(line);
+    std::string eq, index, name, group;
+    in >> eq >> index >> name >> group;
+    TreeLine t;
+    t.index = std::stoi(index);
+    t.name = name;
+    t.group = std::stoi(group.substr(1));
+    const size_t colon = line.find(": ");
+    t.tree = colon == std::string::npos ? "" : line.substr(colon + 2);
+    out.push_back(t);
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<std::string> ColumnTest::Declared(const QL_ModelType& m) {
+  std::vector<std::string> out;
+  for (const TreeLine& t : Lines(m)) out.push_back(t.name + " g" + std::to_string(t.group));
+  return out;
+}
+
+int ColumnTest::EquationCount(const QL_ModelType& m) {
+  std::set<int> indices;
+  for (const TreeLine& t : Lines(m)) indices.insert(t.index);
+  return static_cast<int>(indices.size());
+}
+
+std::string ColumnTest::Tree(const QL_ModelType& m, const std::string& name) {
+  for (const TreeLine& t : Lines(m))
+    if (t.name == name) return t.tree;
+  return "";
+}
+
+std::vector<std::string> Fixed(const std::vector<std::pair<std::string, std::string>>& values) {
+  std::vector<std::string> out;
+  for (const auto& [path, value] : values) {
+    out.push_back(path + ".SPEC=fixed");
+    out.push_back(path + "=" + value);
+  }
+  return out;
+}

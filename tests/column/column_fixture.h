@@ -1,0 +1,70 @@
+// What the column tests share: a stage that carries the internals data by name
+// and holds one internals model, the column types as a host type table, and a
+// driver that builds, solves and lists an instance the way the host does.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "column/internalszw.h"
+#include "host/newton.h"
+#include "host/session.h"
+#include "tests/support/fixture.h"
+
+// A property of the stage: variables and parameters are built complete,
+// arrays as they are.
+template <class T>
+struct QL_StageFull : T {
+  QL_StageFull() : T(true) {}
+};
+template <class T>
+using QL_StageMember = std::conditional_t<std::is_constructible_v<T, bool>, QL_StageFull<T>, T>;
+
+// A stage for the tests: the internals data with the classes the internals
+// model reads them as, the panel and downcomer arrays over 1..4 and 1..3, and
+// INTERNALS over {1}.
+class QL_TESTSTAGE : public QL_Generated<QL_TESTSTAGE, QL_GENERICMODEL> {
+ public:
+  QL_GENERATED_CONSTRUCTOR(QL_TESTSTAGE)
+  static const char* IdentityText() { return "Model TESTSTAGE\tV12"; }
+
+#define QL_TESTSTAGE_MEMBER(NAME, CLASS) QL_StageMember<CLASS> NAME;
+  QL_INTERNALS_DATA_TABLE(QL_TESTSTAGE_MEMBER)
+#undef QL_TESTSTAGE_MEMBER
+  QL_INTEGERSET PANELS;
+  QL_INTEGERSET DOWNCOMERS;
+  QL_INTEGERSET QL_INTERNALS_SET1;
+  QL_ARRAY_I<QL_INTERNALSZW, QL_INTERNALSZW> INTERNALS;
+
+  void PropertyList(QL_Registrar& r);
+  void Dims();
+  void IndexSets(QL_Assigner& s);
+  void Assignments(QL_Assigner& s);
+  QL_INTERNALSZW& Internals() { return INTERNALS.Find(1); }
+};
+
+class ColumnTest : public FrameworkTest {
+ protected:
+  // A new instance of TRAY_FLOOD, PACK_FLOOD, INTERNALSZW or TESTSTAGE with
+  // the settings ("PATH=VALUE"), built.
+  QL_ModelType& Build(const std::string& type, const std::vector<std::string>& settings,
+                      const std::vector<std::string>& components = {});
+  // Newton from the values in place; the largest residual at the end. The
+  // divergence bound is raised where a state legitimately holds huge values.
+  double Solve(double divergence = NewtonOptions().divergence);
+  // The equations an instance declared, "name g<offset>" with the offset from
+  // its group base, in order; procedure equations included.
+  static std::vector<std::string> Declared(const QL_ModelType& m);
+  // The number of equation indices an instance took (the branches of a
+  // run-time IF share one; a procedure takes one per output).
+  static int EquationCount(const QL_ModelType& m);
+  // The S-expression of the first equation of that name.
+  static std::string Tree(const QL_ModelType& m, const std::string& name);
+
+  std::unique_ptr<HostSession> session_;
+};
+
+// "X.SPEC=fixed" and "X=value" for each pair.
+std::vector<std::string> Fixed(const std::vector<std::pair<std::string, std::string>>& values);

@@ -1,0 +1,295 @@
+// The internals model inside a stage: registration, the flooding submodel and
+// its options, the equations of each internals type and option, their trees,
+// and solved tray and packing hydraulics against hand calculations.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "column_fixture.h"
+#include "platform/framework/ql_record.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+class InternalsTest : public ColumnTest {
+ protected:
+  QL_INTERNALSZW& Stage(std::vector<std::string> settings) {
+    auto& stage = static_cast<QL_TESTSTAGE&>(Build("TESTSTAGE", settings));
+    return stage.Internals();
+  }
+};
+
+TEST_F(InternalsTest, RegistersItsPropertiesWithTheIndexSetsBeforeTheirArrays) {
+  QL_INTERNALSZW m;
+  auto r = QL_RenderRegistrations(m);
+  ASSERT_EQ(r.size(), 1u + 170u);
+  EXPECT_EQ(r[1], "G global 0 \"Acceleration due to gravity (m/s2)\"");
+  EXPECT_EQ(r[5], "UEC7 global 0 none");
+  EXPECT_EQ(r[6], "AERAFAC external 0 none");
+  EXPECT_EQ(r[79], "VOIDFRACACT external 0 none");
+  EXPECT_EQ(r[80], "PI own 0 none");
+  EXPECT_EQ(r[83], "V own 0 \"Stage volume\"");
+  EXPECT_EQ(r[166], "HT_BACKUP own 0 \"Downcomer backup height\"");
+  EXPECT_EQ(r[167], "QL_TRAY_FLOOD_SET1 own 0 none");
+  EXPECT_EQ(r[168], "TRAY_FLOOD own 0 none");
+  EXPECT_EQ(r[169], "QL_PACK_FLOOD_SET1 own 0 none");
+  EXPECT_EQ(r[170], "PACK_FLOOD own 0 none");
+  EXPECT_STREQ(m.VENDORALGORITHM.v(), "V11");
+}
+
+TEST_F(InternalsTest, TheFloodingSubmodelExistsOnlyForNormalSimpleInternalsWithFloodingOn) {
+  struct Case {
+    std::vector<std::string> settings;
+    int tray, pack;
+  } cases[] = {
+      {{"INTTYPE=Tray", "FLOOD_CALC=Yes"}, 1, 0},
+      {{"INTTYPE=tray", "FLOOD_CALC=yes", "INITMODE=NORMAL"}, 1, 0},
+      {{"INTTYPE=Tray", "FLOOD_CALC=Yes", "INITMODE=TotalReflux"}, 0, 0},
+      {{"INTTYPE=Packing", "FLOOD_CALC=Yes"}, 0, 1},
+      {{"INTTYPE=Packing", "FLOOD_CALC=No"}, 0, 0},
+      {{"INTTYPE=Vendor Tray", "FLOOD_CALC=Yes"}, 0, 0},
+      {{"INTTYPE=Vendor Packing", "FLOOD_CALC=Yes"}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    QL_INTERNALSZW& m = Stage(c.settings);
+    SCOPED_TRACE(c.settings[0] + " " + c.settings[1]);
+    EXPECT_EQ(SizeOfSet(&m.QL_TRAY_FLOOD_SET1.v()), c.tray);
+    EXPECT_EQ(SizeOfSet(&m.QL_PACK_FLOOD_SET1.v()), c.pack);
+    EXPECT_EQ(m.TRAY_FLOOD.TryFind(1) != nullptr, c.tray == 1);
+    EXPECT_EQ(m.PACK_FLOOD.TryFind(1) != nullptr, c.pack == 1);
+  }
+}
+
+TEST_F(InternalsTest, TheStagesFloodingMethodsReachTheSubmodel) {
+  QL_INTERNALSZW& tray = Stage({"FLOOD_CALC=Yes", "TRAY_FLOOD_CALC_METH=Kister-Haas"});
+  EXPECT_STREQ(tray.TRAY_FLOOD.Find(1).FLOOD_CALC_METH.v(), "Kister-Haas");
+  QL_INTERNALSZW& pack = Stage({"INTTYPE=Packing", "FLOOD_CALC=Yes", "PACK_FLOOD_CALC_METH=Kister-Gill"});
+  EXPECT_STREQ(pack.PACK_FLOOD.Find(1).FLOOD_CALC_METH.v(), "Kister-Gill");
+  EXPECT_STREQ(pack.PACK_FLOOD.Find(1).PRESSFLOW.v(), "Leva");
+}
+
+TEST_F(InternalsTest, LevaCoefficientsTheStageGaveStand) {
+  QL_INTERNALSZW& m = Stage({"C2_LEVA=0.9"});
+  EXPECT_DOUBLE_EQ((*m.C2_LEVA).v(), 0.9);
+  EXPECT_DOUBLE_EQ((*m.C3_LEVA).v(), 0.3);
+  EXPECT_EQ((*m.C3_LEVA).SPEC().v(), QL_SpecFixed);
+}
+
+TEST_F(InternalsTest, VendorStartValuesComeFromTheCurrentFlowsWhenTheyAreFinite) {
+  QL_INTERNALSZW& m = Stage({"INTTYPE=Vendor Packing", "INTERNALS[1].FL_OUT=36", "INTERNALS[1].MWL=100",
+                             "INTERNALS[1].RHOML=1000", "INTERNALS[1].AACTIVE=1", "INTERNALS[1].P_DIFF=0.002"});
+  EXPECT_NEAR(m.UL.v(), 0.001, 1e-15);
+  EXPECT_DOUBLE_EQ(m.P_DIFF_SIMPLE.v(), 0.002);
+  EXPECT_DOUBLE_EQ(m.P_DIFF_RIG.v(), 0.002);
+  // A zero area makes the quotients infinite: the starts keep the values
+  // they had before.
+  QL_INTERNALSZW& zero = Stage({"INTTYPE=Vendor Packing", "INTERNALS[1].AACTIVE=0"});
+  EXPECT_TRUE(std::isfinite(zero.UL.v()));
+  EXPECT_TRUE(std::isfinite(zero.UG.v()));
+
+  QL_INTERNALSZW& tray = Stage({"INTTYPE=Vendor Tray", "PANELHW[1]=0.05"});
+  EXPECT_EQ(tray.FMV_IN_REF.SPEC().v(), QL_SpecFree);
+  EXPECT_NEAR(tray.LEVEL.v(), 0.0505, 1e-15);
+  EXPECT_NEAR(tray.LEVELT.v(), 0.0505, 1e-15);
+  QL_INTERNALSZW& v10 = Stage({"INTTYPE=Vendor Tray", "INTERNALS[1].VENDORALGORITHM=V10", "PANELHW[1]=0.05"});
+  EXPECT_EQ(v10.FMV_IN_REF.SPEC().v(), QL_SpecFixed);
+  EXPECT_NEAR(v10.LEVEL.v(), 0.0505, 1e-15);
+}
+
+TEST_F(InternalsTest, AnAssignmentOfANonFiniteRealIsRefused) {
+  QL_REALVARIABLE x(true);
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()}) {
+    QL_Value v(bad, 0u, 1000u, 7);
+    EXPECT_EQ(x.Assign(&v), QL_AssignRejected);
+  }
+  QL_Value ok(2.5, 0u, 1000u, 8);
+  EXPECT_EQ(x.Assign(&ok), QL_AssignDone);
+  EXPECT_DOUBLE_EQ(x.v(), 2.5);
+}
+
+// The equations of each configuration --------------------------------------------------
+
+TEST_F(InternalsTest, EachInternalsTypeAndOptionBuildsItsEquations) {
+  struct Case {
+    std::vector<std::string> settings;
+    int count;  // equation indices the model takes, procedure equations included
+  } cases[] = {
+      {{"FLOOD_CALC=Yes", "VALIDPHASES=Vapor-Liquid-Liquid"}, 30},
+      {{"FLOOD_CALC=Yes"}, 29},
+      {{"FLOOD_CALC=No"}, 13},
+      {{"INITMODE=TotalReflux", "PRESSUREHOLDUPS=Fixed"}, 9},
+      {{"INTTYPE=Packing", "FLOOD_CALC=Yes"}, 24},
+      {{"INTTYPE=Packing", "FLOOD_CALC=No", "PRESSUREHOLDUPS=Fixed"}, 9},
+      {{"INTTYPE=Packing", "INITMODE=TotalReflux", "PRESSUREHOLDUPS=Fixed"}, 8},
+      {{"INTTYPE=Packing", "PACKINGHOLDUPFORM=Cubic"}, 11},
+      {{"INTTYPE=vendor packing"}, 18},
+      {{"INTTYPE=Vendor Packing", "PRESSUREHOLDUPS=Fixed"}, 14},
+      {{"INTTYPE=Vendor Tray", "PRESSUREHOLDUPS=Fixed"}, 13},
+      {{"INTTYPE=Vendor Tray", "INTERNALS[1].VENDORALGORITHM=v10"}, 30},
+      {{"INTTYPE=Vendor Tray"}, 31},
+  };
+  for (const auto& c : cases) {
+    QL_INTERNALSZW& m = Stage(c.settings);
+    SCOPED_TRACE(::testing::PrintToString(c.settings));
+    EXPECT_EQ(EquationCount(m), c.count);
+    EXPECT_EQ(m.Book().ownEqnCount, c.count);
+    EXPECT_EQ(QL_CheckAgreement(m), "");
+  }
+}
+
+TEST_F(InternalsTest, TrayWithFloodingDeclaresTiesHydraulicsAndDowncomerInOrder) {
+  QL_INTERNALSZW& m = Stage({"FLOOD_CALC=Yes", "VALIDPHASES=Vapor-Liquid-FreeWater"});
+  std::vector<std::string> expected;
+  for (int k = 1; k <= 14; ++k) expected.push_back("QL_Eqn" + std::to_string(k) + " g" + std::to_string(551 + k));
+  for (const char* e : {"TrayVol g580", "QL_Eqn33 g581", "TrayActiveArea g584", "TrayLiqVolume g584",
+                        "TrayDPArea g585", "TornLevel[1] g585", "TrayPressureDrop g585", "QL_Eqn44 g585",
+                        "TrayWeirLength g586", "TrayVolFlow g586", "TrayLiq2Volume g586", "TrayLiqMoleFlow g586",
+                        "DCEArea g586", "HtDowncomer g586", "HtBackup g586", "HtBackupFrac g586"})
+    expected.push_back(e);
+  EXPECT_EQ(Declared(m), expected);
+  EXPECT_EQ(Tree(m, "QL_Eqn10"), "(- TRAY_FLOOD[1].HOLE_DIA ::HLDIA)");
+  EXPECT_EQ(Tree(m, "QL_Eqn13"), "(- TRAY_FLOOD[1].SYS_FOAM_FAC ::FOAMFAC)");
+}
+
+TEST_F(InternalsTest, AnInternalsTypeOutsideTheFourFailsTheBuildNamingIt) {
+  std::string message;
+  try {
+    Stage({"INTTYPE=Sieve"});
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  EXPECT_THAT(message, HasSubstr("INTTYPE \"Sieve\""));
+}
+
+TEST_F(InternalsTest, TreesFollowTheFormulas) {
+  QL_INTERNALSZW& tray = Stage({});
+  EXPECT_EQ(Tree(tray, "TrayPressureDrop"),
+            "(- (* (* 7.71604938271605e-08 (/ (/ (* MWVIN FV_IN) ::CD) AO)) (max (/ (/ (/ FV_IN ::CD) AO) RHOVIN) 100)) "
+            "(* 200000.0 (max 0 (- (- PV_IN P) (* (* (* RHOML ::G) LEVELT) ::N_M2_TO_BAR)))))");
+  EXPECT_EQ(Tree(tray, "TrayVolFlow"),
+            "(- QL_OUT (* (* ::UEC7 L_WEIR) (^ (max (* (- LEVEL ::HW) ::M_TO_MM) 0) 1.5)))");
+  QL_INTERNALSZW& cubed = Stage({"INTTYPE=Packing", "PACKINGHOLDUPFORM=Cubed"});
+  EXPECT_EQ(Tree(cubed, "LiqHoldUp1"),
+            "(- (* HOSCAL (^ (- HO (* (* 1.8 (^ (/ 1 (* 9.80665 DP)) 0.5)) UL)) 3)) "
+            "(* (* 2.2 HOSCAL) (/ (* (* 0.0005 VISCL) (+ (abs UL) UL)) (* (* 9.80665 RHOML) (sqr DP)))))");
+  QL_INTERNALSZW& vp = Stage({"INTTYPE=Vendor Packing"});
+  EXPECT_EQ(Tree(vp, "KVSRPDiff"), "(+ P_DIFF (- P PV_IN))");
+  EXPECT_EQ(Tree(vp, "QL_Eqn76"),
+            "(neg (* 1000.0 (- P_DIFF (+ (* AV P_DIFF_RIG) (* (- 1 AV) P_DIFF_SIMPLE)))))");
+  QL_INTERNALSZW& vt = Stage({"INTTYPE=Vendor Tray", "INTERNALS[1].VENDORALGORITHM=V10"});
+  EXPECT_EQ(Tree(vt, "QL_Eqn87"),
+            "(- (* K_DP (+ 1e-05 K_DP)) (/ (/ (* (* 3.8580246913580245e-13 FMV_IN_REF) FMV_IN_REF) RHOMVIN) "
+            "(max 0.0001 (- P_DIFF_REF (* (* (* RHOML ::G) LEVEL_REF) ::N_M2_TO_BAR)))))");
+}
+
+// Solved hydraulics ----------------------------------------------------------------------
+
+// A 1 m sieve tray: 90 % active, 12.5 % holes, 2500 m3/h of vapour at 1.2 kg/m3.
+std::vector<std::string> SieveTray(std::vector<std::string> more = {}) {
+  std::vector<std::string> s = Fixed({{"D", "1"},
+                                      {"HT", "0.6"},
+                                      {"HW", "0.05"},
+                                      {"INTERNALS[1].LEVEL", "0.06"},
+                                      {"INTERNALS[1].RHOML", "800"},
+                                      {"INTERNALS[1].MWL", "80"},
+                                      {"INTERNALS[1].MWVIN", "30"},
+                                      {"INTERNALS[1].RHOVIN", "0.04"},
+                                      {"INTERNALS[1].FV_IN", "100"},
+                                      {"INTERNALS[1].P", "1"}});
+  // The vapour-side pressure starts above the stage's, where the dry drop is positive.
+  s.push_back("INTERNALS[1].PV_IN=1.2");
+  for (const char* p : {"PCTACTIVE=90", "PCTHOLE=12.5", "CD=0.8", "LWD=0.726"}) s.push_back(p);
+  s.insert(s.end(), more.begin(), more.end());
+  return s;
+}
+
+TEST_F(InternalsTest, SieveTrayPressureDifferenceIsTheOrificeDropPlusTheClearLiquidHead) {
+  QL_INTERNALSZW& m = Stage(SieveTray());
+  ASSERT_LE(Solve(), 1e-9);
+  EXPECT_NEAR(m.AACTIVE.v(), 0.9 * 3.141593 / 4, 1e-12);
+  EXPECT_NEAR(m.AO.v(), 0.088357, 1e-6);
+  // Dry drop rho u^2 / 2 with u = Q / (CD AO); head rho_L g LEVEL; in bar.
+  const double u = 2500.0 / 3600.0 / (0.8 * m.AO.v());
+  const double dry = 1.2 * u * u / 2 * 1e-5, head = 800 * 9.80665 * 0.06 * 1e-5;
+  EXPECT_NEAR(dry * 1e3, 0.5791, 1e-4);
+  EXPECT_NEAR(head * 1e3, 4.7072, 1e-4);
+  EXPECT_NEAR(m.P_DIFF.v(), dry + head, 1e-10);
+  EXPECT_NEAR(m.P_DIFF.v() * 1e3, 5.2863, 1e-4);
+  EXPECT_NEAR(m.LEVELT.v(), 0.06, 1e-12);
+  // A 10 mm crest over a 0.726 m weir.
+  EXPECT_NEAR(m.QL_OUT.v(), 4.8304, 1e-4);
+  EXPECT_NEAR(m.FL_OUT.v(), 48.304, 1e-3);
+  EXPECT_NEAR(m.FLOODFAC.v(), 0.0, 1e-15);
+}
+
+TEST_F(InternalsTest, SieveTrayWithFloodingTakesTheFairFactorAndTheDowncomerBackup) {
+  std::vector<std::string> more = Fixed({{"HLDIA", "0.005"}, {"INTERNALS[1].SURFL", "0.02"}});
+  for (const char* p : {"FLOOD_CALC=Yes", "D=2", "DCEAREAPCT=10", "FOAMFAC=1"}) more.push_back(p);
+  QL_INTERNALSZW& m = Stage(SieveTray(more));
+  ASSERT_LE(Solve(), 1e-9);
+  EXPECT_NEAR(m.DCE_AREA.v(), 0.3141593, 1e-9);
+  // Fair's correlation by hand at the solved loads.
+  const double fml = m.FL_OUT.v() * 80, fmv = 3000, rl = 800, rv = 1.2;
+  const double flow = fml / fmv * std::sqrt(rv / rl);
+  const double aux1 = 0.0192 - 0.00667 * std::log(flow);
+  const double aux3 = std::max(0.001, aux1 * std::exp((1.466 - 0.434 * flow) * 0.6));
+  const double holeCorr = std::min(1.0, 0.5 + 5 * m.AO.v() / m.AACTIVE.v());
+  const double flood = aux3 * holeCorr * std::pow(50 * 0.02, 0.2);
+  const double csb = fmv / rv / (m.AACTIVE.v() * 3600) * std::sqrt(rv / (rl - rv));
+  EXPECT_NEAR(m.FLOODFAC.v(), csb / flood, 1e-9);
+  EXPECT_NEAR(m.FLOODFAC.v(), m.TRAY_FLOOD.Find(1).FLOOD_FAC.v(), 1e-12);
+  // The backup: the pressure difference as liquid head, the level and the
+  // downcomer loss UEC6 (Q/A)^2.
+  const double hd = 1.2747e-08 * std::pow(m.QL_OUT.v() / m.DCE_AREA.v(), 2);
+  const double backup = m.P_DIFF.v() / (800 * 9.80665 * 1e-5) + 0.06 + hd;
+  EXPECT_NEAR(m.HT_BACKUP.v(), backup, 1e-12);
+  EXPECT_NEAR(m.DCBACKUPFRAC.v(), std::min(1.0, backup / 0.6), 1e-12);
+}
+
+// A packed section of 1 m, HETP 1 m: the Leva gradient and the holdup forms.
+std::vector<std::string> Packed(std::vector<std::string> more, std::vector<std::string> starts = {}) {
+  std::vector<std::string> s = Fixed({{"D", "1"},
+                                      {"HETP", "1"},
+                                      {"SPSURF", "240"},
+                                      {"INTERNALS[1].RHOML", "1000"},
+                                      {"INTERNALS[1].MWL", "20"},
+                                      {"INTERNALS[1].VISCL", "1"},
+                                      {"INTERNALS[1].RHOVIN", "0.05"},
+                                      {"INTERNALS[1].RHOMVIN", "1.2"},
+                                      {"INTERNALS[1].UG", "1"},
+                                      {"INTERNALS[1].P", "1"}});
+  for (const char* p : {"INTTYPE=Packing", "VOIDAGE=0.6", "INTERNALS[1].PV_IN=1.01"}) s.push_back(p);
+  s.insert(s.end(), more.begin(), more.end());
+  s.insert(s.end(), starts.begin(), starts.end());
+  return s;
+}
+
+TEST_F(InternalsTest, IrrigatedPressureGradientFollowsTheLevaForm) {
+  // An empty stage: the run-time IF sets UL to zero.
+  QL_INTERNALSZW& empty = Stage(Packed(Fixed({{"INTERNALS[1].ML", "0"}, {"INTERNALS[1].HO", "0.05"}}), {"INTERNALS[1].UL=0"}));
+  ASSERT_LE(Solve(), 1e-9);
+  EXPECT_NEAR(empty.UL.v(), 0.0, 1e-15);
+  EXPECT_NEAR((empty.PV_IN.v() - empty.P.v()) * 1e3, 4.9374, 1e-4);
+  QL_INTERNALSZW& wet = Stage(Packed(Fixed({{"INTERNALS[1].ML", "1"}, {"INTERNALS[1].UL", "0.01"}})));
+  ASSERT_LE(Solve(), 1e-9);
+  EXPECT_NEAR((wet.PV_IN.v() - wet.P.v()) * 1e3, 5.0506, 1e-4);
+}
+
+TEST_F(InternalsTest, HoldupFormsGiveTheirOwnHoldups) {
+  const std::pair<const char*, double> forms[] = {{"PACKINGHOLDUPFORM=Cubic root", 0.066759},
+                                                  {"PACKINGHOLDUPFORM=Cubed", 0.051125}};
+  for (const auto& [form, ho] : forms) {
+    std::vector<std::string> s = Packed(Fixed({{"INTERNALS[1].ML", "1"}, {"INTERNALS[1].UL", "0.005"}}));
+    s.push_back(form);
+    QL_INTERNALSZW& m = Stage(s);
+    ASSERT_LE(Solve(), 1e-9) << form;
+    EXPECT_NEAR(m.DP.v(), 0.01, 1e-14);
+    EXPECT_NEAR(m.HO.v(), ho, 1e-6) << form;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Checks that hold for every exported type, run over the one list of types:
+// the library exports it and creates it through its factory; every option's
+// default lies in its valid set; `describe` answers; and, built alone with the
+// settings of its row below, its two equation passes agree and the tape's
+// Jacobian at the starting point matches finite differences.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "frame/exports.h"
+#include "host/commands.h"
+#include "host/library.h"
+#include "tests/host/host_fixture.h"
+#include "top/type_list.h"
+
+namespace {
+
+// What a type needs to be built alone: its components and settings, or the
+// reason it cannot be (a type that binds to an enclosing model).
+struct TypeCase {
+  std::vector<std::string> components = {"BENZENE", "TOLUENE"};
+  std::vector<std::string> settings;
+  std::string alone;  // empty when the type builds alone; else why it does not
+};
+
+// A type that reads its enclosing model's properties and is built alone
+// nowhere; its own tests build it inside a parent.
+TypeCase Enclosed(const char* why) {
+  TypeCase c;
+  c.alone = why;
+  return c;
+}
+
+// One row per type that needs more than the defaults.
+const std::map<std::string, TypeCase>& Cases() {
+  static const std::map<std::string, TypeCase> cases = {
+      {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
+      {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
+      {"SIEDERTATEHTC", Enclosed("reads the enclosing unit's liquid holdup ML; its tests build it in a parent")},
+  };
+  return cases;
+}
+
+TypeCase CaseOf(const std::string& type) {
+  auto it = Cases().find(type);
+  return it == Cases().end() ? TypeCase() : it->second;
+}
+
+#define DORNAVEL_TYPE_NAME(NAME) #NAME,
+const std::vector<std::string> kTypes = {DORNAVEL_TYPES(DORNAVEL_TYPE_NAME)};
+#undef DORNAVEL_TYPE_NAME
+
+const TableTypeSource& LibraryTypes() {
+  static const TableTypeSource table = [] {
+    TableTypeSource t;
+#define DORNAVEL_ADD_TYPE(NAME) t.Add(#NAME, [] { return QL_MakeInstance<QL_##NAME>(); });
+    DORNAVEL_TYPES(DORNAVEL_ADD_TYPE)
+#undef DORNAVEL_ADD_TYPE
+    return t;
+  }();
+  return table;
+}
+
+bool BindsToEnclosingModel(QL_ModelType& m) {
+  for (const auto& e : m.Properties())
+    if (e.kind == QL_PropertyKind::External) return true;
+  return false;
+}
+
+// Every string parameter of a container, and of its arrays' elements, holds
+// a value of its valid set (when it has one).
+void ExpectOptionsValid(QL_Containable& c) {
+  std::vector<QL_STRINGPARAMETER*> params;
+  for (const auto& e : c.Properties()) {
+    if (e.kind != QL_PropertyKind::Own) continue;
+    if (auto* p = dynamic_cast<QL_STRINGPARAMETER*>(e.member)) params.push_back(p);
+    if (auto* a = dynamic_cast<QL_Matrix*>(e.member))
+      for (size_t k = 0; k < a->Count(); ++k)
+        if (auto* p = dynamic_cast<QL_STRINGPARAMETER*>(a->ElementAt(k))) params.push_back(p);
+  }
+  for (auto* p : params) {
+    if (!p->VALID().Value().Strings().empty()) {
+      EXPECT_TRUE(p->IsValidText(p->String())) << p->Path() << " = \"" << p->String() << "\"";
+    }
+  }
+}
+
+class EveryType : public HostTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  std::unique_ptr<HostSession> Session() {
+    auto s = std::make_unique<HostSession>(LibraryTypes(), GetParam());
+    TypeCase c = CaseOf(GetParam());
+    if (!c.components.empty()) s->SetComponents(c.components);
+    for (const auto& a : c.settings) s->Set(a);
+    return s;
+  }
+};
+
+TEST_P(EveryType, IsExportedAndCreatedByTheLibrary) {
+  DornavelLibrary lib;
+  ASSERT_TRUE(lib.ok()) << lib.error();
+  EXPECT_THAT(lib.Types(), ::testing::Contains(GetParam()));
+  QL_ModelType* m = lib.Create(GetParam());
+  ASSERT_NE(m, nullptr);
+  m->Release();
+}
+
+TEST_P(EveryType, EveryOptionDefaultLiesInItsValidSet) {
+  auto s = Session();
+  // A type that binds to an enclosing model cannot be built alone: its own
+  // defaults are read as created.
+  if (BindsToEnclosingModel(s->root())) return ExpectOptionsValid(s->root());
+  s->Build();
+  for (QL_ModelType* m : HostInstances(s->root())) ExpectOptionsValid(*m);
+}
+
+TEST_P(EveryType, DescribeAnswers) {
+  std::ostringstream out, err;
+  int status = RunCommand(LibraryTypes(), {"describe", GetParam()}, out, err);
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_THAT(out.str(), ::testing::StartsWith(GetParam() + ": ")) << err.str();
+}
+
+TEST_P(EveryType, BuildsAloneWithAgreeingPassesAndExactJacobian) {
+  auto s = Session();
+  TypeCase c = CaseOf(GetParam());
+  if (BindsToEnclosingModel(s->root())) {
+    ASSERT_FALSE(c.alone.empty()) << GetParam()
+                                  << " binds to an enclosing model: its row must say why it is not built alone";
+    GTEST_SKIP() << c.alone;
+  }
+  s->Build();
+  // Fails when SetUpEquations and JacPattern disagree.
+  Tape tape = s->CompileEquations();
+  EquationSystem sys(tape, SystemMode::Start);
+  sys.RefreshInputs();
+  std::vector<double> x(static_cast<size_t>(sys.Cols()));
+  sys.ReadUnknowns(x.data(), nullptr);
+  ExpectJacobianMatchesDifferences(sys, 0.0, x, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, EveryType, ::testing::ValuesIn(kTypes),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryType);
+
+}  // namespace
