@@ -5,8 +5,17 @@
 #pragma once
 
 // properties/
+#include "properties/dipprconductivity.h"
+#include "properties/dipprheatcapacity.h"
+#include "properties/dipprmassdensity.h"
+#include "properties/dipprviscosity.h"
 #include "properties/props_flash2.h"
 #include "properties/props_flash2_ext.h"
+#include "properties/siedertatehtc.h"
+#include "properties/steamlatentheat.h"
+#include "properties/steamptot.h"
+#include "properties/steamttop.h"
+#include "properties/thermalfluidpropstruct.h"
 
 // reactions/
 #include "reactions/adsparam.h"
@@ -50,6 +59,15 @@
   /* properties/ */ \
   X(PROPS_FLASH2) \
   X(PROPS_FLASH2_EXT) \
+  X(STEAMTTOP) \
+  X(STEAMPTOT) \
+  X(STEAMLATENTHEAT) \
+  X(THERMALFLUIDPROPSTRUCT) \
+  X(DIPPRVISCOSITY) \
+  X(DIPPRMASSDENSITY) \
+  X(DIPPRHEATCAPACITY) \
+  X(DIPPRCONDUCTIVITY) \
+  X(SIEDERTATEHTC) \
   /* reactions/ */ \
   X(ADSPARAM) \
   X(CSTOICHPARAM) \

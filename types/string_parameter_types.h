@@ -111,7 +111,10 @@
   X(QL_TRIGGERLOCPARAM,            Text<"Condenser">,                 Literal<R"(2nd condenser"Coils"Condenser"Distillate receiver"External exchanger"Jacket"Pot"Reflux drum"Side draw receiver"Stage")">) \
   X(QL_TRIGGERPARAM,               Text<"Temperature">,               Literal<R"(Inlet mass fraction"Inlet mole fraction"Inlet temperature"Liquid mass fraction"Liquid mass holdup"Liquid molar holdup"Liquid mole fraction"Liquid volume"Overall mass fraction"Overall mole fraction"Pressure"Solid mass holdup"Solid molar holdup"Stage efficiency"Temperature"Total mass holdup"Total molar holdup")">) \
   X(QL_TRIGGERSDRECPARAM,          HostDefault,                       NoText) \
-  X(QL_UNITSPARAM,                 Text<"">,                          Literal<R"(")">)
+  X(QL_UNITSPARAM,                 Text<"">,                          Literal<R"(")">) \
+  /* Model-local types of the heating and cooling media */ \
+  X(QL_BASISTYPE_STEAMLATENTHEAT,  Text<"Pressure">,                  Literal<R"(Pressure"Temperature")">) \
+  X(QL_SIDECALCULATEDPARAM_SIEDERTATEHTC, Text<"Process">,            Literal<R"(Process"Service")">)
 // clang-format on
 
 QL_STRING_PARAMETER_TYPE_TABLE(QL_STRING_PARAMETER_TYPE)

@@ -52,6 +52,7 @@ const std::map<std::string, TypeCase>& Cases() {
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
       {"VESSELCALCS", Settings({"VL=0.5", "VL2=0.5"})},
+      {"SIEDERTATEHTC", Enclosed("reads the enclosing unit's liquid holdup ML; its tests build it in a parent")},
   };
   return cases;
 }

@@ -170,7 +170,7 @@ std::vector<std::pair<std::string, std::function<Option()>>> AllStringTypes() {
 
 TEST_F(ParameterTypesTest, EveryValidSetIsInAscendingOrderWithoutRegardToCaseAndHoldsItsDefault) {
   auto all = AllStringTypes();
-  EXPECT_EQ(all.size(), 96u);
+  EXPECT_EQ(all.size(), 98u);
   for (const auto& [name, make] : all) {
     Option o = make();
     auto elements = o.valid();

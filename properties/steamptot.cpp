@@ -1,0 +1,3 @@
+#include "steamptot.h"
+
+const char* QL_STEAMPTOT::IdentityText() { return "Model STEAMPTOT\tV12"; }

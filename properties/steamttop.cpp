@@ -1,0 +1,3 @@
+#include "steamttop.h"
+
+const char* QL_STEAMTTOP::IdentityText() { return "Model STEAMTTOP\tV12"; }
