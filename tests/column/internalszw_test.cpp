@@ -346,13 +346,17 @@ TEST_F(VendorPackingTest, ThePressureDifferenceBlendsTheRigorousAndSimpleValues)
 }
 
 TEST_F(VendorPackingTest, TheLiquidVolumeIsTheRigorousOneFromASmallLiquidFlow) {
-  const std::pair<const char*, double> cases[] = {{"0.01", 1.0 - 3.0}, {"0.02", 1.0 - 3.0}, {"0.005", 1.0 - 2.0}};
-  for (const auto& [fml, residual] : cases) {
+  struct Case {
+    const char* fml;
+    const char* branch;
+    double residual;
+  } cases[] = {{"0.01", "QL_Eqn75", 1.0 - 3.0}, {"0.02", "QL_Eqn75", 1.0 - 3.0}, {"0.005", "QL_Eqn74", 1.0 - 2.0}};
+  for (const auto& c : cases) {
     // FML_OUT is the flow the condition reads; VL 1, VL_SIMPLE 2, VL_RIG 3.
-    At({std::string("INTERNALS[1].FML_OUT=") + fml, "INTERNALS[1].VL=1", "INTERNALS[1].VL_SIMPLE=2",
+    At({std::string("INTERNALS[1].FML_OUT=") + c.fml, "INTERNALS[1].VL=1", "INTERNALS[1].VL_SIMPLE=2",
         "INTERNALS[1].VL_RIG=3"});
-    // The IF's one row, labelled by its first branch, holds the branch the condition picks.
-    EXPECT_NEAR(ResidualOf("QL_Eqn74"), residual, 1e-12) << fml;
+    // The IF's one row is labelled by the branch the condition picks and holds its residual.
+    EXPECT_NEAR(ResidualOf(c.branch), c.residual, 1e-12) << c.fml;
   }
 }
 

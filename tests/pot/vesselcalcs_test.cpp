@@ -343,7 +343,7 @@ TEST_F(VesselTest, TheSecondLiquidsLevelChainIsTheFirstsTwin) {
 
 TEST_F(VesselTest, AHeadTypeOutsideItsValuesFailsTheBuildNamingIt) {
   Build({"ORIENTATION=Horizontal"});
-  m().HEAD.AssignUser(RQValue("Oval"));
+  m().HEAD.SetDefault(RQValue("Oval"));  // past the check that assignments make
   std::string message;
   try {
     RunEquations(m());

@@ -62,14 +62,14 @@ inline std::vector<std::string> EquationNames(const QL_ModelType& m) {
   return out;
 }
 
-// The test hooks of the loaded QLPropMod library.
+// The test hooks of the QLPropMod library: the same image the procedure
+// classes call, loaded here first when a test reaches a hook before any call
+// (and then kept, so the hook stays valid).
 template <class F>
 F Hook(const char* name) {
-  void* lib = dlopen((QL_ProcedureLibraryDirectory() + "/libqlpropmod.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  EXPECT_NE(lib, nullptr) << "QLPropMod is not loaded";
-  F f = lib ? reinterpret_cast<F>(dlsym(lib, name)) : nullptr;
-  if (lib) dlclose(lib);
-  return f;
+  void* lib = dlopen((QL_ProcedureLibraryDirectory() + "/libqlpropmod.so").c_str(), RTLD_NOW);
+  EXPECT_NE(lib, nullptr) << "QLPropMod cannot be loaded: " << dlerror();
+  return lib ? reinterpret_cast<F>(dlsym(lib, name)) : nullptr;
 }
 // The number of fitted data sets QLPropMod holds.
 inline int64_t DataSets() { return Hook<int64_t (*)()>("qlpropmod_data_set_count")(); }

@@ -65,17 +65,17 @@ TEST_F(DipprTest, DefaultCoefficients) {
   EXPECT_NEAR(mu.MU.Real(), 1000 * std::exp(1.0), 1e-9);
   // The argument is capped at 10 before the exponential (MU = 1000 e^10 lies
   // beyond its upper bound, so this is checked on the residuals).
-  auto capped = Residuals("DIPPRVISCOSITY", {"T.SPEC=fixed", "TK=298.15", "A=12", "MUSI=22026.465794806718",
-                                             "MU=22026465.794806718"});
+  auto capped = Residuals("DIPPRVISCOSITY", {"T.SPEC=fixed", "A=12"},
+                          {"TK=298.15", "MUSI=22026.465794806718", "MU=22026465.794806718"});
   ASSERT_EQ(capped.size(), 3u);
   for (double v : capped) EXPECT_NEAR(v, 0.0, 1e-8);
 
   // The density polynomial with C = 1 gives RHO = 1 + TK^2, beyond RHO's upper
   // bound, so it is checked on the residuals: TK = 298.15, RHO = 88894.4225.
-  auto r = Residuals("DIPPRMASSDENSITY", {"T.SPEC=fixed", "TK=298.15", "RHO=88894.4225", "MW=2", "RHOM=177788.845"});
+  auto r = Residuals("DIPPRMASSDENSITY", {"T.SPEC=fixed", "MW=2"}, {"TK=298.15", "RHO=88894.4225", "RHOM=177788.845"});
   ASSERT_EQ(r.size(), 3u);
   for (double v : r) EXPECT_NEAR(v, 0.0, 1e-8);
-  auto off = Residuals("DIPPRMASSDENSITY", {"T.SPEC=fixed", "TK=298.15", "RHO=88895.4225", "MW=2", "RHOM=177790.845"});
+  auto off = Residuals("DIPPRMASSDENSITY", {"T.SPEC=fixed", "MW=2"}, {"TK=298.15", "RHO=88895.4225", "RHOM=177790.845"});
   EXPECT_NEAR(off[1], 1.0, 1e-8);
 
   // The 105 form with the default B = 0 is undefined: the evaluation fails

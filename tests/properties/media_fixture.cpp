@@ -33,7 +33,8 @@ QL_ModelType& MediaTest::Build(const std::string& type, const std::vector<std::s
   return session_->root();
 }
 
-std::vector<double> MediaTest::Residuals(const std::string& type, const std::vector<std::string>& settings) {
+std::vector<double> MediaTest::Residuals(const std::string& type, const std::vector<std::string>& settings,
+                                         const std::vector<std::string>& at) {
   Build(type, settings);
   tape_ = std::make_unique<Tape>(session_->CompileEquations());
   system_ = std::make_unique<EquationSystem>(*tape_, SystemMode::Start);
@@ -41,6 +42,12 @@ std::vector<double> MediaTest::Residuals(const std::string& type, const std::vec
   std::vector<double> f(static_cast<size_t>(system_->Rows()));
   system_->RefreshInputs();
   system_->ReadUnknowns(x.data(), nullptr);
+  for (const auto& a : at) {
+    auto eq = a.find('=');
+    int col = ColumnOf(*system_, a.substr(0, eq));
+    EXPECT_GE(col, 0) << a;
+    if (col >= 0) x[static_cast<size_t>(col)] = std::stod(a.substr(eq + 1));
+  }
   std::string why;
   EXPECT_TRUE(system_->Residuals(0.0, x.data(), nullptr, f.data(), &why)) << why;
   return f;

@@ -43,7 +43,11 @@ class MediaTest : public FrameworkTest {
   // Build, then the start system solved by Newton and the result written back.
   QL_ModelType& Solve(const std::string& type, const std::vector<std::string>& settings = {});
   // Build, then the residuals of every equation at the instance's current values.
-  std::vector<double> Residuals(const std::string& type, const std::vector<std::string>& settings);
+  // The residuals at the type's start values, with the unknowns named in at
+  // ("NAME=VALUE") placed where they are, even beyond their bounds, which a
+  // user's setting may not be.
+  std::vector<double> Residuals(const std::string& type, const std::vector<std::string>& settings,
+                                const std::vector<std::string>& at = {});
   EquationSystem& System() { return *system_; }
 
   template <class T>

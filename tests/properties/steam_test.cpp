@@ -187,7 +187,7 @@ TEST_F(SteamTest, LatentHeatFromEitherPolynomial) {
       {{"P.SPEC=fixed"}, 2.2143613},                           // pressure basis at 1.01325 bar
       {{"BASIS=Temperature", "T.SPEC=fixed"}, 2.2552912},      // 100 C; steam tables 2.2565
       {{"BASIS=temperature", "T.SPEC=fixed", "T=0"}, 2.3686183},  // the constant term
-      {{"P.SPEC=fixed", "P=0"}, 2.2387732},
+      {{"P.SPEC=fixed", "P=1e-30"}, 2.2387732},  // the constant term, at the lowest pressure allowed
   };
   for (const auto& c : cases) {
     auto& m = SolveAs<QL_STEAMLATENTHEAT>("STEAMLATENTHEAT", c.settings);
@@ -223,7 +223,7 @@ TEST_F(SteamTest, LatentHeatRefusesABasisOutsideItsValidSet) {
   // A value that reaches the build all the same fails naming BASIS and the value.
   QL_STEAMLATENTHEAT m;
   RunBuildSteps(m);
-  m.BASIS.AssignUser(RQValue("Enthalpy"));
+  m.BASIS.SetDefault(RQValue("Enthalpy"));  // past the check that assignments make
   std::string build;
   try {
     m.SetUpEquations();

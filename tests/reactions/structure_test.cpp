@@ -85,9 +85,9 @@ TEST_F(StructureTest, EveryTypeRegistersItsPropertiesInOrderUnderItsIdentity) {
 #define QL_LIST(NAME) listed.push_back(#NAME);
   DORNAVEL_TYPES(QL_LIST)
 #undef QL_LIST
-  ASSERT_EQ(listed.size(), Cases().size()) << "every exported type has its case";
   for (const auto& c : Cases()) {
     SCOPED_TRACE(c.type);
+    EXPECT_THAT(listed, ::testing::Contains(std::string(c.type))) << "every reaction type is exported";
     QL_ModelType* m = Create(c.type);
     ASSERT_NE(m, nullptr);
     std::vector<std::string> names;

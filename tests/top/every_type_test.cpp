@@ -45,12 +45,19 @@ const std::map<std::string, TypeCase>& Cases() {
   static const std::map<std::string, TypeCase> cases = {
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
+      // Loads of a real column, where the flow parameter and its logarithm are defined.
+      {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
+                               "VISCL=1", "ACTIVE_AREA=1", "HT=1", "P=1", "PHI=1", "RHOML=1000", "RHOMV_IN=1",
+                               "FMV_IN=360", "FML=2000", "FLOW_PARAM=1", "X=0", "Y=-3.9", "Y_FLOOD=0.02",
+                               "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
+      {"TRAY_FLOOD", Settings({"HT=0.6", "FL=100", "MWL=80", "RHOL=10", "FV_IN=100", "MWV_IN=40", "RHOV_IN=0.05",
+                               "ACTIVE_AREA=0.5", "HOLE_AREA=0.04", "SURFL=0.02", "SYS_FOAM_FAC=1", "FLOW_PARAM=0.5"})},
       {"VESSELCALCS", Settings({"VL=0.5", "VL2=0.5"})},
       {"SIEDERTATEHTC", Enclosed("reads the enclosing unit's liquid holdup ML; its tests build it in a parent")},
   };
