@@ -2,13 +2,13 @@
 
 #include "frame/exports.h"
 #include "host/type_source.h"
+#include "tests/support/library_types.h"
 #include "top/type_list.h"
 
 const TypeSource& ReactionTestTypes() {
   static const TableTypeSource types = [] {
-    TableTypeSource t;
+    TableTypeSource t = LibraryTypeTable();
 #define QL_ADD_TYPE(NAME) t.Add(#NAME, [] { return static_cast<QL_ModelType*>(QL_MakeInstance<QL_##NAME>()); });
-    DORNAVEL_TYPES(QL_ADD_TYPE)
     QL_ADD_TYPE(TESTSECTIONHOLDER)
     QL_ADD_TYPE(TESTRXNREADER)
 #undef QL_ADD_TYPE

@@ -13,6 +13,7 @@
 #include "host/commands.h"
 #include "host/library.h"
 #include "tests/host/host_fixture.h"
+#include "tests/support/library_types.h"
 #include "top/type_list.h"
 
 namespace {
@@ -74,13 +75,7 @@ const std::vector<std::string> kTypes = {DORNAVEL_TYPES(DORNAVEL_TYPE_NAME)};
 #undef DORNAVEL_TYPE_NAME
 
 const TableTypeSource& LibraryTypes() {
-  static const TableTypeSource table = [] {
-    TableTypeSource t;
-#define DORNAVEL_ADD_TYPE(NAME) t.Add(#NAME, [] { return QL_MakeInstance<QL_##NAME>(); });
-    DORNAVEL_TYPES(DORNAVEL_ADD_TYPE)
-#undef DORNAVEL_ADD_TYPE
-    return t;
-  }();
+  static const TableTypeSource table = LibraryTypeTable();
   return table;
 }
 
