@@ -41,7 +41,8 @@ const char* const kDornavelUsage =
     "                        its UPPER, a text must be one of its parameter's valid values, and a\n"
     "                        set or component list must not name a member twice.\n"
     "  --fix NAME=VALUE      set a variable's value and fix it (SPEC fixed); may be repeated\n"
-    "  --until T             (simulate) the end time\n"
+    "  --until T             (simulate) the end time, at most 1e300; a span too short for the\n"
+    "                        integrator to resolve prints the start row and an equal end row\n"
     "  --interval DT         (simulate) the time between rows; a hundredth of the run by default.\n"
     "                        A run writes at most 10000000 rows (--until / --interval + 1).\n"
     "  --help                show this text\n";
