@@ -31,7 +31,7 @@ class Reader {
   [[noreturn]] void Refuse(const YAML::Node& at, const std::string& what) const {
     std::string where = path_;
     if (at.IsDefined() && !at.Mark().is_null()) where += ":" + std::to_string(at.Mark().line + 1);
-    throw HostError("properties file " + where + ": " + what, kExitUsage);
+    throw HostError("properties file " + where + ": " + what, kExitFailed);
   }
 
   // One field of a map: its key, whether it must be there, and what reads it.
@@ -263,7 +263,7 @@ class Reader {
       root = YAML::Load(text);
     } catch (const YAML::Exception& e) {
       throw HostError("properties file " + path_ + ":" + std::to_string(e.mark.line + 1) + ": is not YAML: " + e.msg,
-                      kExitUsage);
+                      kExitFailed);
     }
     if (!root.IsMap()) Refuse(root, "must be a map with the sections components: and nrtl:");
     std::vector<YAML::Node> componentRows, pairRows;
@@ -299,13 +299,13 @@ class Reader {
 
 void LoadPropertiesFile(const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) throw HostError("properties file " + path + ": no such file", kExitUsage);
+  if (!std::filesystem::exists(path, ec)) throw HostError("properties file " + path + ": no such file", kExitFailed);
   if (!std::filesystem::is_regular_file(path, ec))
-    throw HostError("properties file " + path + ": is not a regular file", kExitUsage);
+    throw HostError("properties file " + path + ": is not a regular file", kExitFailed);
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw HostError("properties file " + path + ": cannot be opened", kExitUsage);
+  if (!in) throw HostError("properties file " + path + ": cannot be opened", kExitFailed);
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) throw HostError("properties file " + path + ": cannot be read", kExitUsage);
+  if (in.bad()) throw HostError("properties file " + path + ": cannot be read", kExitFailed);
   Reader(path).Load(text.str());
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "ql_alloc.h"
+#include "platform/routines/propcore/propcore.h"
 #include "ql_session.h"
 
 namespace {
@@ -239,6 +240,8 @@ int QL_ProcedureType::CheckIFailAndOutputs(int64_t ifail, int callType, bool rep
   if (callType == DerivativeCall && m_routineDerivs)
     for (int64_t k = 0; k < m_nDerivEntries; ++k)
       if (!std::isfinite(m_routineDerivs[k])) finite = false;
+  // What the property core could not give, when that was the failure.
+  const std::string detail = propcore::TakeFailureDetail();
   if (ifail == 0 && finite) {
     lastCall_ = callType;
     message_.clear();
@@ -247,7 +250,8 @@ int QL_ProcedureType::CheckIFailAndOutputs(int64_t ifail, int callType, bool rep
   // A failed call is never the last call: the next one with the same inputs runs again.
   lastCall_ = -1;
   message_ = std::string("routine \"") + EntryPointName() + "\" of library \"" + LibraryName() + "\" " +
-             (ifail != 0 ? "failed with IFAIL " + std::to_string(ifail) : std::string("returned a value that is not finite"));
+             (ifail != 0 ? "failed with IFAIL " + std::to_string(ifail) : std::string("returned a value that is not finite")) +
+             (detail.empty() ? "" : ": " + detail);
   auto& s = QL_Session::Get();
   if (report && s.logging()) s.Log("procedure " + message_);
   if (ifail > 0) return QL_ProcRoutineFailed - static_cast<int>(ifail < 1000000 ? ifail : 1000000);

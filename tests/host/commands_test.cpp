@@ -310,7 +310,7 @@ TEST_F(CommandsTest, ComponentsListsTheCoreAndThePropertiesFile) {
   for (auto args : {std::vector<std::string>{"components", "--properties", bad},
                     {"describe", "HTANK", "--properties", bad}}) {
     o = Run(args);
-    EXPECT_EQ(o.status, kExitUsage);
+    EXPECT_EQ(o.status, kExitFailed);
     EXPECT_THAT(o.err, HasSubstr("dornavel: properties file " + bad + ":2: components row 1 (X)"));
   }
   o = Run({"components"});

@@ -10,6 +10,8 @@
 
 #include "host/properties_file.h"
 #include "host_fixture.h"
+#include "procedures/transport_procs.h"
+#include "tests/procedures/proc_call.h"
 #include "platform/routines/propcore/propcore.h"
 
 using ::testing::HasSubstr;
@@ -51,15 +53,18 @@ class PropertiesFileTest : public HostTest {
 // range and beyond it. The rows carry no transport data, whose routines fail
 // naming the component and the field; the boiling point is where Antoine's
 // form gives one atmosphere.
-TEST_F(PropertiesFileTest, AntoineOnlyRowsHaveAConstantRelativeVolatility) {
-  LoadPropertiesFile(File(R"(components:
+// Two rows with vapour pressures a factor 2.5 apart and no transport data.
+const char* const kLightHeavy = R"(components:
   - name: LIGHT
     mw: 50
     psat: {a: 7.397940008672038, b: 1400, c: 220}
     cpig: 100
     hvap: 3.0e7
   - {name: HEAVY, mw: 60, psat: {a: 7.0, b: 1400, c: 220}, cpig: 120, hvap: 3.5e7}
-)"));
+)";
+
+TEST_F(PropertiesFileTest, AntoineOnlyRowsHaveAConstantRelativeVolatility) {
+  LoadPropertiesFile(File(kLightHeavy));
   const propcore::Mixture m = Mix({"light", "heavy"});
   for (double t : {-120.0, 0.0, 80.0, 150.0, 500.0}) {
     const std::vector<double> k = K(m, t);
@@ -80,6 +85,19 @@ TEST_F(PropertiesFileTest, AntoineOnlyRowsHaveAConstantRelativeVolatility) {
 
 // The example file kept with the sources: the constant volatilities 5.5 and
 // 2.2 against its third component that it was built for.
+TEST_F(PropertiesFileTest, ARoutineThatLacksARowsDataNamesTheComponentAndTheField) {
+  LoadPropertiesFile(File(kLightHeavy));
+  SetComponents({"LIGHT", "HEAVY"});
+  QL_COMPONENTLISTNAME list;
+  proc_call::Call call;
+  proc_call::Build(call, proc_call::Make<QLProc_PVISC_LIQ>,
+                   {proc_call::V(25.0), proc_call::V(1.01325), proc_call::VA({0.5, 0.5})}, {0}, &list);
+  int status = 0;
+  call.Computed(&status);
+  EXPECT_LT(status, 0);
+  EXPECT_THAT(call.proc->LastMessage(), HasSubstr("component \"LIGHT\" has no mul data"));
+}
+
 TEST_F(PropertiesFileTest, ExampleFileGivesTheVolatilitiesItWasBuiltFor) {
   LoadPropertiesFile(DORNAVEL_SOURCE_DIR "/examples/constant_volatility.yaml");
   const propcore::Mixture m = Mix({"CA-BENZENE", "CA-TOLUENE", "CA-P-XYLENE"});
@@ -179,7 +197,7 @@ TEST_F(PropertiesFileTest, BadFilesAreRefusedAndChangeNothing) {
       try {
         LoadPropertiesFile(path);
       } catch (const HostError& e) {
-        EXPECT_EQ(e.exit(), kExitUsage);
+        EXPECT_EQ(e.exit(), kExitFailed);
         throw;
       }
     });

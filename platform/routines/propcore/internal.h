@@ -2,6 +2,8 @@
 // temperature in K, the NRTL activity model and input checks.
 #pragma once
 
+#include <string>
+
 #include <cmath>
 #include <string_view>
 
@@ -45,5 +47,8 @@ double DerivativeT(const F& f, double tk) {
   const double h = 1e-4 * std::fmax(1.0, tk / 100.0);
   return (f(tk + h) - f(tk - h)) / (2 * h);
 }
+
+// Keeps what a failing routine lacked, for TakeFailureDetail.
+void NoteFailureDetail(std::string detail);
 
 }  // namespace propcore::detail

@@ -206,6 +206,11 @@ class Mixture {
 // without the property, named with the property's field.
 std::string MissingDataMessage(const Mixture& m, OptionalProperty property);
 
+// What the last kMissingData failure lacked, as MissingDataMessage words it;
+// reading it clears it, so the caller of a routine can name the component and
+// the property in its own message.
+std::string TakeFailureDetail();
+
 // The current component list: one instance for the process. The framework sets
 // it around each property call; routines read it. Selecting the list that is
 // already current costs a comparison of names.

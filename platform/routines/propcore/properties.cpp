@@ -64,8 +64,12 @@ double SurfaceTensionOf(const ComponentData& c, double tk) { return detail::Redu
 
 // Whether every component of the list carries the optional property.
 bool Carries(const Mixture& m, unsigned property) {
-  for (int i = 0; i < m.Size(); ++i)
-    if (m.Component(i).missing & property) return false;
+  for (int i = 0; i < m.Size(); ++i) {
+    if (m.Component(i).missing & property) {
+      detail::NoteFailureDetail(MissingDataMessage(m, static_cast<OptionalProperty>(property)));
+      return false;
+    }
+  }
   return true;
 }
 

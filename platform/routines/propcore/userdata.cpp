@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "aqueous.h"
@@ -205,6 +206,17 @@ const char* OptionalPropertyField(OptionalProperty property) {
   }
   return "?";
 }
+
+namespace {
+std::string& FailureDetail() {
+  static std::string detail;
+  return detail;
+}
+}  // namespace
+
+void detail::NoteFailureDetail(std::string text) { FailureDetail() = std::move(text); }
+
+std::string TakeFailureDetail() { return std::exchange(FailureDetail(), std::string()); }
 
 std::string MissingDataMessage(const Mixture& m, OptionalProperty property) {
   for (int i = 0; i < m.Size(); ++i)
