@@ -113,7 +113,7 @@ class QL_Statements {
       if (auto* e = array.TryFind(c)) s_.Set(k, *e, 1.0 / n);
     });
   }
-  // Every element fixed at a value: the SPEC statement, then the VALUE statement.
+  // Every element fixed at a value: its SPEC statement, then its VALUE statement.
   template <class A>
   void Fixed(A& array, const RQValue& comps, double value) {
     ForEach(comps, [&](int k, const char* c) {

@@ -292,7 +292,7 @@ TEST_F(ReceiverTest, StartValuesAndTheInitialSpecificationFollowTheBasis) {
 
   struct Case {
     std::vector<std::string> settings;
-    int mc, mmc;  // the SPEC codes
+    int mc, mmc;  // SPEC codes of MC and MMC
   } cases[] = {
       {{"RECV.COMPBASIS=Mass-frac"}, QL_SpecFree, QL_SpecInitial},
       {{"RECV.COMPBASIS=Mass-holdup"}, QL_SpecFree, QL_SpecInitial},

@@ -57,5 +57,5 @@ const TypeSource& ReactionTestTypes();
 // Readers: a set's members as texts or integers.
 std::vector<std::string> Members(const QL_Set& s);
 std::vector<int> IntMembers(const QL_Set& s);
-// The SPEC of a variable is fixed.
+// A variable's SPEC is fixed.
 bool IsFixed(QL_Variable& v);
