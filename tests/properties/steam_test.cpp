@@ -53,8 +53,8 @@ TEST_F(SteamTest, SaturationTemperatureAtAFixedPressure) {
   EXPECT_EQ(m.P.SPEC().fv(), QL_SpecFixed);
   // Above the critical pressure the second branch holds:
   // TABS = TMAX ln(p) / ln(219.396 bar in N/m2).
-  SolveAs<QL_STEAMPTOT>("STEAMPTOT", {"P=250"});
-  EXPECT_NEAR(m.TABS.Real(), 647.13 * std::log(2.5e7) / std::log(219.396e5), 1e-3);
+  auto& high = SolveAs<QL_STEAMPTOT>("STEAMPTOT", {"P=250"});
+  EXPECT_NEAR(high.TABS.Real(), 647.13 * std::log(2.5e7) / std::log(219.396e5), 1e-3);
 }
 
 // Low pressures start from a nearby value, as the "Initialize" script gives
