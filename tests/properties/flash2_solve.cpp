@@ -50,7 +50,7 @@ double Flash2Test::Solve() {
   EXPECT_EQ(sys.Rows(), sys.Cols()) << "the start system should be square";
   std::vector<double> x(static_cast<size_t>(sys.Cols()));
   sys.ReadUnknowns(x.data(), nullptr);
-  NewtonResult r = SolveNewton(sys, 0.0, x, nullptr);
+  NewtonResult r = SolveWithPasses(sys, 0.0, x, nullptr);
   sys.WriteUnknowns(x.data(), nullptr);
   return r.residual;
 }
