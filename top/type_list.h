@@ -24,6 +24,7 @@
 #include "reactions/customvarstruct.h"
 #include "reactions/equilclsparam.h"
 #include "reactions/equilrxnparam.h"
+#include "reactions/ksolideq.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
 #include "reactions/lhhwrxnparam.h"
@@ -77,6 +78,7 @@
   X(EQUILRXNPARAM) \
   X(GLHHWCLSPARAM) \
   X(GLHHWRXNPARAM) \
+  X(KSOLIDEQ) \
   X(LHHWRXNPARAM) \
   X(POWERLAWRXNPARAM) \
   X(REACTIONSECTIONSTRUCT) \

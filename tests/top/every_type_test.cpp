@@ -47,6 +47,7 @@ const std::map<std::string, TypeCase>& Cases() {
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
+      {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
                                "VISCL=1", "ACTIVE_AREA=1", "HT=1", "P=1", "PHI=1", "RHOML=1000", "RHOMV_IN=1",
                                "FMV_IN=360", "FML=2000", "FLOW_PARAM=1", "X=0", "Y=-3.9", "Y_FLOOD=0.02",
