@@ -11,6 +11,15 @@
 #include "properties/dipprviscosity.h"
 #include "properties/props_flash2.h"
 #include "properties/props_flash2_ext.h"
+#include "properties/props_liquid.h"
+#include "properties/props_liquid_ext.h"
+#include "properties/props_vapor.h"
+#include "properties/propstruct.h"
+#include "properties/compstruct.h"
+#include "properties/simple_flash2.h"
+#include "properties/simple_pliq.h"
+#include "properties/simple_pvap.h"
+#include "properties/truecomprepzw.h"
 #include "properties/siedertatehtc.h"
 #include "properties/steamlatentheat.h"
 #include "properties/steamptot.h"
@@ -59,6 +68,15 @@
   /* properties/ */ \
   X(PROPS_FLASH2) \
   X(PROPS_FLASH2_EXT) \
+  X(PROPS_LIQUID) \
+  X(PROPS_LIQUID_EXT) \
+  X(PROPS_VAPOR) \
+  X(TRUECOMPREPZW) \
+  X(SIMPLE_FLASH2) \
+  X(PROPSTRUCT) \
+  X(COMPSTRUCT) \
+  X(SIMPLE_PVAP) \
+  X(SIMPLE_PLIQ) \
   X(STEAMTTOP) \
   X(STEAMPTOT) \
   X(STEAMLATENTHEAT) \

@@ -52,8 +52,13 @@ const std::map<std::string, TypeCase>& Cases() {
                                "FMV_IN=360", "FML=2000", "FLOW_PARAM=1", "X=0", "Y=-3.9", "Y_FLOOD=0.02",
                                "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
+      {"PROPS_LIQUID_EXT", Enclosed("works on its enclosing model's T, P and X; the liquid tests build it in a parent")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
+      {"SIMPLE_FLASH2", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"SIMPLE_PLIQ", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"SIMPLE_PVAP", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"TRUECOMPREPZW", Enclosed("converts its enclosing holdup's composition; the true-composition tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
