@@ -11,6 +11,8 @@
 #include "properties/dipprviscosity.h"
 #include "properties/props_flash2.h"
 #include "properties/props_flash2_ext.h"
+#include "properties/props_flash3.h"
+#include "properties/props_flash3_ext.h"
 #include "properties/siedertatehtc.h"
 #include "properties/steamlatentheat.h"
 #include "properties/steamptot.h"
@@ -59,6 +61,8 @@
   /* properties/ */ \
   X(PROPS_FLASH2) \
   X(PROPS_FLASH2_EXT) \
+  X(PROPS_FLASH3) \
+  X(PROPS_FLASH3_EXT) \
   X(STEAMTTOP) \
   X(STEAMPTOT) \
   X(STEAMLATENTHEAT) \

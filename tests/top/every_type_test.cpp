@@ -52,6 +52,7 @@ const std::map<std::string, TypeCase>& Cases() {
                                "FMV_IN=360", "FML=2000", "FLOW_PARAM=1", "X=0", "Y=-3.9", "Y_FLOOD=0.02",
                                "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
+      {"PROPS_FLASH3_EXT", Enclosed("works on its enclosing model's phase variables; the three-phase tests build it in a holder")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
