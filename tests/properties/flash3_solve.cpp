@@ -5,12 +5,15 @@
 #include <cstdio>
 
 #include "frame/exports.h"
+#include "flash3_holder.h"
 #include "properties/props_flash3.h"
 
 const TypeSource& Flash3Types() {
   static const TableTypeSource table = [] {
     TableTypeSource t;
     t.Add("PROPS_FLASH3", [] { return QL_MakeInstance<QL_PROPS_FLASH3>(); });
+    t.Add("PROPS_FLASH3_EXT", [] { return QL_MakeInstance<QL_PROPS_FLASH3_EXT>(); });
+    t.Add("FLASH3HOLDER", [] { return QL_MakeInstance<QL_FLASH3HOLDER>(); });
     return t;
   }();
   return table;
@@ -53,4 +56,10 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
   std::vector<std::string> out;
   for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
+}
+
+std::vector<std::string> ThreePhaseStart() {
+  return Join({Starting("LF1", 0.3), Starting("LF2", 0.6), Starting("X1[WATER]", 0.6), Starting("X1[1-BUTANOL]", 0.4),
+               Starting("X2[WATER]", 0.95), Starting("X2[1-BUTANOL]", 0.05), Starting("Y[WATER]", 0.75),
+               Starting("Y[1-BUTANOL]", 0.25), Starting("T", 90.0)});
 }

@@ -37,3 +37,6 @@ class Flash3Test : public FrameworkTest {
 std::vector<std::string> Fixed(const std::string& name, double v);
 std::vector<std::string> Starting(const std::string& name, double v);
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts);
+// Start values near the three-phase state at 1 atm and 90 C, liquid 1 the
+// butanol-rich one; the names reach a model's or a holder's phase variables.
+std::vector<std::string> ThreePhaseStart();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "flash3_solve.h"
 #include "properties/props_flash3.h"
@@ -124,6 +125,88 @@ TEST_F(Flash3Test, LocalPropertiesStartedAtTheRigorousSolutionStayThere) {
   EXPECT_NEAR(Of(m.X1, "1-BUTANOL"), x1, 1e-8);
   EXPECT_NEAR(Of(m.X2, "1-BUTANOL"), x2, 1e-8);
   EXPECT_NEAR(m.LF1.Real(), lf1, 1e-8);
+}
+
+}  // namespace
+
+namespace {
+
+// The three-phase state at 1 atm with a tenth of the feed vaporised: the
+// heteroazeotropic boiling point of the pair (92.7 C published; the
+// databank's constants give 93.76 C).
+struct ThreePhase {
+  double t, h, y, x1, x2, lf1, lf2;
+};
+
+ThreePhase Read(QL_PROPS_FLASH3& m) {
+  return {m.T.Real(),          m.H.Real(),   Of(m.Y, "1-BUTANOL"), Of(m.X1, "1-BUTANOL"),
+          Of(m.X2, "1-BUTANOL"), m.LF1.Real(), m.LF2.Real()};
+}
+
+class Flash3ThreePhaseTest : public Flash3Test {
+ protected:
+  ThreePhase SolvePV(double butanol, std::vector<std::string> more = {}) {
+    Build("PROPS_FLASH3", Join({{"FLASHBASIS=ProcedurePV"}, Fixed("P", kAtm3), Fixed("VF", 0.1), Feed(butanol),
+                                ThreePhaseStart(), more}));
+    EXPECT_LE(Solve(), 1e-9);
+    return Read(Root<QL_PROPS_FLASH3>());
+  }
+};
+
+// Two feeds inside the three-phase region share T and the phase compositions
+// (phase rule); only the liquid fractions move, by the lever rule.
+TEST_F(Flash3ThreePhaseTest, TheProcedureBasisFindsTheHeteroazeotropeForEveryFeed) {
+  for (auto [z, lf1, lf2] : {std::tuple{0.1, 0.0607, 0.8393}, std::tuple{0.3, 0.6111, 0.2889}}) {
+    SCOPED_TRACE(z);
+    const ThreePhase s = SolvePV(z);
+    EXPECT_NEAR(s.t, 93.76, 0.005);
+    EXPECT_NEAR(s.y, 0.2319, 5e-5);
+    EXPECT_NEAR(s.x1, 0.4242, 5e-5);
+    EXPECT_NEAR(s.x2, 0.0608, 5e-5);
+    EXPECT_NEAR(s.lf1, lf1, 5e-5);
+    EXPECT_NEAR(s.lf2, lf2, 5e-5);
+    // Lever rule on the butanol balance.
+    EXPECT_NEAR(0.1 * s.y + s.lf1 * s.x1 + s.lf2 * s.x2, z, 1e-12);
+  }
+}
+
+// The other bases, given what the pressure-vapour-fraction flash found,
+// return the rest of its state.
+TEST_F(Flash3ThreePhaseTest, EveryBasisReproducesTheSameThreePhaseState) {
+  const ThreePhase ref = SolvePV(0.1);
+  struct Row {
+    const char* name;
+    std::vector<std::string> settings;
+  };
+  const std::vector<Row> rows = {
+      {"Equation", Join({{"FLASHBASIS=Equation"}, Fixed("P", kAtm3), Fixed("VF", 0.1)})},
+      {"ProcedurePH", Join({{"FLASHBASIS=ProcedurePH"}, Fixed("P", kAtm3), Fixed("H", ref.h)})},
+      {"ProcedureTV", Join({{"FLASHBASIS=ProcedureTV"}, Fixed("T", ref.t), Fixed("VF", 0.1)})},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Build("PROPS_FLASH3", Join({ThreePhaseStart(), Starting("P", 1.0), Starting("VF", 0.12), row.settings, Feed(0.1)}));
+    EXPECT_LE(Solve(), 1e-9);
+    auto& m = Root<QL_PROPS_FLASH3>();
+    const ThreePhase s = Read(m);
+    EXPECT_NEAR(s.t, ref.t, 1e-6);
+    EXPECT_NEAR(m.P.Real(), kAtm3, 1e-6);
+    EXPECT_NEAR(m.VF.Real(), 0.1, 1e-6);
+    EXPECT_NEAR(s.x1, ref.x1, 1e-6);
+    EXPECT_NEAR(s.x2, ref.x2, 1e-6);
+    EXPECT_NEAR(s.y, ref.y, 1e-6);
+    EXPECT_NEAR(s.lf1, ref.lf1, 1e-6);
+  }
+}
+
+// With 1-butanol as key component, liquid 2 is the liquid richer in it.
+TEST_F(Flash3ThreePhaseTest, KeyComponentIdentificationSwapsTheLiquids) {
+  const ThreePhase ref = SolvePV(0.1);
+  const ThreePhase s = SolvePV(0.1, {"LIQIDMETHOD=Key components", "KEYCOMPS=1-BUTANOL"});
+  EXPECT_NEAR(s.x1, ref.x2, 1e-9);
+  EXPECT_NEAR(s.x2, ref.x1, 1e-9);
+  EXPECT_NEAR(s.lf1, ref.lf2, 1e-9);
+  EXPECT_NEAR(s.t, ref.t, 1e-9);
 }
 
 }  // namespace
