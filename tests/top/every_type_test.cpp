@@ -53,7 +53,10 @@ const std::map<std::string, TypeCase>& Cases() {
                                "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
+      {"REFLUXDUMPSWITCHZW", Enclosed("reads the column's INITMODE; the overhead tests build it in a parent")},
+      {"REFLUXSPLITZW", Enclosed("reads the column's options; the overhead tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
+      {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
