@@ -262,6 +262,36 @@ TEST_F(OverheadTest, TheOneLiquidSplitComesInOrderWithSharedIndices) {
   EXPECT_EQ(Tree(linked.SPLIT, "QL_Eqn32"), "");
 }
 
+TEST_F(OverheadTest, TheJacobianMatchesDifferences) {
+  // Fractions summing to 0.9 keep the molar weights off the kink of max; so
+  // does the start value of the connected inlet's, an unknown.
+  const Inlet partial{"SPLIT.IN_L", 10.0, {0.4, 0.5}};
+  const Inlet first{"SPLIT.IN_L1", 6.0, {0.5, 0.4}};
+  const Inlet second{"SPLIT.IN_L2", 4.0, {0.02, 0.88}};
+  const Inlet secondCond{"SPLIT.IN_L2COND", 1.0, {0.1, 0.8}};
+  struct Case {
+    const char* what;
+    std::vector<Inlet> inlets;
+    std::vector<std::string> settings;
+  } cases[] = {
+      {"one liquid, condenser inlet blended",
+       {partial, kDrumFeed},
+       {"LINK=true", "DUMPTORECEIVER=0.3", "SPLIT.IN_LCOND.Z[ETHANOL]=0.3"}},
+      {"two liquids, condenser inlets blended",
+       {first, second, secondCond, kDrumFeed},
+       {"VALIDPHASES=Vapor-Liquid-Liquid", "LINK=true", "DUMPTORECEIVER=0.3", "SPLIT.IN_L1COND.Z[ETHANOL]=0.3"}},
+  };
+  for (const auto& c : cases) {
+    Host(c.inlets, Plus(c.settings, DrumSwitchAt(0.5)));
+    Tape tape = session_->CompileEquations();
+    EquationSystem sys(tape, SystemMode::Start);
+    sys.RefreshInputs();
+    std::vector<double> x(static_cast<size_t>(sys.Cols()));
+    sys.ReadUnknowns(x.data(), nullptr);
+    ExpectJacobianMatchesDifferences(sys, 0.0, x, c.what);
+  }
+}
+
 // One liquid ----------------------------------------------------------------------------------
 
 const double kMWL = 0.4 * 46.069 + 0.6 * 18.015;  // 29.2366
@@ -630,16 +660,14 @@ TEST_F(OverheadTest, FailuresNameWhatIsWrong) {
   // A phase value outside the five would build a model without balances.
   Host({kLiquid, kDrumFeed}, {"VALIDPHASES=Liquid-Only"});
   std::string message = ErrorOf([&] { session_->BuildEquations(); });
-  EXPECT_THAT(message, HasSubstr("VALIDPHASES"));
-  EXPECT_THAT(message, HasSubstr("\"Liquid-Only\""));
+  EXPECT_THAT(message, HasSubstr("option VALIDPHASES \"Liquid-Only\" is none of"));
   // Outside normal operation it keeps its specification only.
   EXPECT_EQ(Built({kLiquid, kDrumFeed}, {"VALIDPHASES=Liquid-Only", "INITMODE=TotalReflux"}).SPLIT.Book().ownEqnCount, 3);
 
   // A product set that lacks a receiver of the range.
   Host({kLiquid, kDrumFeed}, {"NDISTRECV=3", "LIQDISTSWITCH.QL_OUT_P_SET1=1,2"});
   message = ErrorOf([&] { session_->BuildEquations(); });
-  EXPECT_THAT(message, HasSubstr("OUT_P"));
-  EXPECT_THAT(message, HasSubstr("3"));
+  EXPECT_THAT(message, HasSubstr("OUT_P has no element [3]"));
 
   // A failed allocation of the molar-weight procedure names its call.
   Host({kLiquid, kDrumFeed}, DrumSwitchAt(0.5));
@@ -653,6 +681,14 @@ TEST_F(OverheadTest, FailuresNameWhatIsWrong) {
                     +[] { return QL_MakeInstance<QL_SWITCHZW>(); }}) {
     QL_FailNextAllocations(1);
     EXPECT_EQ(make(), nullptr);
+    QL_FailNextAllocations(0);
+  }
+
+  // So do the distillate switch's element factories.
+  QL_SWITCHZW sw;
+  for (QL_Matrix* array : std::initializer_list<QL_Matrix*>{&sw.OUT_P, &sw.SWITCHCONST}) {
+    QL_FailNextAllocations(1);
+    EXPECT_EQ(array->NewElement(), nullptr);
     QL_FailNextAllocations(0);
   }
 
