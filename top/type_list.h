@@ -47,6 +47,7 @@
 #include "column/tray_flood.h"
 
 // pot/
+#include "pot/potheattransferzw.h"
 #include "pot/vesselcalcs.h"
 
 // streams/
@@ -97,6 +98,7 @@
   X(TRAY_FLOOD) \
   /* pot/ */ \
   X(VESSELCALCS) \
+  X(POTHEATTRANSFERZW) \
   /* streams/ */ \
   /* control/ */ \
   /* top/ */
