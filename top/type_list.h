@@ -35,6 +35,7 @@
 // reactions/
 #include "reactions/adsparam.h"
 #include "reactions/calcconc.h"
+#include "reactions/calcmc.h"
 #include "reactions/calcdhrxn.h"
 #include "reactions/calckeq.h"
 #include "reactions/cstoichparam.h"
@@ -134,6 +135,7 @@
   X(ZOXRXNCFG) \
   X(ZOXRXNPARAMUNION) \
   X(CALCCONC) \
+  X(CALCMC) \
   X(MF2CONC) \
   X(CALCKEQ) \
   X(CALCDHRXN) \
