@@ -38,12 +38,19 @@
 #include "reactions/zoxrxnparamunion.h"
 
 // column/
+#include "column/compeffsectionstruct.h"
 #include "column/dosestruct.h"
 #include "column/dosestructzw.h"
+#include "column/heatcapsectionstruct.h"
+#include "column/heatlosssectionstruct.h"
+#include "column/holdupsectionstruct.h"
+#include "column/internalssectionstruct.h"
 #include "column/internalszw.h"
 #include "column/pack_flood.h"
 #include "column/receiverzw.h"
 #include "column/sidedrawreceiverstruct.h"
+#include "column/stage/stagezw.h"
+#include "column/stageeffsectionstruct.h"
 #include "column/tray_flood.h"
 
 // pot/
@@ -95,6 +102,13 @@
   X(INTERNALSZW) \
   X(PACK_FLOOD) \
   X(TRAY_FLOOD) \
+  X(STAGEZW) \
+  X(STAGEEFFSECTIONSTRUCT) \
+  X(INTERNALSSECTIONSTRUCT) \
+  X(HOLDUPSECTIONSTRUCT) \
+  X(HEATLOSSSECTIONSTRUCT) \
+  X(HEATCAPSECTIONSTRUCT) \
+  X(COMPEFFSECTIONSTRUCT) \
   /* pot/ */ \
   X(VESSELCALCS) \
   /* streams/ */ \

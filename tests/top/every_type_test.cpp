@@ -44,6 +44,11 @@ TypeCase Settings(std::vector<std::string> settings) {
 // One row per type that needs more than the defaults.
 const std::map<std::string, TypeCase>& Cases() {
   static const std::map<std::string, TypeCase> cases = {
+      {"COMPEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"HEATCAPSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"HEATLOSSSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"HOLDUPSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"INTERNALSSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
@@ -54,6 +59,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
+      {"STAGEEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"STAGEZW", Enclosed("reads the column's options and component data; the stage tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
