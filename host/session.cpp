@@ -531,7 +531,13 @@ void HostSession::AssignTree(QL_ModelType& m, int depth) {
   // The instance's own statements may have created or dropped its submodels.
   std::vector<QL_ModelType*> kids;
   Children(m, kids);
-  for (auto* k : kids) AssignTree(*k, depth + 1);
+  for (auto* k : kids) {
+    if (std::find(dimensioned_.begin(), dimensioned_.end(), k) == dimensioned_.end()) {
+      Guard("SetDims", *k, [&] { k->SetDims(); });
+      dimensioned_.push_back(k);
+    }
+    AssignTree(*k, depth + 1);
+  }
 }
 
 std::vector<std::string> HostSession::ExternalReferences() const {
@@ -550,6 +556,7 @@ void HostSession::Build(bool assignments) {
     std::vector<QL_ModelType*> all;
     Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
     for (auto* m : all) Guard("SetDims", *m, [&] { m->SetDims(); });
+    dimensioned_ = all;
     if (assignments) {
       AssignTree(*root_, 0);
       // The statements may have dropped array elements (a set that shrank):

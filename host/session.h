@@ -85,6 +85,9 @@ class HostSession {
   void ValidateSettings();
   void ValidateComponentLists();
   void AssignTree(QL_ModelType& m, int depth);
+  // The instances dimensioned in the current round: an instance that a
+  // parent's statements create in the round is dimensioned before it is assigned.
+  std::vector<QL_ModelType*> dimensioned_;
   template <class F>
   void Guard(const char* step, QL_ModelType& m, F&& f);
 

@@ -70,8 +70,9 @@ void QL_STAGEZW::Dims() {
   FV_OVER.SetDim(VAPDRAW.m_ConnectionNames);
   FL1_OVER.SetDim(LIQ1DRAW.m_ConnectionNames);
   FL2_OVER.SetDim(LIQ2DRAW.m_ConnectionNames);
-  QL_STRINGSET& trueComps = **TRUECOMPLST;
-  for (QL_BASE_S* a : std::initializer_list<QL_BASE_S*>{&XLS_TR, &XL_TR, &XS_TR}) a->SetDim(trueComps);
+  // A stage created alone has no true component list to bind to.
+  if (QL_COMPONENTLISTNAME* trueList = TRUECOMPLST.TryGet())
+    for (QL_BASE_S* a : std::initializer_list<QL_BASE_S*>{&XLS_TR, &XL_TR, &XS_TR}) a->SetDim(**trueList);
   PFLASH2.SetDim(QL_PFLASH2_SET1);
   PFLASH3.SetDim(QL_PFLASH3_SET1);
   PFLASH2W.SetDim(QL_PFLASH2W_SET1);

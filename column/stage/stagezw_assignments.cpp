@@ -488,7 +488,8 @@ void QL_STAGEZW::UnconnectedInlet(QL_Assigner& s) {
   s.Set(296, LIQIN.F, 0);
   s.Set(297, LIQIN.T.SPEC(), QL_SpecFixed);
   s.Set(298, LIQIN.P.SPEC(), QL_SpecFixed);
-  for (const char* comp : QL_Strings((*LIQIN.ComponentList).v())) s.Set(299, LIQIN.Z.Find(comp).SPEC(), QL_SpecFixed);
+  for (const char* comp : QL_Strings((*LIQIN.ComponentList).v())) 
+    if (auto* z = LIQIN.Z.TryFind(comp)) s.Set(299, z->SPEC(), QL_SpecFixed);
   s.Set(300, LIQIN.H.SPEC(), QL_SpecFixed);
   s.Set(301, LIQIN.AV.SPEC(), QL_SpecFixed);
   s.Set(302, LIQIN.V.SPEC(), QL_SpecFixed);

@@ -119,8 +119,8 @@ TEST_F(SectionTest, DataStartFixedAtTheirTabledValues) {
   for (const char* c : {"ETHANOL", "WATER", "METHANOL"}) {
     QL_REALPARAMETER& e = h.COMPEFFSECTION.EFFC.Find(c);
     EXPECT_DOUBLE_EQ(e.v(), 1.0);
-    EXPECT_DOUBLE_EQ(e.QL_LOWERValue(), 0.0);
-    EXPECT_DOUBLE_EQ(e.QL_UPPERValue(), 1.0);
+    EXPECT_DOUBLE_EQ(e.LOWER().Real(), 0.0);
+    EXPECT_DOUBLE_EQ(e.UPPER().Real(), 1.0);
   }
   // Each statement walks the whole list before the next begins.
   std::vector<std::string> walk;

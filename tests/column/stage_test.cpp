@@ -194,7 +194,9 @@ TEST_F(StageTest, PressureAndEnergySpecificationsFollowTheOptions) {
     auto s = Host(c.settings);
     QL_STAGEZW& st = stage(*s);
     EXPECT_EQ(Spec(st.P), c.p);
-    if (c.e) EXPECT_EQ(Spec(st.E), c.e);
+    if (c.e) {
+      EXPECT_EQ(Spec(st.E), c.e);
+    }
   }
 }
 
