@@ -88,7 +88,6 @@ const char* const kComponents = R"(components:
 )";
 
 const std::vector<std::string> kPair = {"LIGHT", "HEAVY"};
-const std::vector<std::string> kThree = {"LIGHT", "HEAVY", "LIGHTCP"};
 
 // A real as a setting's text, every digit kept.
 std::string Num(double v) {
@@ -161,7 +160,7 @@ TEST_F(CondenserTest, EquationCountsFollowTheOptions) {
     const char* what;
     std::vector<std::string> settings;
     int constant, perComponent;
-    bool twoLiquids = false;
+    bool needsFlash3 = false;  // the three-phase submodel, which may not be in this build
   } cases[] = {
       {"defaults", {}, 30, 8},
       {"properties calculated", {"CALCPROPS=true"}, 30, 8},
@@ -181,13 +180,19 @@ TEST_F(CondenserTest, EquationCountsFollowTheOptions) {
       {"two liquids, partial at a vapour fraction",
        {"VALIDPHASES=Vapor-Liquid-LiquidCondenser", "COND.CONDTYPE=Partial", "COND.PARTIALSPEC=Vapor fraction"}, 60, 13,
        true},
-      {"free water", {"VALIDPHASES=Vapor-Liquid-FreeWater"}, 54, 12, true},
+      {"free water", {"VALIDPHASES=Vapor-Liquid-FreeWater"}, 54, 12},
+      {"free water in the condenser, partial by the coolant",
+       {"VALIDPHASES=Vapor-Liquid-FreeWaterCondenser", "COND.CONDTYPE=Partial", "COND.PARTIALSPEC=Coolant temperature"},
+       60 + 6, 13},
+      {"free water, Murphree", {"VALIDPHASES=Vapor-Liquid-FreeWater", "COND.EFFTYPE=Murphree"}, 54, 13},
   };
-  for (const auto& components : {kPair, kThree}) {
+  // Water among them, which the free-water submodel needs.
+  const std::vector<std::string> two = {"LIGHT", "WATER"}, three = {"LIGHT", "HEAVY", "WATER"};
+  for (const auto& components : {two, three}) {
     const int n = static_cast<int>(components.size());
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", n = " + std::to_string(n));
-      if (c.twoLiquids && !(QL_CONDENSERZW::kHasFlash3 && QL_CONDENSERZW::kHasFlash2W)) continue;
+      if (c.needsFlash3 && !QL_CONDENSERZW::kHasFlash3) continue;
       QL_CONDENSERZW& cond = Host(c.settings, components);
       EXPECT_EQ(cond.Book().ownEqnCount, c.constant + c.perComponent * n);
       EXPECT_EQ(EquationCount(cond), c.constant + c.perComponent * n);
@@ -541,6 +546,38 @@ TEST_F(CondenserTest, TotalRefluxReportsTheLiquidTemperatureOnly) {
     EXPECT_EQ(EquationCount(cond), 1);
     EXPECT_LE(Solve(), 1e-12);
     EXPECT_NEAR(R(cond.T_CALC), c.t, 1e-12);
+  }
+}
+
+// Free water: the organic liquid leaves at LIQ1OUT and the water at LIQ2OUT.
+// A total condenser's liquid product is the whole inlet, so the mixed liquid
+// is the inlet's composition and liquid 1's share is LF1.
+TEST_F(CondenserTest, FreeWaterLeavesAsTheSecondLiquid) {
+  for (const char* eff : {"Vaporization", "Murphree"}) {
+    SCOPED_TRACE(eff);
+    QL_CONDENSERZW& c = Host(
+        {"VALIDPHASES=Vapor-Liquid-FreeWater", std::string("COND.EFFTYPE=") + eff, "COND.VAPIN.F=10",
+         "COND.VAPIN.Z[TOLUENE]=0.4", "COND.VAPIN.Z[WATER]=0.6", "COND.VAPIN.T=100", "COND.VAPIN.H=-0.1",
+         "COND.PFLASH2W[1].FLASHBASIS=ProcedurePV", "COND.T=84", "COND.X1[TOLUENE]=0.99", "COND.X1[WATER]=0.01",
+         "COND.X2[TOLUENE]=0", "COND.X2[WATER]=1", "COND.Y[TOLUENE]=0.4", "COND.Y[WATER]=0.6", "COND.LF1=0.4",
+         "COND.LF2=0.6"},
+        {"TOLUENE", "WATER"});
+    const bool murphree = RQValue::CompareCI(eff, "Murphree") == 0;
+    if (murphree) {
+      EXPECT_THAT(Tree(c, "QL_Eqn23"), HasSubstr("PFLASH2W[1].YIN[TOLUENE]"));
+    }
+    double residual = 1.0;
+    EXPECT_NO_THROW(residual = Solve());
+    EXPECT_LE(residual, 1e-8);
+    EXPECT_NEAR(R(c.LIQ2OUT.Z.Find("WATER")), 1.0, 1e-9);
+    EXPECT_NEAR(R(c.LIQ2OUT.Z.Find("TOLUENE")), 0.0, 1e-9);
+    EXPECT_NEAR(R(c.LIQ1OUT.F) + R(c.LIQ2OUT.F), 10.0, 1e-9);
+    EXPECT_NEAR(R(c.X.Find("TOLUENE")), 0.4, 1e-9);
+    EXPECT_NEAR(R(c.BETA), R(c.LF1), 1e-9);
+    EXPECT_NEAR(R(c.HL_OUT), R(c.LF1) * R(c.HL1) + R(c.LF2) * R(c.HL2), 1e-9);
+    if (murphree) {
+      EXPECT_NEAR(R(c.PFLASH2W.Find(1).YIN.Find("TOLUENE")), 0.4, 1e-12);
+    }
   }
 }
 
