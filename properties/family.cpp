@@ -18,6 +18,8 @@ const QL_FamilyGlobalRow kGlobals[] = {
     {"WATERID", "Water component ID", "Water", 0.0},
     {"GLOBALLLSTABILITYCHECK", nullptr, "On", 0.0},
     {"C_TO_K", nullptr, nullptr, 273.15},
+    {"RGAS", "Ideal gas constant (m3bar/kmol/k)", nullptr, 0.0831433},
+    {"TREF_SP", "Stream reference temperature in K for simple properties", nullptr, 288.15},
 };
 
 const QL_FamilyModeRow kModes[] = {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -29,6 +30,8 @@ enum class QL_FamilyGlobal {
   WATERID,
   GLOBALLLSTABILITYCHECK,
   C_TO_K,
+  RGAS,
+  TREF_SP,
 };
 
 // One global: its name, description and the value a model's statement gives it
@@ -163,6 +166,32 @@ class QL_SiteTable {
   std::array<int32_t, N + 1> id_{};  // 0 where the site is no call
   std::vector<int> flagged_;
 };
+
+// One call at a site of a model's table: its identifier and flag from the
+// table; classes that take a component list get the model's.
+template <class P, class M, size_t N>
+void QL_SiteCall(EquationBuilder& b, M& m, const QL_SiteTable<N>& sites, int site, const char* name, int offset,
+                 int mode, const std::function<void(QL_ProcArgs&)>& args) {
+  if constexpr (std::is_constructible_v<P, bool, int, QL_COMPONENTLISTNAME*>)
+    b.Procedure<P>(name, offset, sites.Id(site), sites.Flag(site), mode, args, &m.ComponentList);
+  else
+    b.Procedure<P>(name, offset, sites.Id(site), sites.Flag(site), mode, args);
+}
+
+// An array argument over a set: one element of the array per member.
+template <class S, class A>
+void QL_ArrayArg(QL_ProcArgs& a, S& set, A& array) {
+  a.Array(set, [&array](const char* c) -> QL_VarParam& { return array.Find(c); });
+}
+
+// The polymer attributes of a model as procedure arguments: ZMOMC, SFLOWC over
+// SEGMENTS, SMOMC.
+template <class M>
+void QL_PolymerArgs(QL_ProcArgs& a, M& m) {
+  a.Var(m.ZMOMC);
+  QL_ArrayArg(a, m.SEGMENTS, m.SFLOWC);
+  a.Var(m.SMOMC);
+}
 
 // ---- Own and external phase variables -------------------------------------------
 

@@ -5,6 +5,7 @@
 #pragma once
 
 // properties/
+#include "properties/compstruct.h"
 #include "properties/dipprconductivity.h"
 #include "properties/dipprheatcapacity.h"
 #include "properties/dipprmassdensity.h"
@@ -13,13 +14,21 @@
 #include "properties/props_flash2_ext.h"
 #include "properties/props_flash2w.h"
 #include "properties/props_flash2w_ext.h"
+#include "properties/props_liquid.h"
+#include "properties/props_liquid_ext.h"
 #include "properties/props_lwe.h"
 #include "properties/props_lwe_ext.h"
+#include "properties/props_vapor.h"
+#include "properties/propstruct.h"
 #include "properties/siedertatehtc.h"
+#include "properties/simple_flash2.h"
+#include "properties/simple_pliq.h"
+#include "properties/simple_pvap.h"
 #include "properties/steamlatentheat.h"
 #include "properties/steamptot.h"
 #include "properties/steamttop.h"
 #include "properties/thermalfluidpropstruct.h"
+#include "properties/truecomprepzw.h"
 
 // reactions/
 #include "reactions/adsparam.h"
@@ -68,6 +77,15 @@
   X(PROPS_FLASH2W_EXT) \
   X(PROPS_LWE) \
   X(PROPS_LWE_EXT) \
+  X(PROPS_LIQUID) \
+  X(PROPS_LIQUID_EXT) \
+  X(PROPS_VAPOR) \
+  X(TRUECOMPREPZW) \
+  X(SIMPLE_FLASH2) \
+  X(PROPSTRUCT) \
+  X(COMPSTRUCT) \
+  X(SIMPLE_PVAP) \
+  X(SIMPLE_PLIQ) \
   X(STEAMTTOP) \
   X(STEAMPTOT) \
   X(STEAMLATENTHEAT) \
