@@ -13,6 +13,10 @@
 #include "properties/props_flash2_ext.h"
 #include "properties/props_flash3.h"
 #include "properties/props_flash3_ext.h"
+#include "properties/props_flash2w.h"
+#include "properties/props_flash2w_ext.h"
+#include "properties/props_lwe.h"
+#include "properties/props_lwe_ext.h"
 #include "properties/siedertatehtc.h"
 #include "properties/steamlatentheat.h"
 #include "properties/steamptot.h"
@@ -26,6 +30,7 @@
 #include "reactions/customvarstruct.h"
 #include "reactions/equilclsparam.h"
 #include "reactions/equilrxnparam.h"
+#include "reactions/ksolideq.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
 #include "reactions/lhhwrxnparam.h"
@@ -63,6 +68,10 @@
   X(PROPS_FLASH2_EXT) \
   X(PROPS_FLASH3) \
   X(PROPS_FLASH3_EXT) \
+  X(PROPS_FLASH2W) \
+  X(PROPS_FLASH2W_EXT) \
+  X(PROPS_LWE) \
+  X(PROPS_LWE_EXT) \
   X(STEAMTTOP) \
   X(STEAMPTOT) \
   X(STEAMLATENTHEAT) \
@@ -81,6 +90,7 @@
   X(EQUILRXNPARAM) \
   X(GLHHWCLSPARAM) \
   X(GLHHWRXNPARAM) \
+  X(KSOLIDEQ) \
   X(LHHWRXNPARAM) \
   X(POWERLAWRXNPARAM) \
   X(REACTIONSECTIONSTRUCT) \
