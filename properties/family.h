@@ -85,7 +85,9 @@ void QL_RegisterMode(QL_Registrar& r, QL_VarParam& member, QL_FamilyMode m);
 // FOR statement is one number for all the components it runs over.
 class QL_Statements {
  public:
-  explicit QL_Statements(QL_Assigner& s) : s_(s) {}
+  // first: the number of the first statement (a model whose index-set statement
+  // comes between its globals and the rest numbers on from there).
+  explicit QL_Statements(QL_Assigner& s, int first = 1) : s_(s), k_(first) {}
 
   template <class V>
   void Set(QL_VarParamProp& target, const V& value) {
@@ -133,7 +135,7 @@ class QL_Statements {
 
  private:
   QL_Assigner& s_;
-  int k_ = 1;
+  int k_;
 };
 
 // ---- Procedure call sites --------------------------------------------------------

@@ -12,6 +12,8 @@
 #include "properties/dipprviscosity.h"
 #include "properties/props_flash2.h"
 #include "properties/props_flash2_ext.h"
+#include "properties/props_flash3.h"
+#include "properties/props_flash3_ext.h"
 #include "properties/props_flash2w.h"
 #include "properties/props_flash2w_ext.h"
 #include "properties/props_liquid.h"
@@ -73,6 +75,8 @@
   /* properties/ */ \
   X(PROPS_FLASH2) \
   X(PROPS_FLASH2_EXT) \
+  X(PROPS_FLASH3) \
+  X(PROPS_FLASH3_EXT) \
   X(PROPS_FLASH2W) \
   X(PROPS_FLASH2W_EXT) \
   X(PROPS_LWE) \
