@@ -208,6 +208,18 @@ TEST_F(OverheadTest, EquationCountsFollowTheOptions) {
     EXPECT_EQ(h.LIQDISTSWITCH.Book().ownEqnCount, c.dist) << c.what;
     EXPECT_EQ(QL_CheckAgreement(h.LIQDISTSWITCH), "") << c.what;
   }
+  // Outside normal operation the specification SPECTYPE names is all there is.
+  auto names = [&](const std::vector<std::string>& settings) {
+    std::vector<std::string> out;
+    for (const auto& [name, i] : Indices(Built(one, settings).SPLIT)) out.push_back(name);
+    return out;
+  };
+  EXPECT_THAT(names({"INITMODE=TotalReflux", "SPLIT.SPECTYPE=Distillate mass flow rate"}),
+              ElementsAre("QL_Eqn1", "QL_Eqn8"));
+  EXPECT_THAT(names({"INITMODE=TotalReflux", "VALIDPHASES=Vapor-Liquid-Liquid", "SPLIT.SPECTYPE=Reflux mole flow rate"}),
+              ElementsAre("QL_Eqn1", "QL_Eqn30", "QL_Eqn31"));
+  EXPECT_THAT(names({"INITMODE=TotalReflux", "SPLIT.SPECTYPE=reflux RATIO"}), ElementsAre("QL_Eqn1", "QL_Eqn7"));
+
   // The dump switch over an empty list, and outside normal operation.
   EXPECT_EQ(Built(one, {}, {}).DRUMSWITCH.Book().ownEqnCount, 12);
   EXPECT_EQ(Built(one, {"INITMODE=Flash"}).DRUMSWITCH.Book().ownEqnCount, 0);
@@ -576,6 +588,7 @@ TEST_F(OverheadTest, RegistrationsFollowTheMemberTables) {
   EXPECT_THAT(names, ElementsAre("ComponentList", "INITMODE", "NDISTRECV", "IN_F", "QL_OUT_P_SET1", "OUT_P",
                                  "QL_SWITCHCONST_SET1", "SWITCHCONST"));
   EXPECT_EQ(sw.IN_F.GetHostPortType(), QL_HostPortFeed);
+  EXPECT_FALSE(dump.CONDSWITCH.HasHostPortType());
   EXPECT_FALSE(static_cast<QL_Type&>(sw.OUT_P).IsToBeExported());
   for (QL_Type* port : std::initializer_list<QL_Type*>{&dump.IN_F, &dump.OUT_P_SPLIT, &split.IN_LCOND, &split.LIQDIST}) {
     EXPECT_TRUE(port->HasHostPortType());
