@@ -59,7 +59,10 @@
 #include "column/internalszw.h"
 #include "column/pack_flood.h"
 #include "column/receiverzw.h"
+#include "column/refluxdumpswitchzw.h"
+#include "column/refluxsplitzw.h"
 #include "column/sidedrawreceiverstruct.h"
+#include "column/switchzw.h"
 #include "column/tray_flood.h"
 
 // pot/
@@ -127,6 +130,9 @@
   X(INTERNALSZW) \
   X(PACK_FLOOD) \
   X(TRAY_FLOOD) \
+  X(REFLUXSPLITZW) \
+  X(REFLUXDUMPSWITCHZW) \
+  X(SWITCHZW) \
   /* pot/ */ \
   X(VESSELCALCS) \
   /* streams/ */ \

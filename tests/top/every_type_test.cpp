@@ -67,10 +67,13 @@ const std::map<std::string, TypeCase>& Cases() {
       {"PROPS_LWE", Components({"TOLUENE", "WATER"})},
       {"PROPS_LWE_EXT", Enclosed("works on its enclosing model's liquid variables; the free-water tests build it in a holder")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
+      {"REFLUXDUMPSWITCHZW", Enclosed("reads the column's INITMODE; the overhead tests build it in a parent")},
+      {"REFLUXSPLITZW", Enclosed("reads the column's options; the overhead tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
       {"SIMPLE_FLASH2", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"SIMPLE_PLIQ", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"SIMPLE_PVAP", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
       {"TRUECOMPREPZW", Enclosed("converts its enclosing holdup's composition; the true-composition tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
       // Every volume starts at 10, so the default liquid volume would stand on
