@@ -15,7 +15,7 @@ const QL_FamilyGlobalRow kGlobals[] = {
     {"T_MAX", "Temperature upper limit (C)", nullptr, 9726.85},
     {"T_MIN", "Temperature lower limit (C)", nullptr, -253.15},
     {"MWW", nullptr, nullptr, 18.01528},
-    {"WATERID", nullptr, "Water", 0.0},
+    {"WATERID", "Water component ID", "Water", 0.0},
     {"GLOBALLLSTABILITYCHECK", nullptr, "On", 0.0},
     {"C_TO_K", nullptr, nullptr, 273.15},
 };

@@ -144,6 +144,14 @@ class QL_SiteTable {
       : flagged_(flagged) {
     for (auto [site, id] : ids) id_.at(static_cast<size_t>(site)) = id;
   }
+  // Sites 1 to N numbered first, first + step, ...; the listed sites take
+  // their own identifiers.
+  QL_SiteTable(int32_t first, int32_t step, std::initializer_list<std::pair<int, int32_t>> own,
+               std::initializer_list<int> flagged)
+      : flagged_(flagged) {
+    for (size_t site = 1; site <= N; ++site) id_[site] = first + step * static_cast<int32_t>(site - 1);
+    for (auto [site, id] : own) id_.at(static_cast<size_t>(site)) = id;
+  }
   int32_t Id(int site) const { return id_.at(static_cast<size_t>(site)); }
   int Flag(int site) const {
     for (int f : flagged_)

@@ -11,6 +11,10 @@
 #include "properties/dipprviscosity.h"
 #include "properties/props_flash2.h"
 #include "properties/props_flash2_ext.h"
+#include "properties/props_flash2w.h"
+#include "properties/props_flash2w_ext.h"
+#include "properties/props_lwe.h"
+#include "properties/props_lwe_ext.h"
 #include "properties/siedertatehtc.h"
 #include "properties/steamlatentheat.h"
 #include "properties/steamptot.h"
@@ -24,6 +28,7 @@
 #include "reactions/customvarstruct.h"
 #include "reactions/equilclsparam.h"
 #include "reactions/equilrxnparam.h"
+#include "reactions/ksolideq.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
 #include "reactions/lhhwrxnparam.h"
@@ -60,6 +65,10 @@
   /* properties/ */ \
   X(PROPS_FLASH2) \
   X(PROPS_FLASH2_EXT) \
+  X(PROPS_FLASH2W) \
+  X(PROPS_FLASH2W_EXT) \
+  X(PROPS_LWE) \
+  X(PROPS_LWE_EXT) \
   X(STEAMTTOP) \
   X(STEAMPTOT) \
   X(STEAMLATENTHEAT) \
@@ -78,6 +87,7 @@
   X(EQUILRXNPARAM) \
   X(GLHHWCLSPARAM) \
   X(GLHHWRXNPARAM) \
+  X(KSOLIDEQ) \
   X(LHHWRXNPARAM) \
   X(POWERLAWRXNPARAM) \
   X(REACTIONSECTIONSTRUCT) \
