@@ -66,6 +66,7 @@
 #include "column/tray_flood.h"
 
 // pot/
+#include "pot/potheattransferzw.h"
 #include "pot/vesselcalcs.h"
 
 // streams/
@@ -135,6 +136,7 @@
   X(SWITCHZW) \
   /* pot/ */ \
   X(VESSELCALCS) \
+  X(POTHEATTRANSFERZW) \
   /* streams/ */ \
   /* control/ */ \
   /* top/ */

@@ -59,6 +59,7 @@ const std::map<std::string, TypeCase>& Cases() {
                                "VISCL=1", "ACTIVE_AREA=1", "HT=1", "P=1", "PHI=1", "RHOML=1000", "RHOMV_IN=1",
                                "FMV_IN=360", "FML=2000", "FLOW_PARAM=1", "X=0", "Y=-3.9", "Y_FLOOD=0.02",
                                "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
+      {"POTHEATTRANSFERZW", Enclosed("reads the pot's options, geometry and state; the heat-transfer tests build it in a test pot")},
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
       {"PROPS_FLASH2W", Components({"TOLUENE", "WATER"})},
       {"PROPS_FLASH2W_EXT", Enclosed("works on its enclosing model's phase variables; the free-water tests build it in a holder")},
