@@ -54,6 +54,7 @@
 #include "reactions/zoxrxnparamunion.h"
 
 // column/
+#include "column/condenser/condenserzw.h"
 #include "column/dosestruct.h"
 #include "column/dosestructzw.h"
 #include "column/internalszw.h"
@@ -124,6 +125,7 @@
   X(ZOXRXNCFG) \
   X(ZOXRXNPARAMUNION) \
   /* column/ */ \
+  X(CONDENSERZW) \
   X(RECEIVERZW) \
   X(SIDEDRAWRECEIVERSTRUCT) \
   X(DOSESTRUCTZW) \

@@ -51,6 +51,7 @@ TypeCase Components(std::vector<std::string> components) {
 // One row per type that needs more than the defaults.
 const std::map<std::string, TypeCase>& Cases() {
   static const std::map<std::string, TypeCase> cases = {
+      {"CONDENSERZW", Enclosed("reads the column's options and holds a flash model on its own variables; the condenser tests build it in a parent")},
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
       {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
