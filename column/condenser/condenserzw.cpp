@@ -112,16 +112,12 @@ namespace {
 // its PROPMODE and FLASHBASIS, and LLSTABILITYCHECK where the submodel has it.
 template <class Array>
 void PassOptions(QL_Assigner& s, Array& array, int k, QL_CONDENSERZW& c, bool stability) {
-  if constexpr (!std::is_same_v<Array, QL_ABSENT_SUBMODELS>) {
-    auto* f = array.TryFind(1);
-    if (!f) return;
-    s.Set(k, f->PROPMODE, c.PROPMODE.v());
-    if constexpr (requires { f->LLSTABILITYCHECK; })
-      if (stability) s.Set(++k, f->LLSTABILITYCHECK, (*c.LLSTABILITYCHECK).v());
-    s.Set(k + 1, f->FLASHBASIS, c.FLASHBASIS.v());
-  } else {
-    (void)s, (void)array, (void)k, (void)c, (void)stability;
-  }
+  auto* f = array.TryFind(1);
+  if (!f) return;
+  s.Set(k, f->PROPMODE, c.PROPMODE.v());
+  if constexpr (requires { f->LLSTABILITYCHECK; })
+    if (stability) s.Set(++k, f->LLSTABILITYCHECK, (*c.LLSTABILITYCHECK).v());
+  s.Set(k + 1, f->FLASHBASIS, c.FLASHBASIS.v());
 }
 
 }  // namespace
@@ -283,51 +279,27 @@ void LinkRows(EquationBuilder& b, Sub& f, QL_CONDENSERZW& c, int first,
   }
 }
 
-// The element of a submodel array that exists by the options, or a failure
-// that names the submodel type this build lacks.
-template <class Array>
-auto& Element(EquationBuilder& b, Array& array, const char* type) {
-  if constexpr (std::is_same_v<Array, QL_ABSENT_SUBMODELS>) {
-    QL_Fail(b.model().Path() + ": the valid phases need the property submodel " + type +
-            ", which this library does not carry yet");
-    return array;
-  } else {
-    (void)b, (void)type;
-    return array.Find(1);
-  }
-}
-
 // Links of a two-liquid submodel (three-phase or free water).
 template <class Array>
-void TwoLiquidLinks(EquationBuilder& b, Array& array, const char* type, QL_CONDENSERZW& c, int first) {
-  auto& f = Element(b, array, type);
-  if constexpr (std::is_same_v<Array, QL_ABSENT_SUBMODELS>)
-    (void)f;
-  else
-    LinkRows(b, f, c, first,
-             {{&f.H, &c.H}, {&f.MWL1, &c.MWL1}, {&f.MWL2, &c.MWL2}, {&f.RHOL1, &c.RHOL1}, {&f.RHOL2, &c.RHOL2},
-              {&f.RHOML1, &c.RHOML1}, {&f.RHOML2, &c.RHOML2}});
+void TwoLiquidLinks(EquationBuilder& b, Array& array, QL_CONDENSERZW& c, int first) {
+  auto& f = array.Find(1);
+  LinkRows(b, f, c, first,
+           {{&f.H, &c.H}, {&f.MWL1, &c.MWL1}, {&f.MWL2, &c.MWL2}, {&f.RHOL1, &c.RHOL1}, {&f.RHOL2, &c.RHOL2},
+            {&f.RHOML1, &c.RHOML1}, {&f.RHOML2, &c.RHOML2}});
 }
 
 // Under Murphree efficiency the submodel's inlet vapour is the condenser's.
 template <class Array>
 void MurphreeInlet(EquationBuilder& b, const char* name, Array& array, QL_MATERIALPORT& vapin) {
-  if constexpr (!std::is_same_v<Array, QL_ABSENT_SUBMODELS>) {
-    auto& f = array.Find(1);
-    for (const char* j : QL_StrKeys(QL_CONDENSERZW::Common(b, *f.ComponentList, *vapin.ComponentList)))
-      b.Eq(name, 532, f.YIN.Find(j), vapin.Z.Find(j));
-  } else {
-    (void)b, (void)name, (void)array, (void)vapin;
-  }
+  auto& f = array.Find(1);
+  for (const char* j : QL_StrKeys(QL_CONDENSERZW::Common(b, *f.ComponentList, *vapin.ComponentList)))
+    b.Eq(name, 532, f.YIN.Find(j), vapin.Z.Find(j));
 }
 
 // The condenser's vapour-fraction specification handed to the submodel.
 template <class Array>
 void VapourFraction(EquationBuilder& b, const char* name, Array& array, QL_VAPFRACTION_WIDE& vfr) {
-  if constexpr (!std::is_same_v<Array, QL_ABSENT_SUBMODELS>)
-    b.Eq(name, 532, array.Find(1).VFR, vfr);
-  else
-    (void)b, (void)name, (void)array, (void)vfr;
+  b.Eq(name, 532, array.Find(1).VFR, vfr);
 }
 
 }  // namespace
@@ -337,8 +309,8 @@ void QL_CONDENSERZW::SubmodelLinks(EquationBuilder& b, const Options& o) {
     QL_PROPS_FLASH2_EXT& f = PFLASH2.Find(1);
     LinkRows(b, f, *this, 1, {{&f.H, &H}, {&f.MWL, &MWL}, {&f.RHOL, &RHOL}, {&f.RHOML, &RHOML}});
   }
-  if (Flash3Exists(o)) TwoLiquidLinks(b, PFLASH3, "PROPS_FLASH3_EXT", *this, 6);
-  if (Flash2WExists(o)) TwoLiquidLinks(b, PFLASH2W, "PROPS_FLASH2W_EXT", *this, 14);
+  if (Flash3Exists(o)) TwoLiquidLinks(b, PFLASH3, *this, 6);
+  if (Flash2WExists(o)) TwoLiquidLinks(b, PFLASH2W, *this, 14);
 }
 
 void QL_CONDENSERZW::MurphreeAndVapourFraction(EquationBuilder& b, const Options& o) {

@@ -9,32 +9,12 @@
 
 #include "../../frame/frame.h"
 #include "../../properties/props_flash2_ext.h"
+#include "../../properties/props_flash2w_ext.h"
+#include "../../properties/props_flash3_ext.h"
 #include "../../types/parameter_types.h"
 #include "../../types/ports.h"
 #include "../../types/string_parameter_types.h"
 #include "../../types/variable_types.h"
-
-// The three-phase and free-water submodels join the library separately; until
-// a build carries them, an array over them creates no element and the
-// condenser refuses the valid phases that need one (see SubmodelPresent).
-#if __has_include("../../properties/props_flash3_ext.h")
-#include "../../properties/props_flash3_ext.h"
-#define QL_CONDENSER_FLASH3 QL_ARRAY_I<QL_PROPS_FLASH3_EXT, QL_PROPS_FLASH3_EXT>
-#else
-#define QL_CONDENSER_FLASH3 QL_ABSENT_SUBMODELS
-#endif
-#if __has_include("../../properties/props_flash2w_ext.h")
-#include "../../properties/props_flash2w_ext.h"
-#define QL_CONDENSER_FLASH2W QL_ARRAY_I<QL_PROPS_FLASH2W_EXT, QL_PROPS_FLASH2W_EXT>
-#else
-#define QL_CONDENSER_FLASH2W QL_ABSENT_SUBMODELS
-#endif
-
-// An array over a submodel type this build does not carry: it holds no element.
-class QL_ABSENT_SUBMODELS : public QL_BASE_I {
- public:
-  QL_Type* NewElement() override { return nullptr; }
-};
 
 // clang-format off
 QL_STRING_PARAMETER_TYPE(QL_CONDENSERTYPEPARAM_CONDENSERZW, Text<"Total">,
@@ -52,8 +32,8 @@ using QL_CondenserMoleFractions = QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION>;
 using QL_CondenserMassFractions = QL_ARRAY_S<QL_MASSFRACTION, QL_MASSFRACTION>;
 using QL_CondenserMolWeights = QL_ARRAY_S<QL_MOLWEIGHT, QL_MOLWEIGHT>;
 using QL_CondenserFlash2 = QL_ARRAY_I<QL_PROPS_FLASH2_EXT, QL_PROPS_FLASH2_EXT>;
-using QL_CondenserFlash3 = QL_CONDENSER_FLASH3;
-using QL_CondenserFlash2W = QL_CONDENSER_FLASH2W;
+using QL_CondenserFlash3 = QL_ARRAY_I<QL_PROPS_FLASH3_EXT, QL_PROPS_FLASH3_EXT>;
+using QL_CondenserFlash2W = QL_ARRAY_I<QL_PROPS_FLASH2W_EXT, QL_PROPS_FLASH2W_EXT>;
 
 // The members in construction order: kind, name, class, description. A
 // SUBMODELS row is the array and its generated set, which registers first.
@@ -184,9 +164,6 @@ class QL_CONDENSERZW : public QL_Generated<QL_CONDENSERZW, QL_GENERICMODEL> {
  public:
   QL_GENERATED_CONSTRUCTOR(QL_CONDENSERZW)
   static const char* IdentityText() { return "Model CONDENSERZW\tV12"; }
-  // Whether this build carries the three-phase and the free-water submodels.
-  static constexpr bool kHasFlash3 = !std::is_same_v<QL_CondenserFlash3, QL_ABSENT_SUBMODELS>;
-  static constexpr bool kHasFlash2W = !std::is_same_v<QL_CondenserFlash2W, QL_ABSENT_SUBMODELS>;
 
 #define QL_CONDENSERZW_GLOBAL(NAME, CLASS) QL_Global<CLASS> NAME;
 #define QL_CONDENSERZW_EXTERNAL(NAME, CLASS) QL_External<CLASS> NAME;
