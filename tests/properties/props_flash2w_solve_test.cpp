@@ -72,6 +72,13 @@ void ExpectState(const View& v, const propcore::FlashResult& r, bool equationBas
   EXPECT_NEAR(v.K2W->Real(), c.k2w, 1e-8 * c.k2w);
   EXPECT_NEAR(v.RHOML1->Real(), v.RHOL1->Real() * v.MWL1->Real(), 1e-9);
   EXPECT_NEAR(v.RHOML2->Real(), v.RHOL2->Real() * 18.01528, 1e-9);
+  if (equationBasis && !vapour) {
+    // Below the heteroazeotrope the vapour factor takes up the sum's shortfall.
+    double sumY = 0.0;
+    for (double yi : y) sumY += yi;
+    EXPECT_NEAR(v.VFACTOR->Real(), 1.0 - sumY, 1e-9);
+    EXPECT_NEAR(v.VFR->Real(), -v.VFACTOR->Real(), 1e-9);
+  }
 }
 
 // One basis on one mixture; spec and its two values feed the core's flash.
@@ -153,6 +160,26 @@ TEST_P(Flash2WBasisTest, ReachesTheCoresStateOnTheHoldersVariables) {
         c.feed->components);
   EXPECT_LE(Solve(), 1e-9);
   ExpectState(Look(), r, std::string(c.basis) == "Equation", 1e-8);
+}
+
+// The smoothed basis shifts the state by the rounding of its corners: each
+// present phase's fraction times its factor is a quarter of the tolerance.
+TEST_F(FreeWaterTest, TheSmoothedBasisRoundsEachCornerByAQuarterOfItsTolerance) {
+  const propcore::FlashResult r = CoreFlash(kThree, FlashSpec::kTP, 78.0, kOneAtm);
+  Build("PROPS_FLASH2W",
+        Join({StartNear(kThree, r, true), Fix("T", 78.0), Fix("P", kOneAtm), FixedZ(kThree), {"FLASHBASIS=SmoothEquation"}}),
+        kTernary);
+  EXPECT_LE(Solve(), 1e-9);
+  const View v = Look();
+  EXPECT_NEAR(v.VF->Real() * v.VFACTOR->Real(), 0.25e-6, 1e-12);
+  EXPECT_NEAR(v.LF1->Real() * v.L1FACTOR->Real(), 0.25e-6, 1e-12);
+  EXPECT_NEAR(v.LF2->Real() * v.L2FACTOR->Real(), 0.25e-6, 1e-12);
+  EXPECT_NEAR(v.VF->Real(), r.vf, 1e-5);
+  EXPECT_NEAR(v.LF2->Real(), r.lf2, 1e-5);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(v.x1()[i], r.x1[i], 1e-5);
+    EXPECT_NEAR(v.y()[i], r.y[i], 1e-5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBasis, Flash2WBasisTest, ::testing::ValuesIn(kBases),

@@ -72,32 +72,46 @@ void Choose(M& m, const CountCase& c) {
   if constexpr (requires { m.POLYMERPROP; }) m.POLYMERPROP.AssignUser(RQValue(c.polymer));
 }
 
-class Flash2WCountTest : public FrameworkTest, public ::testing::WithParamInterface<CountCase> {};
+class CountTest : public FrameworkTest, public ::testing::WithParamInterface<CountCase> {
+ protected:
+  // The plain form M and the submodel of the holder H (reached by sub) with the
+  // case's options count perComponent n + base equations for one to three components.
+  template <class M, class H, class Sub>
+  void ExpectCounts(const CountCase& c, int perComponent, Sub sub);
+};
 
-TEST_P(Flash2WCountTest, BothFormsCountTheirEquationsForOneToThreeComponents) {
-  const CountCase& c = GetParam();
+template <class M, class H, class Sub>
+void CountTest::ExpectCounts(const CountCase& c, int perComponent, Sub sub) {
   QL_Session::Get().SetListOption("Default", "SEGMENTS", {"A", "B"});
   for (const auto& list : kLists) {
     const int n = static_cast<int>(list.size());
     SCOPED_TRACE(n);
     SetComponents(list);
+    const int expected = perComponent * n + c.base;
     {
-      QL_PROPS_FLASH2W m;
+      M m;
       Choose(m, c);
-      m.EFFTYPE.AssignUser(RQValue(c.effType));
+      if constexpr (requires { m.EFFTYPE; }) m.EFFTYPE.AssignUser(RQValue(c.effType));
       RunBuildSteps(m);
-      ExpectCount(m, m.Book(), 4 * n + c.base);
+      ExpectCount(m, m.Book(), expected);
     }
     {
-      QL_FLASH2WHOLDER h;
+      H h;
       RunBuildSteps(h);
-      auto& sub = h.PFLASH2W.Find(1);
-      Choose(sub, c);
-      h.EFFTYPE.AssignUser(RQValue(c.effType));
+      auto& model = sub(h);
+      Choose(model, c);
+      if constexpr (requires { h.EFFTYPE; }) h.EFFTYPE.AssignUser(RQValue(c.effType));
       RunBuildSteps(h);
-      ExpectCount(sub, sub.Book(), 4 * n + c.base);
+      ExpectCount(model, model.Book(), expected);
     }
   }
+}
+
+class Flash2WCountTest : public CountTest {};
+
+TEST_P(Flash2WCountTest, BothFormsCountTheirEquationsForOneToThreeComponents) {
+  ExpectCounts<QL_PROPS_FLASH2W, QL_FLASH2WHOLDER>(GetParam(), 4,
+                                                   [](QL_FLASH2WHOLDER& h) -> auto& { return h.PFLASH2W.Find(1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBranch, Flash2WCountTest, ::testing::ValuesIn(kFlashCounts), [](const auto& info) {
@@ -105,30 +119,10 @@ INSTANTIATE_TEST_SUITE_P(EveryBranch, Flash2WCountTest, ::testing::ValuesIn(kFla
   return std::string(c.flashBasis) + "_" + c.propMode + "_" + c.polymer + "_" + c.effType;
 });
 
-class LweCountTest : public FrameworkTest, public ::testing::WithParamInterface<CountCase> {};
+class LweCountTest : public CountTest {};
 
 TEST_P(LweCountTest, BothFormsCountTheirEquationsForOneToThreeComponents) {
-  const CountCase& c = GetParam();
-  QL_Session::Get().SetListOption("Default", "SEGMENTS", {"A", "B"});
-  for (const auto& list : kLists) {
-    const int n = static_cast<int>(list.size());
-    SCOPED_TRACE(n);
-    SetComponents(list);
-    {
-      QL_PROPS_LWE m;
-      Choose(m, c);
-      RunBuildSteps(m);
-      ExpectCount(m, m.Book(), 2 * n + c.base);
-    }
-    {
-      QL_LWEHOLDER h;
-      RunBuildSteps(h);
-      auto& sub = h.PLWE.Find(1);
-      Choose(sub, c);
-      RunBuildSteps(h);
-      ExpectCount(sub, sub.Book(), 2 * n + c.base);
-    }
-  }
+  ExpectCounts<QL_PROPS_LWE, QL_LWEHOLDER>(GetParam(), 2, [](QL_LWEHOLDER& h) -> auto& { return h.PLWE.Find(1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBranch, LweCountTest, ::testing::ValuesIn(kLiquidCounts), [](const auto& info) {
