@@ -17,6 +17,8 @@ const char* QL_TargetIdOf() {
     return QL_REALVARIABLE::QL_ContainerId;
   else if constexpr (std::is_base_of_v<QL_REALPARAMETER, T>)
     return QL_REALPARAMETER::QL_ContainerId;
+  else if constexpr (std::is_base_of_v<QL_COMPONENTLISTNAME, T>)
+    return QL_COMPONENTLISTNAME::QL_ContainerId;
   else if constexpr (std::is_base_of_v<QL_STRINGPARAMETER, T>)
     return QL_STRINGPARAMETER::QL_ContainerId;
   else if constexpr (std::is_base_of_v<QL_INTEGERPARAMETER, T>)

@@ -5,17 +5,32 @@
 #pragma once
 
 // properties/
+#include "properties/compstruct.h"
 #include "properties/dipprconductivity.h"
 #include "properties/dipprheatcapacity.h"
 #include "properties/dipprmassdensity.h"
 #include "properties/dipprviscosity.h"
 #include "properties/props_flash2.h"
 #include "properties/props_flash2_ext.h"
+#include "properties/props_flash3.h"
+#include "properties/props_flash3_ext.h"
+#include "properties/props_flash2w.h"
+#include "properties/props_flash2w_ext.h"
+#include "properties/props_liquid.h"
+#include "properties/props_liquid_ext.h"
+#include "properties/props_lwe.h"
+#include "properties/props_lwe_ext.h"
+#include "properties/props_vapor.h"
+#include "properties/propstruct.h"
 #include "properties/siedertatehtc.h"
+#include "properties/simple_flash2.h"
+#include "properties/simple_pliq.h"
+#include "properties/simple_pvap.h"
 #include "properties/steamlatentheat.h"
 #include "properties/steamptot.h"
 #include "properties/steamttop.h"
 #include "properties/thermalfluidpropstruct.h"
+#include "properties/truecomprepzw.h"
 
 // reactions/
 #include "reactions/adsparam.h"
@@ -30,6 +45,7 @@
 #include "reactions/glhhwclsdist.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
+#include "reactions/ksolideq.h"
 #include "reactions/lhhwrxnparam.h"
 #include "reactions/mf2conc.h"
 #include "reactions/powerlawrxnparam.h"
@@ -47,15 +63,20 @@
 #include "reactions/zoxrxnparamunion.h"
 
 // column/
+#include "column/condenser/condenserzw.h"
 #include "column/dosestruct.h"
 #include "column/dosestructzw.h"
 #include "column/internalszw.h"
 #include "column/pack_flood.h"
 #include "column/receiverzw.h"
+#include "column/refluxdumpswitchzw.h"
+#include "column/refluxsplitzw.h"
 #include "column/sidedrawreceiverstruct.h"
+#include "column/switchzw.h"
 #include "column/tray_flood.h"
 
 // pot/
+#include "pot/potheattransferzw.h"
 #include "pot/vesselcalcs.h"
 
 // streams/
@@ -68,6 +89,21 @@
   /* properties/ */ \
   X(PROPS_FLASH2) \
   X(PROPS_FLASH2_EXT) \
+  X(PROPS_FLASH3) \
+  X(PROPS_FLASH3_EXT) \
+  X(PROPS_FLASH2W) \
+  X(PROPS_FLASH2W_EXT) \
+  X(PROPS_LWE) \
+  X(PROPS_LWE_EXT) \
+  X(PROPS_LIQUID) \
+  X(PROPS_LIQUID_EXT) \
+  X(PROPS_VAPOR) \
+  X(TRUECOMPREPZW) \
+  X(SIMPLE_FLASH2) \
+  X(PROPSTRUCT) \
+  X(COMPSTRUCT) \
+  X(SIMPLE_PVAP) \
+  X(SIMPLE_PLIQ) \
   X(STEAMTTOP) \
   X(STEAMPTOT) \
   X(STEAMLATENTHEAT) \
@@ -86,6 +122,7 @@
   X(EQUILRXNPARAM) \
   X(GLHHWCLSPARAM) \
   X(GLHHWRXNPARAM) \
+  X(KSOLIDEQ) \
   X(LHHWRXNPARAM) \
   X(POWERLAWRXNPARAM) \
   X(REACTIONSECTIONSTRUCT) \
@@ -106,6 +143,7 @@
   X(ZOXRXNBASECFGMODEL) \
   X(ZOXRXNCFGMODEL) \
   /* column/ */ \
+  X(CONDENSERZW) \
   X(RECEIVERZW) \
   X(SIDEDRAWRECEIVERSTRUCT) \
   X(DOSESTRUCTZW) \
@@ -113,8 +151,12 @@
   X(INTERNALSZW) \
   X(PACK_FLOOD) \
   X(TRAY_FLOOD) \
+  X(REFLUXSPLITZW) \
+  X(REFLUXDUMPSWITCHZW) \
+  X(SWITCHZW) \
   /* pot/ */ \
   X(VESSELCALCS) \
+  X(POTHEATTRANSFERZW) \
   /* streams/ */ \
   /* control/ */ \
   /* top/ */
