@@ -219,6 +219,17 @@ Target ResolveOrFail(QL_ModelType& root, const std::string& path) {
       obj = el;
     }
     if (!obj) throw HostError("property " + seg.name + " of " + where + " cannot be reached", kExitUsage);
+    // A global-structure reference followed by more of the path leads into
+    // the structure it names, unless the rest is one of its own attributes.
+    if (auto* ref = dynamic_cast<QL_GlobalStructureRefBase*>(obj); ref && s + 1 < segs.size()) {
+      const Segment& next = segs[s + 1];
+      if (!*ref->String()) {
+        t.missing = "reference " + seg.name + " of " + where + " names no structure yet";
+        return t;
+      }
+      QL_Type* named = ref->Dereference();
+      if (named->FindEntry(next.name.c_str()) || !IsAttributeName(next.name)) obj = named;
+    }
     t.object = obj;
     cur = obj;
     where = obj->Path().empty() ? seg.name : obj->Path();
@@ -559,8 +570,13 @@ void HostSession::Build(bool assignments) {
       // The statements may have dropped array elements (a set that shrank):
       // collect again rather than read through the list taken before them.
       Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
+      // The named structures are picked before any of them runs: a
+      // structure's statements may drop elements of its own arrays, which the
+      // list holds too.
+      std::vector<QL_ModelType*> named;
       for (auto* m : all)
-        if (m != root_ && !m->Owner()) AssignTree(*m, 0, dimensioned);  // named structures
+        if (m != root_ && !m->Owner()) named.push_back(m);
+      for (auto* m : named) AssignTree(*m, 0, dimensioned);
     }
     std::string now;
     Guard("collecting the instances", *root_, [&] { now = Fingerprint(*root_); });

@@ -34,23 +34,32 @@
 
 // reactions/
 #include "reactions/adsparam.h"
+#include "reactions/calcconc.h"
+#include "reactions/calcdhrxn.h"
+#include "reactions/calckeq.h"
 #include "reactions/cstoichparam.h"
 #include "reactions/customrxnparam.h"
 #include "reactions/customvarstruct.h"
 #include "reactions/equilclsparam.h"
 #include "reactions/equilrxnparam.h"
-#include "reactions/ksolideq.h"
+#include "reactions/glhhwclsdist.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
+#include "reactions/ksolideq.h"
 #include "reactions/lhhwrxnparam.h"
+#include "reactions/mf2conc.h"
 #include "reactions/powerlawrxnparam.h"
 #include "reactions/reactionsectionstruct.h"
 #include "reactions/reactorstruct.h"
 #include "reactions/rxnclsdefstruct.h"
+#include "reactions/zoxclsdistunion.h"
 #include "reactions/zoxclsparamunion.h"
 #include "reactions/zoxrxnattrdef.h"
 #include "reactions/zoxrxnbasecfg.h"
+#include "reactions/zoxrxnbasecfgmodel.h"
+#include "reactions/zoxrxnbasemodel.h"
 #include "reactions/zoxrxncfg.h"
+#include "reactions/zoxrxncfgmodel.h"
 #include "reactions/zoxrxnparamunion.h"
 
 // column/
@@ -124,6 +133,15 @@
   X(ZOXRXNBASECFG) \
   X(ZOXRXNCFG) \
   X(ZOXRXNPARAMUNION) \
+  X(CALCCONC) \
+  X(MF2CONC) \
+  X(CALCKEQ) \
+  X(CALCDHRXN) \
+  X(GLHHWCLSDIST) \
+  X(ZOXCLSDISTUNION) \
+  X(ZOXRXNBASEMODEL) \
+  X(ZOXRXNBASECFGMODEL) \
+  X(ZOXRXNCFGMODEL) \
   /* column/ */ \
   X(CONDENSERZW) \
   X(RECEIVERZW) \
