@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 
 #include "host/errors.h"
@@ -53,6 +54,78 @@ void Clamp(const EquationSystem& sys, std::vector<double>& x) {
   }
 }
 
+// The normal equations of a Levenberg-Marquardt step over the Jacobian's
+// pattern: (J'J + mu D) dx = -J'F, D the diagonal of J'J. Where J is
+// singular only at a point (a flash started with both phases alike, whose
+// fractions then enter the balances alike) this still gives a step that
+// moves the iterate off the singular point; directions on which J is blind
+// get no step, since J'F has no part along them.
+class MarquardtStep {
+ public:
+  explicit MarquardtStep(const EquationSystem& sys) : rowPtr_(sys.rowPtr()), colIdx_(sys.colIdx()) {
+    const size_t n = rowPtr_.size() - 1;
+    // The rows of each column, to find the columns that share a row.
+    std::vector<std::vector<int32_t>> rowsOf(n);
+    for (size_t r = 0; r < n; ++r)
+      for (int32_t e = rowPtr_[r]; e < rowPtr_[r + 1]; ++e) rowsOf[static_cast<size_t>(colIdx_[static_cast<size_t>(e)])].push_back(static_cast<int32_t>(r));
+    std::vector<int32_t> mark(n, -1);
+    ptr_.push_back(0);
+    for (size_t i = 0; i < n; ++i) {
+      std::vector<int32_t> cols;
+      for (int32_t r : rowsOf[i])
+        for (int32_t e = rowPtr_[static_cast<size_t>(r)]; e < rowPtr_[static_cast<size_t>(r) + 1]; ++e) {
+          int32_t j = colIdx_[static_cast<size_t>(e)];
+          if (mark[static_cast<size_t>(j)] != static_cast<int32_t>(i)) {
+            mark[static_cast<size_t>(j)] = static_cast<int32_t>(i);
+            cols.push_back(j);
+          }
+        }
+      std::sort(cols.begin(), cols.end());
+      idx_.insert(idx_.end(), cols.begin(), cols.end());
+      ptr_.push_back(static_cast<int32_t>(idx_.size()));
+    }
+    rowsOf_ = std::move(rowsOf);
+    analysed_ = lu_.Analyze(static_cast<int>(n), ptr_, idx_);
+  }
+
+  // Solves for the step into dx. False when even the damped system is singular.
+  bool Step(const std::vector<double>& J, const std::vector<double>& F, std::vector<double>& dx) {
+    if (!analysed_) return false;
+    const size_t n = F.size();
+    std::vector<double> M(idx_.size(), 0.0);
+    std::vector<int32_t> where(n, -1);
+    std::fill(dx.begin(), dx.end(), 0.0);
+    for (size_t r = 0; r < n; ++r)
+      for (int32_t e = rowPtr_[r]; e < rowPtr_[r + 1]; ++e)
+        dx[static_cast<size_t>(colIdx_[static_cast<size_t>(e)])] -= J[static_cast<size_t>(e)] * F[r];
+    double largest = 0.0;
+    std::vector<size_t> diagonal(n);
+    for (size_t i = 0; i < n; ++i) {
+      for (int32_t p = ptr_[i]; p < ptr_[i + 1]; ++p) where[static_cast<size_t>(idx_[static_cast<size_t>(p)])] = p;
+      diagonal[i] = static_cast<size_t>(where[i]);
+      for (int32_t r : rowsOf_[i]) {
+        double ji = 0.0;
+        for (int32_t e = rowPtr_[static_cast<size_t>(r)]; e < rowPtr_[static_cast<size_t>(r) + 1]; ++e)
+          if (colIdx_[static_cast<size_t>(e)] == static_cast<int32_t>(i)) ji += J[static_cast<size_t>(e)];
+        for (int32_t e = rowPtr_[static_cast<size_t>(r)]; e < rowPtr_[static_cast<size_t>(r) + 1]; ++e)
+          M[static_cast<size_t>(where[static_cast<size_t>(colIdx_[static_cast<size_t>(e)])])] += ji * J[static_cast<size_t>(e)];
+      }
+      largest = std::max(largest, M[diagonal[i]]);
+    }
+    const double mu = 1e-4, floor = 1e-12 * largest + 1e-300;
+    for (size_t i = 0; i < n; ++i) M[diagonal[i]] += mu * std::max(M[diagonal[i]], floor);
+    return lu_.Factor(M.data()) && lu_.Solve(dx.data());
+  }
+
+ private:
+  const std::vector<int32_t>& rowPtr_;
+  const std::vector<int32_t>& colIdx_;
+  std::vector<std::vector<int32_t>> rowsOf_;
+  std::vector<int32_t> ptr_, idx_;
+  SparseLU lu_;
+  bool analysed_ = false;
+};
+
 }  // namespace
 
 NewtonResult SolveNewton(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,
@@ -75,6 +148,8 @@ NewtonResult SolveNewton(EquationSystem& sys, double t, std::vector<double>& x, 
   if (!started) throw HostError("at the start point, " + why);
   if (!Finite(F)) throw HostError("residuals that are not numbers at the start point: " + Largest(sys, F));
   double f = 0.5 * std::inner_product(F.begin(), F.end(), F.begin(), 0.0);
+  std::unique_ptr<MarquardtStep> damped;
+  std::string singular;  // the report of a singular Jacobian at the last iteration
 
   for (int it = 1; it <= options.maxIterations; ++it) {
     if (!sys.Jacobian(t, x.data(), xp, 0.0, J.data(), &why)) throw HostError("at iteration " + std::to_string(it) + ", " + why);
@@ -84,15 +159,23 @@ NewtonResult SolveNewton(EquationSystem& sys, double t, std::vector<double>& x, 
           throw HostError("the derivative of " + sys.RowLabel(static_cast<int>(r)) + " with respect to " +
                           sys.UnknownLabel(sys.colIdx()[static_cast<size_t>(e)]) + " is not a number at iteration " +
                           std::to_string(it));
-    if (!lu.Factor(J.data())) {
-      std::string msg = "the Jacobian is singular at iteration " + std::to_string(it);
-      if (lu.singularRow() >= 0)
-        msg += ": no pivot is left for " + sys.RowLabel(lu.singularRow()) + " (its unknowns: " +
-               UnknownsOf(sys, lu.singularRow()) + ")";
-      throw HostError(msg);
+    if (lu.Factor(J.data())) {
+      singular.clear();
+      for (size_t k = 0; k < n; ++k) dx[k] = -F[k];
+      if (!lu.Solve(dx.data())) throw HostError("the sparse solver failed at iteration " + std::to_string(it));
+    } else {
+      // A Jacobian singular at one point is stepped over once by a damped
+      // step; singular again at the next iterate, it is singular in earnest.
+      bool again = !singular.empty();
+      if (!again) {
+        singular = "the Jacobian is singular at iteration " + std::to_string(it);
+        if (lu.singularRow() >= 0)
+          singular += ": no pivot is left for " + sys.RowLabel(lu.singularRow()) + " (its unknowns: " +
+                      UnknownsOf(sys, lu.singularRow()) + ")";
+        if (!damped) damped = std::make_unique<MarquardtStep>(sys);
+      }
+      if (again || !damped->Step(J, F, dx)) throw HostError(singular);
     }
-    for (size_t k = 0; k < n; ++k) dx[k] = -F[k];
-    if (!lu.Solve(dx.data())) throw HostError("the sparse solver failed at iteration " + std::to_string(it));
 
     // Backtracking on half the squared residual norm (Armijo).
     double lambda = 1.0;

@@ -2,7 +2,8 @@
 // solver (KLU). Every failure is a HostError that names the equations or
 // unknowns involved: a system that is not square or structurally singular
 // (with its degrees of freedom), residuals that cannot be evaluated, a
-// singular Jacobian, a line search that cannot make progress, iterates that
+// Jacobian singular at two iterates in a row (at a single singular point the
+// solver takes one damped least-squares step instead), a line search that cannot make progress, iterates that
 // grow without bound, and running out of iterations.
 #pragma once
 

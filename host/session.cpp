@@ -522,7 +522,7 @@ void HostSession::ValidateComponentLists() {
   }
 }
 
-void HostSession::AssignTree(QL_ModelType& m, int depth) {
+void HostSession::AssignTree(QL_ModelType& m, int depth, const std::unordered_set<QL_ModelType*>& dimensioned) {
   Guard("ExecuteAssignments", m, [&] {
     int32_t status = m.ExecuteAssignments(1000 - 10 * depth, 0);
     if (status < 0)
@@ -531,7 +531,10 @@ void HostSession::AssignTree(QL_ModelType& m, int depth) {
   // The instance's own statements may have created or dropped its submodels.
   std::vector<QL_ModelType*> kids;
   Children(m, kids);
-  for (auto* k : kids) AssignTree(*k, depth + 1);
+  for (auto* k : kids) {
+    if (!dimensioned.count(k)) Guard("SetDims", *k, [&] { k->SetDims(); });
+    AssignTree(*k, depth + 1, dimensioned);
+  }
 }
 
 std::vector<std::string> HostSession::ExternalReferences() const {
@@ -551,12 +554,13 @@ void HostSession::Build(bool assignments) {
     Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
     for (auto* m : all) Guard("SetDims", *m, [&] { m->SetDims(); });
     if (assignments) {
-      AssignTree(*root_, 0);
+      const std::unordered_set<QL_ModelType*> dimensioned(all.begin(), all.end());
+      AssignTree(*root_, 0, dimensioned);
       // The statements may have dropped array elements (a set that shrank):
       // collect again rather than read through the list taken before them.
       Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
       for (auto* m : all)
-        if (m != root_ && !m->Owner()) AssignTree(*m, 0);  // named structures
+        if (m != root_ && !m->Owner()) AssignTree(*m, 0, dimensioned);  // named structures
     }
     std::string now;
     Guard("collecting the instances", *root_, [&] { now = Fingerprint(*root_); });

@@ -85,7 +85,9 @@ void QL_RegisterMode(QL_Registrar& r, QL_VarParam& member, QL_FamilyMode m);
 // FOR statement is one number for all the components it runs over.
 class QL_Statements {
  public:
-  explicit QL_Statements(QL_Assigner& s) : s_(s) {}
+  // first: the number of the first statement (a model whose index-set statement
+  // comes between its globals and the rest numbers on from there).
+  explicit QL_Statements(QL_Assigner& s, int first = 1) : s_(s), k_(first) {}
 
   template <class V>
   void Set(QL_VarParamProp& target, const V& value) {
@@ -133,7 +135,7 @@ class QL_Statements {
 
  private:
   QL_Assigner& s_;
-  int k_ = 1;
+  int k_;
 };
 
 // ---- Procedure call sites --------------------------------------------------------
@@ -146,6 +148,14 @@ class QL_SiteTable {
   QL_SiteTable(std::initializer_list<std::pair<int, int32_t>> ids, std::initializer_list<int> flagged)
       : flagged_(flagged) {
     for (auto [site, id] : ids) id_.at(static_cast<size_t>(site)) = id;
+  }
+  // Sites 1 to N numbered first, first + step, ...; the listed sites take
+  // their own identifiers.
+  QL_SiteTable(int32_t first, int32_t step, std::initializer_list<std::pair<int, int32_t>> own,
+               std::initializer_list<int> flagged)
+      : flagged_(flagged) {
+    for (size_t site = 1; site <= N; ++site) id_[site] = first + step * static_cast<int32_t>(site - 1);
+    for (auto [site, id] : own) id_.at(static_cast<size_t>(site)) = id;
   }
   int32_t Id(int site) const { return id_.at(static_cast<size_t>(site)); }
   int Flag(int site) const {

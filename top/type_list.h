@@ -5,26 +5,32 @@
 #pragma once
 
 // properties/
+#include "properties/compstruct.h"
 #include "properties/dipprconductivity.h"
 #include "properties/dipprheatcapacity.h"
 #include "properties/dipprmassdensity.h"
 #include "properties/dipprviscosity.h"
 #include "properties/props_flash2.h"
 #include "properties/props_flash2_ext.h"
+#include "properties/props_flash3.h"
+#include "properties/props_flash3_ext.h"
+#include "properties/props_flash2w.h"
+#include "properties/props_flash2w_ext.h"
 #include "properties/props_liquid.h"
 #include "properties/props_liquid_ext.h"
+#include "properties/props_lwe.h"
+#include "properties/props_lwe_ext.h"
 #include "properties/props_vapor.h"
 #include "properties/propstruct.h"
-#include "properties/compstruct.h"
+#include "properties/siedertatehtc.h"
 #include "properties/simple_flash2.h"
 #include "properties/simple_pliq.h"
 #include "properties/simple_pvap.h"
-#include "properties/truecomprepzw.h"
-#include "properties/siedertatehtc.h"
 #include "properties/steamlatentheat.h"
 #include "properties/steamptot.h"
 #include "properties/steamttop.h"
 #include "properties/thermalfluidpropstruct.h"
+#include "properties/truecomprepzw.h"
 
 // reactions/
 #include "reactions/adsparam.h"
@@ -33,6 +39,7 @@
 #include "reactions/customvarstruct.h"
 #include "reactions/equilclsparam.h"
 #include "reactions/equilrxnparam.h"
+#include "reactions/ksolideq.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
 #include "reactions/lhhwrxnparam.h"
@@ -52,7 +59,10 @@
 #include "column/internalszw.h"
 #include "column/pack_flood.h"
 #include "column/receiverzw.h"
+#include "column/refluxdumpswitchzw.h"
+#include "column/refluxsplitzw.h"
 #include "column/sidedrawreceiverstruct.h"
+#include "column/switchzw.h"
 #include "column/tray_flood.h"
 
 // pot/
@@ -68,6 +78,12 @@
   /* properties/ */ \
   X(PROPS_FLASH2) \
   X(PROPS_FLASH2_EXT) \
+  X(PROPS_FLASH3) \
+  X(PROPS_FLASH3_EXT) \
+  X(PROPS_FLASH2W) \
+  X(PROPS_FLASH2W_EXT) \
+  X(PROPS_LWE) \
+  X(PROPS_LWE_EXT) \
   X(PROPS_LIQUID) \
   X(PROPS_LIQUID_EXT) \
   X(PROPS_VAPOR) \
@@ -95,6 +111,7 @@
   X(EQUILRXNPARAM) \
   X(GLHHWCLSPARAM) \
   X(GLHHWRXNPARAM) \
+  X(KSOLIDEQ) \
   X(LHHWRXNPARAM) \
   X(POWERLAWRXNPARAM) \
   X(REACTIONSECTIONSTRUCT) \
@@ -113,6 +130,9 @@
   X(INTERNALSZW) \
   X(PACK_FLOOD) \
   X(TRAY_FLOOD) \
+  X(REFLUXSPLITZW) \
+  X(REFLUXDUMPSWITCHZW) \
+  X(SWITCHZW) \
   /* pot/ */ \
   X(VESSELCALCS) \
   /* streams/ */ \

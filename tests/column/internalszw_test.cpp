@@ -262,7 +262,7 @@ std::vector<std::string> Packed(std::vector<std::string> more, std::vector<std::
                                       {"INTERNALS[1].RHOMVIN", "1.2"},
                                       {"INTERNALS[1].UG", "1"},
                                       {"INTERNALS[1].P", "1"}});
-  for (const char* p : {"INTTYPE=Packing", "VOIDAGE=0.6", "INTERNALS[1].PV_IN=1.01"}) s.push_back(p);
+  for (const char* p : {"INTTYPE=Packing", "VOIDAGE=0.6", "INTERNALS[1].PV_IN=1.01", "HLACTAR=0.1", "FOAMFAC=1", "AERAFAC=1", "OVERFAC=1"}) s.push_back(p);
   s.insert(s.end(), more.begin(), more.end());
   s.insert(s.end(), starts.begin(), starts.end());
   return s;
@@ -357,6 +357,105 @@ TEST_F(VendorPackingTest, TheLiquidVolumeIsTheRigorousOneFromASmallLiquidFlow) {
         "INTERNALS[1].VL_RIG=3"});
     // The IF's one row is labelled by the branch the condition picks and holds its residual.
     EXPECT_NEAR(ResidualOf(c.branch), c.residual, 1e-12) << c.fml;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A vendor sieve tray of 1 m in the test stage that the rating routine
+// accepts: 0.6 m spacing, 50 mm weir, 10 % holes, 3000 kg/h of vapour at
+// 1.2 kg/m3 over a liquid of 800 kg/m3.
+class VendorTrayTest : public InternalsTest {
+ protected:
+  static std::string Num(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+  }
+  QL_INTERNALSZW& Tray(const char* algorithm, std::vector<std::string> more = {}) {
+    std::vector<std::string> s = Fixed({{"D", "1"},
+                                        {"HT", "0.6"},
+                                        {"HLDIA", "0.005"},
+                                        {"HLPTCH", "0.015"},
+                                        {"CAPSPACE", "0.1"},
+                                        {"TRAYOFFCD", "0.1"},
+                                        {"TRAYRT", "1"},
+                                        {"INTERNALS[1].RHOML", "800"},
+                                        {"INTERNALS[1].RHOMVIN", "1.2"},
+                                        {"INTERNALS[1].RHOVIN", "0.04"},
+                                        {"INTERNALS[1].SURFL", "0.02"},
+                                        {"INTERNALS[1].VISCL", "0.3"},
+                                        {"INTERNALS[1].VISCVIN", "0.01"},
+                                        {"INTERNALS[1].MWL", "80"},
+                                        {"INTERNALS[1].MWVIN", "30"},
+                                        {"INTERNALS[1].FV_IN", "100"},
+                                        {"INTERNALS[1].VL", "0.05"},
+                                        {"INTERNALS[1].P", "1"}});
+    // One pass; the panels and downcomers it does not use are held like the
+    // first. Downcomers straight over the tray spacing.
+    for (int k = 1; k <= 4; ++k)
+      for (auto [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+               {"PANELHW", "0.05"}, {"TDCCLR", "0.04"}, {"TDCWT", "0.15"}, {"TDCWB", "0.12"}, {"TDCSH", "0.6"}}) {
+        const bool panel = std::string(name) == "PANELHW";
+        if (k == 4 && !panel) continue;
+        std::string element = std::string(name) + "[" + std::to_string(k) + "]";
+        s.insert(s.end(), {element + "=" + value, element + ".SPEC=fixed"});
+      }
+    for (const char* p : {"INTTYPE=Vendor Tray", "TRAYTYPE=1", "PASSES=1", "HLACTAR=0.1", "FOAMFAC=1", "AERAFAC=1",
+                          "OVERFAC=1", "INTERNALS[1].PV_IN=1.01"})
+      s.push_back(p);
+    s.push_back(std::string("INTERNALS[1].VENDORALGORITHM=") + algorithm);
+    s.insert(s.end(), more.begin(), more.end());
+    return Stage(s);
+  }
+};
+
+// "V11": the reference rating runs at the current vapour flow (at least
+// 1 kg/h), and the dry-tray constant fitted there carries the dry drop over to
+// the current state, so both dry drops (pressure difference less the clear
+// liquid head) agree.
+TEST_F(VendorTrayTest, V11CarriesTheReferenceDryDropToTheCurrentState) {
+  const double g = 9.80665, rhoL = 800, rhoV = 1.2, fmv = 3000;
+  const double pRef = 0.006, levelRef = 0.05, level = 0.06;
+  const double dry = pRef - rhoL * g * levelRef * 1e-5;
+  // The dry drop 2000 (P - head) = 7.716e-8 (0.01 F / k) (F / k) / rho_V (bar,
+  // kg/h) solved for k (with the model's offsets 1e-7 and 1e-5).
+  const double k = std::sqrt(7.71604938271605e-08 * 0.01 * fmv * (1e-05 + fmv) / rhoV / (2000 * dry)) - 1e-07;
+  auto at = [&](double pdiff, double fmvRef) -> QL_INTERNALSZW& {
+    return Tray("V11", {"INTERNALS[1].FMV_IN_REF=" + Num(fmvRef), "INTERNALS[1].P_DIFF_REF=" + Num(pRef),
+                        "INTERNALS[1].LEVEL_REF=" + Num(levelRef), "INTERNALS[1].LEVELT=" + Num(level),
+                        "INTERNALS[1].K_DP=" + Num(k), "INTERNALS[1].K_DPT=" + Num(k),
+                        "INTERNALS[1].P_DIFF=" + Num(pdiff), "INTERNALS[1].FMV_IN=" + Num(fmv)});
+  };
+  const double pdiff = dry + rhoL * g * level * 1e-5;
+  at(pdiff, fmv);
+  EXPECT_NEAR(ResidualOf("QL_Eqn99"), 0.0, 1e-12);
+  EXPECT_NEAR(ResidualOf("K_dp_calc"), 0.0, 1e-9);
+  EXPECT_NEAR(ResidualOf("TrayPressureDrop"), 0.0, 1e-9);
+  // A current pressure difference 0.1 mbar off is a dry drop 0.2 off (2000 per bar).
+  at(pdiff + 1e-4, fmv);
+  EXPECT_NEAR(std::fabs(ResidualOf("TrayPressureDrop")), 0.2, 1e-9);
+  // The reference flow follows the current one, never below 1 kg/h.
+  at(pdiff, 1.0);
+  EXPECT_NEAR(std::fabs(ResidualOf("QL_Eqn99")), fmv - 1.0, 1e-9);
+  Tray("V11", {"INTERNALS[1].FMV_IN=0.5", "INTERNALS[1].FMV_IN_REF=1"});
+  EXPECT_NEAR(ResidualOf("QL_Eqn99"), 0.0, 1e-15);
+}
+
+// "V10": above the reference flow the pressure difference is the rating's at
+// the current flows; below it, the simple one.
+TEST_F(VendorTrayTest, V10TakesTheRatingsPressureDifferenceAboveTheReferenceFlow) {
+  struct Case {
+    const char* fmv;
+    const char* branch;
+    double residual;
+  } cases[] = {{"3000", "QL_Eqn91", 0.004 - 0.006}, {"1.5", "QL_Eqn91", 0.004 - 0.006}, {"0.5", "QL_Eqn90", 0.004 - 0.005}};
+  for (const auto& c : cases) {
+    Tray("V10", {std::string("INTERNALS[1].FMV_IN=") + c.fmv, "INTERNALS[1].P_DIFF=0.004",
+                 "INTERNALS[1].P_DIFF_SIMPLE=0.005", "INTERNALS[1].P_DIFF_RIG=0.006"});
+    EXPECT_NEAR(std::fabs(ResidualOf(c.branch)), std::fabs(c.residual), 1e-12) << c.fmv;
   }
 }
 

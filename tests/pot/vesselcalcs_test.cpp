@@ -423,6 +423,11 @@ TEST_F(VesselTest, VerticalOuterAreasWithAndWithoutTheKnuckle) {
                                std::vector<std::string>{"BOTTOMHEAD=Torispherical", "LIQLEV=No", "ENVHTTRANS=Yes"});
     EXPECT_NEAR(w.ABOTTOM.Real(), area, 1e-7) << kd;
   }
+  // A jacket held at 5 m2 leaves the rest of the outer area to the surroundings.
+  QL_VESSELCALCS& j = Solved(kDims + Fixed("AJACKET", 5.0) +
+                             std::vector<std::string>{"BOTTOMHEAD=Torispherical", "LIQLEV=No", "ENVHTTRANS=Yes",
+                                                      "CORRECTAREA=true"});
+  EXPECT_NEAR(j.AENV.Real(), 26.9078059 - 5.0, 1e-7);
   QL_VESSELCALCS& k = Solved(kDims + Fixed("KD", 0.0) +
                              std::vector<std::string>{"BOTTOMHEAD=Torispherical", "TOPHEAD=Torispherical", "LIQLEV=No"});
   EXPECT_NEAR(k.VBOTTOM.Real(), 0.4309662, 1e-7);
@@ -469,6 +474,7 @@ TEST_F(VesselTest, AStepCountTheRoutineRefusesFailsTheSolveNamingTheEquation) {
     sys_->ReadUnknowns(x.data(), nullptr);
     std::string message = ErrorOf([&] { SolveNewton(*sys_, 0.0, x, nullptr); });
     EXPECT_THAT(message, HasSubstr("procedure")) << steps;
+    EXPECT_THAT(message, HasSubstr("QL_Eqn40[1]")) << steps;
     EXPECT_THAT(message, HasSubstr("failed with status")) << steps;
   }
 }
@@ -631,6 +637,7 @@ TEST_F(VesselTest, VerticalWettedAreaByLevel) {
       {"Flat", "Conical", 3 + 1e-9, 9.5, &V::AWTOP, eps},
       {"Flat", "Conical", 3.5, 10, &V::AWTOP, 3.3321594},
       {"Flat", "Conical", 4, 10.4, &V::AWTOP, 4.4428792},
+      {"Flat", "Conical", 4.5, 10.4, &V::AWTOP, 4.4428792},
       {"Flat", "Torispherical", 3 + 1e-9, 9.5, &V::AWTOP, eps},
       {"Flat", "Torispherical", 3.1693376, 9.8, &V::AWTOP, 1.5943708},
       {"Flat", "Torispherical", 3.3386752, 10, &V::AWTOP, 3.7223282},

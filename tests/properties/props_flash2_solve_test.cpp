@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "flash2_solve.h"
+#include "host/commands.h"
+#include "tests/support/library_types.h"
 #include "platform/framework/ql_record.h"
 
 namespace {
@@ -63,6 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
         BasisCase{"ProcedurePV", [](const CoreState& c) { return Join({Fix("VF", c.flash.vf), Fix("P", kAtm)}); }},
         BasisCase{"ProcedureTV", [](const CoreState& c) { return Join({Fix("VF", c.flash.vf), Fix("T", 100.0)}); }}),
     [](const auto& info) { return std::string(info.param.basis); });
+
+// From the command line the flash starts at its defaults, both phases of the
+// feed's composition, where the equation basis's Jacobian is singular (the
+// two phase fractions enter the balances alike); the solve must step off that
+// point and reach the core's state, as the procedure basis does.
+TEST_F(Flash2Test, TheCommandLineSolvesFromTheDefaultsInBothBases) {
+  const CoreState core = CoreFlash(FlashSpec::kTP, 100.0, kAtm);
+  for (const char* basis : {"Equation", "Procedure"}) {
+    SCOPED_TRACE(basis);
+    std::ostringstream out, err;
+    int status = RunCommand(LibraryTypeTable(),
+                            {"solve", "PROPS_FLASH2", "--components", "BENZENE,TOLUENE", "--fix", "T=100", "--fix",
+                             "P=1.01325", "--fix", "Z[BENZENE]=0.4", "--fix", "Z[TOLUENE]=0.6", "--set",
+                             std::string("FLASHBASIS=") + basis},
+                            out, err);
+    ASSERT_EQ(status, 0) << err.str();
+    std::istringstream lines(out.str());
+    double vf = NAN;
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("VF = ", 0) == 0) vf = std::stod(line.substr(5));
+    EXPECT_NEAR(vf, core.flash.vf, 1e-8);
+  }
+}
 
 TEST_F(Flash2Test, TheParentFormReachesTheSameStateOnTheHoldersVariables) {
   const CoreState core = CoreFlash(FlashSpec::kTP, 100.0, kAtm);

@@ -41,23 +41,39 @@ TypeCase Settings(std::vector<std::string> settings) {
   return c;
 }
 
+// A type built alone over components of its own.
+TypeCase Components(std::vector<std::string> components) {
+  TypeCase c;
+  c.components = std::move(components);
+  return c;
+}
+
 // One row per type that needs more than the defaults.
 const std::map<std::string, TypeCase>& Cases() {
   static const std::map<std::string, TypeCase> cases = {
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
+      {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
                                "VISCL=1", "ACTIVE_AREA=1", "HT=1", "P=1", "PHI=1", "RHOML=1000", "RHOMV_IN=1",
                                "FMV_IN=360", "FML=2000", "FLOW_PARAM=1", "X=0", "Y=-3.9", "Y_FLOOD=0.02",
                                "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
+      {"PROPS_FLASH2W", Components({"TOLUENE", "WATER"})},
+      {"PROPS_FLASH2W_EXT", Enclosed("works on its enclosing model's phase variables; the free-water tests build it in a holder")},
+      {"PROPS_FLASH3_EXT", Enclosed("works on its enclosing model's phase variables; the three-phase tests build it in a holder")},
       {"PROPS_LIQUID_EXT", Enclosed("works on its enclosing model's T, P and X; the liquid tests build it in a parent")},
+      {"PROPS_LWE", Components({"TOLUENE", "WATER"})},
+      {"PROPS_LWE_EXT", Enclosed("works on its enclosing model's liquid variables; the free-water tests build it in a holder")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
+      {"REFLUXDUMPSWITCHZW", Enclosed("reads the column's INITMODE; the overhead tests build it in a parent")},
+      {"REFLUXSPLITZW", Enclosed("reads the column's options; the overhead tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
       {"SIMPLE_FLASH2", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"SIMPLE_PLIQ", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"SIMPLE_PVAP", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
       {"TRUECOMPREPZW", Enclosed("converts its enclosing holdup's composition; the true-composition tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
       // Every volume starts at 10, so the default liquid volume would stand on
