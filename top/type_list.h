@@ -54,6 +54,7 @@
 #include "reactions/zoxrxnparamunion.h"
 
 // column/
+#include "column/condenser/condenserzw.h"
 #include "column/dosestruct.h"
 #include "column/dosestructzw.h"
 #include "column/internalszw.h"
@@ -66,6 +67,7 @@
 #include "column/tray_flood.h"
 
 // pot/
+#include "pot/potheattransferzw.h"
 #include "pot/vesselcalcs.h"
 
 // streams/
@@ -123,6 +125,7 @@
   X(ZOXRXNCFG) \
   X(ZOXRXNPARAMUNION) \
   /* column/ */ \
+  X(CONDENSERZW) \
   X(RECEIVERZW) \
   X(SIDEDRAWRECEIVERSTRUCT) \
   X(DOSESTRUCTZW) \
@@ -135,6 +138,7 @@
   X(SWITCHZW) \
   /* pot/ */ \
   X(VESSELCALCS) \
+  X(POTHEATTRANSFERZW) \
   /* streams/ */ \
   /* control/ */ \
   /* top/ */
