@@ -57,3 +57,30 @@ TEST_F(FrameworkTest, TheComponentDataFollowTheSimpleList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameworkTest, TheStructuresRegisterTheirMembersInOrder) {
+  QL_PROPSTRUCT p;
+  EXPECT_THAT(QL_RenderRegistrations(p),
+              ::testing::ElementsAreArray(
+                  {"ComponentList own 0 none", "PROPOPTION own 0 \"Properties calculation option\"",
+                   "SIMPLECOMPLIST own 0 none", "RIGCOMPLIST own 0 none", "COMPONENTS own 0 none",
+                   "DUMMYCOMPONENT own 0 none", "HUNITS own 0 \"Units used for Henry' law constant\"",
+                   "SOLIDCOMPS own 0 \"Solid Components\"",
+                   "PRECIPITATINGCOMPS own 0 \"Precipitating Components in liquid phase\"",
+                   "PRECIPITATEDSOLID own 0 \"Solid precipitate\"",
+                   "SOLIDBASIS own 0 \"Basis for calculation of the solubility product\"",
+                   "IS_PRECIPITATING_COMP own 0 none", "PRECIPITATED_SOLID_IDX own 0 none", "KBASIS own 0 none",
+                   "MWC own 0 \"Component molar weights\"",
+                   "SAMESIMPLEANDRIGCOMPLISTS own 0 \"Is the same components used in simple and rigorous calculations\""}));
+  QL_COMPSTRUCT c;
+  EXPECT_THAT(QL_RenderRegistrations(c),
+              ::testing::ElementsAreArray({"ComponentList own 0 none", "PRIMARYPHASE own 0 \"Primary phase\"",
+                                           "MW own 0 \"Molecular weight\"", "CP_MASS own 0 \"Mass heat capacity\"",
+                                           "RHOM own 0 \"Mass density\"", "H own 0 \"Henry's constant\"",
+                                           "HUNITS own 0 none", "KPA own 0 none", "KPB own 0 none", "KPC own 0 none",
+                                           "KPD own 0 none", "GAMMA own 0 none"}));
+}
+
+}  // namespace

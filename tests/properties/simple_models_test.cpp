@@ -390,3 +390,66 @@ TEST_F(FrameworkTest, SimpleModelsRegisterTheirPropertiesInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// "target k=N" of the statements one instance ran at precedence a.
+std::vector<std::string> StatementNumbers(const std::vector<std::string>& log, int a) {
+  static const std::regex line(R"(assign (\S+) = .* \(b=\d+ a=(\d+) k=(\d+)\).*)");
+  std::vector<std::string> out;
+  std::smatch s;
+  for (const auto& l : log)
+    if (std::regex_match(l, s, line) && std::stoi(s[2]) == a) out.push_back(s[1].str() + " k=" + s[3].str());
+  return out;
+}
+
+// The flash's 29 statements over two components, one "Vapor" and one
+// "Solid": each FOR its own loop, the indicators in one last loop whose branch
+// picks the statement numbers.
+TEST_F(FrameworkTest, TheSimpleFlashNumbersItsStatementsByBranch) {
+  SetComponents({"NITROGEN", "SAND"});
+  QL_TESTSIMPLEPARENT unit;
+  unit.WITHPVAP.AssignUser(RQValue(false));
+  unit.WITHPLIQ.AssignUser(RQValue(false));
+  RunBuildSteps(unit);
+  unit.COMPPRIMARYPHASE.Find("NITROGEN").AssignUser(RQValue("Vapor"));
+  unit.COMPPRIMARYPHASE.Find("SAND").AssignUser(RQValue("Solid"));
+  auto& flash = unit.FLASH.Find(1);
+  Log();
+  flash.ExecuteAssignments(990, 0);
+  std::vector<std::string> expected = {"C_TO_K k=1", "RGAS k=2", "TREF_SP k=3", "CPMC[NITROGEN].UPPER k=4",
+                                       "CPMC[SAND].UPPER k=4", "HUSER[NITROGEN].LOWER k=5", "HUSER[SAND].LOWER k=5",
+                                       "FLASH[1].ATM_TO_BAR k=6", "FLASH[1].EPS k=7"};
+  int k = 8;
+  for (const char* a : {"Z", "Y", "YM", "X", "XM"}) {
+    for (const char* c : {"NITROGEN", "SAND"}) expected.push_back("FLASH[1]." + std::string(a) + "[" + c + "] k=" + std::to_string(k));
+    ++k;
+  }
+  for (const char* b : {"VFR.LOWER k=13", "VFR.UPPER k=14", "CPM.LOWER k=15", "CPM.UPPER k=16", "CPVM.LOWER k=17",
+                        "CPVM.UPPER k=18", "CPLM.LOWER k=19", "CPLM.UPPER k=20", "VCOMP[NITROGEN] k=21",
+                        "LCOMP[NITROGEN] k=22", "SCOMP[NITROGEN] k=23", "VCOMP[SAND] k=27", "LCOMP[SAND] k=28",
+                        "SCOMP[SAND] k=29"})
+    expected.push_back(std::string("FLASH[1].") + b);
+  EXPECT_THAT(StatementNumbers(Log(), 990), ElementsAreArray(expected));
+  EXPECT_EQ(flash.VCOMP.Find("NITROGEN").v(), 1);
+  EXPECT_EQ(flash.SCOMP.Find("SAND").v(), 1);
+  EXPECT_EQ(flash.LCOMP.Find("SAND").v(), 0);
+}
+
+// The single-phase models write their phase word into the unit's array and
+// mark by what stands there: the liquid model's statements 3 to 10.
+TEST_F(FrameworkTest, TheSimpleLiquidNumbersItsStatementsOneToTen) {
+  SetComponents({"WATER"});
+  QL_TESTSIMPLEPARENT unit;
+  unit.WITHPVAP.AssignUser(RQValue(false));
+  unit.WITHFLASH.AssignUser(RQValue(false));
+  RunBuildSteps(unit);
+  Log();
+  unit.PLIQ.Find(1).ExecuteAssignments(990, 0);
+  EXPECT_THAT(StatementNumbers(Log(), 990),
+              ElementsAreArray({"C_TO_K k=1", "TREF_SP k=2", "COMPPRIMARYPHASE[WATER] k=3", "CPMC[WATER].UPPER k=4",
+                                "PLIQ[1].X[WATER] k=5", "PLIQ[1].XM[WATER] k=6", "PLIQ[1].CPM.LOWER k=7",
+                                "PLIQ[1].CPM.UPPER k=8", "PLIQ[1].LCOMP[WATER] k=9"}));
+}
+
+}  // namespace

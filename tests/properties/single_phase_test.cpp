@@ -267,3 +267,55 @@ TEST_F(SinglePhaseTest, TheParentFormMadeAloneFailsNamingItsReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// The parent form builds the liquid's equations on the unit's variables, all
+// in group 618, and counts 4 or 5 whatever the number of components.
+TEST_F(FrameworkTest, TheParentFormBuildsInGroup618OnTheUnitsVariables) {
+  const std::vector<std::string> three = {"WATER", "METHANOL", "ETHANOL"};
+  for (int n : {0, 1, 3}) {
+    SCOPED_TRACE(n);
+    SetComponents(std::vector<std::string>(three.begin(), three.begin() + n));
+    for (auto [mode, count] : {std::pair{"Rigorous", 4}, std::pair{"Local", 5}}) {
+      QL_TESTLIQUIDPARENT unit;
+      RunBuildSteps(unit);
+      auto& liq = unit.PLIQ.Find(1);
+      liq.PROPMODE.AssignUser(RQValue(mode));
+      RunBuildSteps(unit);
+      RunEquations(liq);
+      EXPECT_EQ(QL_CheckAgreement(liq), "");
+      EXPECT_EQ(liq.Book().ownEqnCount, count) << mode;
+      for (const auto& l : NamesAndGroups(liq)) EXPECT_THAT(l, ::testing::EndsWith(" g618")) << mode;
+    }
+  }
+  SetComponents({"WATER"});
+  QL_TESTLIQUIDPARENT unit;
+  RunBuildSteps(unit);
+  RunEquations(unit.PLIQ.Find(1));
+  EXPECT_THAT(QL_RenderTrees(unit.PLIQ.Find(1)),
+              ::testing::Contains(HasSubstr("Rig_enth_mol_liq[1] g618: H ::T ::P ::X[WATER]")));
+}
+
+// The statements in order with their numbers: the globals, the mode, the
+// bounds, the start values, the polymer option, the rigorous polymer model.
+TEST_F(FrameworkTest, TheLiquidNumbersItsStatementsOneToFourteen) {
+  SetComponents({"WATER", "METHANOL"});
+  QL_PROPS_LIQUID m;
+  m.POLYMERPROP.AssignUser(RQValue("YES"));
+  m.SetDims();
+  Log();
+  m.ExecuteAssignments(1000, 0);
+  static const std::regex line(R"(assign (\S+) = (.*) \(b=\d+ a=1000 k=(\d+)\).*)");
+  std::vector<std::string> got;
+  std::smatch s;
+  for (const auto& l : Log())
+    if (std::regex_match(l, s, line)) got.push_back(s[1].str() + " k=" + s[3].str());
+  EXPECT_THAT(got, ElementsAreArray({"GLOBALPROPMODE k=1", "P_MAX k=2", "P_MIN k=3", "T_MAX k=4", "T_MIN k=5",
+                                     "PROPMODE k=6", "T.LOWER k=7", "T.UPPER k=8", "P.LOWER k=9", "P.UPPER k=10",
+                                     "X[WATER] k=11", "X[METHANOL] k=11", "POLYMERPROP k=12", "SEGMENTS k=13",
+                                     "PROPMODE k=14"}));
+  EXPECT_EQ(m.X.Find("METHANOL").Real(), 0.5);
+}
+
+}  // namespace

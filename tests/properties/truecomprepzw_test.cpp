@@ -139,3 +139,22 @@ TEST_F(ApparentToTrueTest, AMissingTrueListOrParentFailsNamingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameworkTest, TheApparentToTrueModelRegistersItsReferencesInNameOrder) {
+  QL_TRUECOMPREPZW m;
+  std::vector<std::string> expected = {"ComponentList own 0 none"};
+  for (const char* n : {"P", "SF_TR", "T", "TRUECOMPLST", "VALIDPHASES", "VF", "VF_TR", "X", "XL_TR", "XLS_TR", "XS_TR",
+                        "Y", "Z"})
+    expected.push_back(std::string(n) + " external 0 none");
+  for (const char* o : {"APPCOMPLST own 0 none", "VALIDPHASESLOC own 0 none",
+                        "LIQONLYCONV own 0 \"Use liquid only conversion or use vapor-liquid procedure\"",
+                        "Z_AP own 0 none", "X_AP own 0 none",
+                        "SFRAC own 0 \"Fraction of liquid + salt phase that is salt\"",
+                        "TRRATIO own 0 \"Ratio of true moles to apparent moles\""})
+    expected.push_back(o);
+  EXPECT_THAT(QL_RenderRegistrations(m), ::testing::ElementsAreArray(expected));
+}
+
+}  // namespace
