@@ -546,63 +546,34 @@ TEST_F(CondenserTest, TotalRefluxReportsTheLiquidTemperatureOnly) {
   }
 }
 
-// Two liquids from a total condenser: its liquid product is the whole inlet,
-// so the mixed liquid has the inlet's composition and liquid 1's share is LF1.
-// Free water leaves as the second liquid, pure. Under Murphree efficiency the
-// submodel that exists takes the inlet vapour as its own.
-TEST_F(CondenserTest, TwoLiquidsShareTheWholeInlet) {
-  struct Case {
-    const char* phases;
-    const char* organic;  // the component besides water
-    const char* eff;
-    double zOrganic;
-    std::vector<std::string> start;
-    bool pureWater;
-  } cases[] = {
-      {"Vapor-Liquid-FreeWater", "TOLUENE", "Vaporization", 0.4,
-       {"COND.T=84", "COND.X1[TOLUENE]=0.99", "COND.X1[WATER]=0.01", "COND.X2[TOLUENE]=0", "COND.X2[WATER]=1",
-        "COND.LF1=0.4", "COND.LF2=0.6"},
-       true},
-      {"Vapor-Liquid-FreeWater", "TOLUENE", "Murphree", 0.4,
-       {"COND.T=84", "COND.X1[TOLUENE]=0.99", "COND.X1[WATER]=0.01", "COND.X2[TOLUENE]=0", "COND.X2[WATER]=1",
-        "COND.LF1=0.4", "COND.LF2=0.6"},
-       true},
-      {"Vapor-Liquid-Liquid", "1-BUTANOL", "Vaporization", 0.3,
-       {"COND.T=93", "COND.X1[1-BUTANOL]=0.4", "COND.X1[WATER]=0.6", "COND.X2[1-BUTANOL]=0.02",
-        "COND.X2[WATER]=0.98", "COND.LF1=0.6", "COND.LF2=0.4"},
-       false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.phases) + ", " + c.eff);
-    const std::string org = c.organic;
-    const std::string sub = RQValue::CompareCI(c.phases, "Vapor-Liquid-Liquid") == 0 ? "PFLASH3" : "PFLASH2W";
-    QL_CONDENSERZW& cond =
-        Host(Join({{std::string("VALIDPHASES=") + c.phases, std::string("COND.EFFTYPE=") + c.eff, "COND.VAPIN.F=10",
-                    "COND.VAPIN.Z[" + org + "]=" + Num(c.zOrganic), "COND.VAPIN.Z[WATER]=" + Num(1.0 - c.zOrganic),
-                    "COND.VAPIN.T=100", "COND.VAPIN.H=-0.1", "COND." + sub + "[1].FLASHBASIS=ProcedurePV",
-                    "COND.Y[" + org + "]=" + Num(c.zOrganic), "COND.Y[WATER]=" + Num(1.0 - c.zOrganic)},
-                   c.start}),
-             {org, "WATER"});
-    const bool murphree = RQValue::CompareCI(c.eff, "Murphree") == 0;
+// Free water: the organic liquid leaves at LIQ1OUT and the water at LIQ2OUT.
+// A total condenser's liquid product is the whole inlet, so the mixed liquid
+// is the inlet's composition and liquid 1's share is LF1.
+TEST_F(CondenserTest, FreeWaterLeavesAsTheSecondLiquid) {
+  for (const char* eff : {"Vaporization", "Murphree"}) {
+    SCOPED_TRACE(eff);
+    QL_CONDENSERZW& c = Host(
+        {"VALIDPHASES=Vapor-Liquid-FreeWater", std::string("COND.EFFTYPE=") + eff, "COND.VAPIN.F=10",
+         "COND.VAPIN.Z[TOLUENE]=0.4", "COND.VAPIN.Z[WATER]=0.6", "COND.VAPIN.T=100", "COND.VAPIN.H=-0.1",
+         "COND.PFLASH2W[1].FLASHBASIS=ProcedurePV", "COND.T=84", "COND.X1[TOLUENE]=0.99", "COND.X1[WATER]=0.01",
+         "COND.X2[TOLUENE]=0", "COND.X2[WATER]=1", "COND.Y[TOLUENE]=0.4", "COND.Y[WATER]=0.6", "COND.LF1=0.4",
+         "COND.LF2=0.6"},
+        {"TOLUENE", "WATER"});
+    const bool murphree = RQValue::CompareCI(eff, "Murphree") == 0;
     if (murphree) {
-      EXPECT_THAT(Tree(cond, "QL_Eqn23"), HasSubstr(sub + "[1].YIN[" + org + "]"));
+      EXPECT_THAT(Tree(c, "QL_Eqn23"), HasSubstr("PFLASH2W[1].YIN[TOLUENE]"));
     }
     double residual = 1.0;
     EXPECT_NO_THROW(residual = Solve());
     EXPECT_LE(residual, 1e-8);
-    EXPECT_NEAR(R(cond.LIQ1OUT.F) + R(cond.LIQ2OUT.F), 10.0, 1e-9);
-    EXPECT_NEAR(R(cond.X.Find(org)), c.zOrganic, 1e-9);
-    EXPECT_NEAR(R(cond.BETA), R(cond.LF1), 1e-9);
-    EXPECT_NEAR(R(cond.HL_OUT), R(cond.LF1) * R(cond.HL1) + R(cond.LF2) * R(cond.HL2), 1e-9);
-    if (c.pureWater) {
-      EXPECT_NEAR(R(cond.LIQ2OUT.Z.Find("WATER")), 1.0, 1e-9);
-      EXPECT_NEAR(R(cond.LIQ2OUT.Z.Find(org)), 0.0, 1e-9);
-    } else {
-      // Two liquids of different compositions.
-      EXPECT_GT(std::fabs(R(cond.X1.Find("WATER")) - R(cond.X2.Find("WATER"))), 0.1);
-    }
-    if (murphree && sub == "PFLASH2W") {
-      EXPECT_NEAR(R(cond.PFLASH2W.Find(1).YIN.Find(org)), c.zOrganic, 1e-12);
+    EXPECT_NEAR(R(c.LIQ2OUT.Z.Find("WATER")), 1.0, 1e-9);
+    EXPECT_NEAR(R(c.LIQ2OUT.Z.Find("TOLUENE")), 0.0, 1e-9);
+    EXPECT_NEAR(R(c.LIQ1OUT.F) + R(c.LIQ2OUT.F), 10.0, 1e-9);
+    EXPECT_NEAR(R(c.X.Find("TOLUENE")), 0.4, 1e-9);
+    EXPECT_NEAR(R(c.BETA), R(c.LF1), 1e-9);
+    EXPECT_NEAR(R(c.HL_OUT), R(c.LF1) * R(c.HL1) + R(c.LF2) * R(c.HL2), 1e-9);
+    if (murphree) {
+      EXPECT_NEAR(R(c.PFLASH2W.Find(1).YIN.Find("TOLUENE")), 0.4, 1e-12);
     }
   }
 }

@@ -32,7 +32,7 @@ TEST_F(AdsorptionTest, PartialPressureInNewtonPerSquareMetreIsScaledByItsValueAt
   const std::vector<std::string> term = {"NADSTERM=1", "ADSPARAM[1].ACTIVECOMPS=A", "ADSPARAM[1].EXPONENT[A]=1",
                                          "ADS_POWER=2"};
   Subclass("Partial pressure", term + std::vector<std::string>{"PRESUNIT=N/sqm"},
-           {Fixed("RXN[1].Z[Liquid,A]", 1), Fixed("RXN[1].Z[Liquid,B]", 0)});
+           {FixedSetting("RXN[1].Z[Liquid,A]", 1), FixedSetting("RXN[1].Z[Liquid,B]", 0)});
   EXPECT_EQ(dist().ADSSCALE.v(), 1e10);
   EXPECT_NEAR(dist().CONCUSER.Find("A").v(), 1e5, 1e-6);
   EXPECT_NEAR(dist().ADSEXPRESS.v(), 1, 1e-12);
@@ -40,7 +40,7 @@ TEST_F(AdsorptionTest, PartialPressureInNewtonPerSquareMetreIsScaledByItsValueAt
   EXPECT_FALSE(IsFixed(dist().ADSCOMPDRVFORCETERM.Find(1, "A")));
 
   Subclass("Partial pressure", term + std::vector<std::string>{"PRESUNIT=bar"},
-           {Fixed("RXN[1].Z[Liquid,A]", 1), Fixed("RXN[1].Z[Liquid,B]", 0)});
+           {FixedSetting("RXN[1].Z[Liquid,A]", 1), FixedSetting("RXN[1].Z[Liquid,B]", 0)});
   EXPECT_EQ(dist().ADSSCALE.v(), 1);
   EXPECT_NEAR(dist().CONCUSER.Find("A").v(), 1, 1e-12);
   EXPECT_NEAR(dist().ADSEXPRESS.v(), 1, 1e-12);
@@ -54,8 +54,8 @@ TEST_F(AdsorptionTest, TermsAddUnderThePowerByEitherPowerMethod) {
     Subclass("Molarity",
              {"NADSTERM=2", "ADSPARAM[2].ACTIVECOMPS=A", "ADSPARAM[2].EXPONENT[A]=1", "ADS_POWER=2",
               "KADSCOEF[2,1]=" + std::to_string(std::log(0.5))},
-             {std::string("IRXNCFG.POWMETHOD=") + method, Fixed("RXN[1].Z[Liquid,A]", 0.1),
-              Fixed("RXN[1].RHO[Liquid]", 20)});
+             {std::string("IRXNCFG.POWMETHOD=") + method, FixedSetting("RXN[1].Z[Liquid,A]", 0.1),
+              FixedSetting("RXN[1].RHO[Liquid]", 20)});
     EXPECT_NEAR(dist().CONCUSER.Find("A").v(), 2, 1e-12);
     EXPECT_NEAR(dist().ADSEXPRESS.v(), 4, 4e-6);
     EXPECT_EQ(dist().ADSSCALE.v(), 1);

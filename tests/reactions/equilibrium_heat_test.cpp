@@ -26,7 +26,7 @@ class EquilibriumTest : public SupportTest {
     std::vector<std::string> s = OneReaction(phase, "Molarity") + Mixture(phase, components);
     s.push_back("IRXNCFG.ACTIVECLS[1]=Equil");
     s.push_back("RXN[1].IRXN=R1");
-    s.push_back(Fixed("RXN[1].T", t));
+    s.push_back(FixedSetting("RXN[1].T", t));
     for (auto& x : Stoichiometry(phase, coefs)) s.push_back(x);
     s.insert(s.end(), more.begin(), more.end());
     Unit(s, components);
@@ -91,8 +91,8 @@ TEST_F(HeatOfReactionTest, SimpleOptionAddsTheSensibleHeatsToTheSpecifiedValue) 
                         "IRXNCFG.RXNPARAM[R1].DHRXNREF=-0.05", "IRXNCFGMODEL[1].CPMC[A]=2",
                         "IRXNCFGMODEL[1].CPMC[B]=2.5"})
     s.push_back(x);
-  for (auto& x : {Fixed("IRXNCFGMODEL[1].MWS[A]", 50), Fixed("IRXNCFGMODEL[1].MWS[B]", 50),
-                  Fixed("IRXNCFGMODEL[1].T", 75)})
+  for (auto& x : {FixedSetting("IRXNCFGMODEL[1].MWS[A]", 50), FixedSetting("IRXNCFGMODEL[1].MWS[B]", 50),
+                  FixedSetting("IRXNCFGMODEL[1].T", 75)})
     s.push_back(x);
   for (const char* x : {"IRXNCFGMODEL[1].CALCDHRXN[1].SUMREAC[R1]=-1", "IRXNCFGMODEL[1].CALCDHRXN[1].SUMPROD[R1]=1"})
     s.push_back(x);

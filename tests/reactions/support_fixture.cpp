@@ -52,7 +52,7 @@ std::vector<std::string> OneReaction(const std::string& phase, const std::string
           "IRXNCFG.CALCHEATOFREACTION=No"};
 }
 
-std::string Fixed(const std::string& path, double value) {
+std::string FixedSetting(const std::string& path, double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.17g", value);
   return path + "==" + text;
@@ -90,10 +90,10 @@ std::vector<std::string> Declared(const QL_ModelType& m, int groupBase) {
 }
 
 std::vector<std::string> Mixture(const std::string& phase, const std::vector<std::string>& components) {
-  std::vector<std::string> out = {Fixed("RXN[1].T", 25), Fixed("RXN[1].P", 1), Fixed("RXN[1].RHO[" + phase + "]", 20),
-                                  Fixed("RXN[1].MW[" + phase + "]", 50)};
+  std::vector<std::string> out = {FixedSetting("RXN[1].T", 25), FixedSetting("RXN[1].P", 1), FixedSetting("RXN[1].RHO[" + phase + "]", 20),
+                                  FixedSetting("RXN[1].MW[" + phase + "]", 50)};
   for (const auto& c : components)
-    out.push_back(Fixed("RXN[1].Z[" + phase + "," + c + "]", 1.0 / static_cast<double>(components.size())));
+    out.push_back(FixedSetting("RXN[1].Z[" + phase + "," + c + "]", 1.0 / static_cast<double>(components.size())));
   return out;
 }
 

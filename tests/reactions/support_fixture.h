@@ -34,7 +34,7 @@ class SupportTest : public ReactionTest {
 // settings ask for it. Every path starts at IRXNCFG.
 std::vector<std::string> OneReaction(const std::string& phase, const std::string& basis);
 // Settings that fix a variable: "PATH==VALUE".
-std::string Fixed(const std::string& path, double value);
+std::string FixedSetting(const std::string& path, double value);
 // The stoichiometry of R1 in the phase: component and coefficient pairs, the
 // negative ones its reactants, the positive ones its products.
 std::vector<std::string> Stoichiometry(const std::string& phase,
