@@ -7,6 +7,8 @@
 //   void GlobalAssignments(QL_Assigner& s);         statements on flowsheet globals
 //   void IndexSets(QL_Assigner& s);                 generated index sets (run on both passes)
 //   void Assignments(QL_Assigner& s);               ordinary statements (run once)
+//   void SubmodelAssignments(QL_Assigner& s);       statements into elements of its optional
+//                                                   submodels, once their index sets are final
 //   void Equations(EquationBuilder& b);             the equation section
 // Every hook it leaves out is empty at its level. The frame supplies the
 // generated overrides, walks the chain (base first, SetDims base last) and
@@ -119,6 +121,7 @@ class QL_Generated : public Base {
   void GlobalAssignments(QL_Assigner&) {}
   void IndexSets(QL_Assigner&) {}
   void Assignments(QL_Assigner&) {}
+  void SubmodelAssignments(QL_Assigner&) {}
   void Equations(EquationBuilder&) {}
 
   const char* QL_DefaultDESCRIPTION() const override { return Self::IdentityText(); }
@@ -143,6 +146,9 @@ class QL_Generated : public Base {
     self().Assignments(s);
     s.SetPass(1);
     self().IndexSets(s);
+    // The elements the second pass created exist now; statements that write
+    // into them run here, so none addresses an element that is missing.
+    self().SubmodelAssignments(s);
     return result;
   }
 

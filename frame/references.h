@@ -17,6 +17,8 @@ const char* QL_TargetIdOf() {
     return QL_REALVARIABLE::QL_ContainerId;
   else if constexpr (std::is_base_of_v<QL_REALPARAMETER, T>)
     return QL_REALPARAMETER::QL_ContainerId;
+  else if constexpr (std::is_base_of_v<QL_COMPONENTLISTNAME, T>)
+    return QL_COMPONENTLISTNAME::QL_ContainerId;
   else if constexpr (std::is_base_of_v<QL_STRINGPARAMETER, T>)
     return QL_STRINGPARAMETER::QL_ContainerId;
   else if constexpr (std::is_base_of_v<QL_INTEGERPARAMETER, T>)
@@ -41,11 +43,17 @@ class QL_Global : public QL_GlobalBase {
   QL_Type* NewGlobalObject() override { return QL_NewElement<T>(); }
 };
 
-template <class T>
+// Created is the class of the instance made when the flowsheet has none of the
+// name yet: T itself, or a type derived from T when a reference typed with a
+// base structure must name the complete one that other references, typed with
+// the derived class, name too. Either reference may then be followed first.
+template <class T, class Created = T>
 class QL_GLOBALSTRUCTUREREFNAME : public QL_GlobalStructureRefBase {
+  static_assert(std::is_base_of_v<T, Created>, "the created structure must be a T");
+
  public:
   T& operator*() { return *static_cast<T*>(Dereference()); }
-  QL_Type* NewStructure() override { return ql_new<T>(true, nullptr); }
+  QL_Type* NewStructure() override { return ql_new<Created>(true, nullptr); }
   bool IsReferencedType(QL_Type* candidate) override {
     return candidate->ContainerDerivesFrom(T::IdentityText());
   }

@@ -10,6 +10,8 @@ QL_VarParamProp& QL_AttributeOf(QL_VarParam& v, QL_Attr attr) {
       return v.GetProperty("LOWER", v.QL_DefaultLOWER(), 0);
     case QL_Attr::Upper:
       return v.GetProperty("UPPER", v.QL_DefaultUPPER(), 0);
+    case QL_Attr::Valid:
+      return dynamic_cast<QL_STRINGPARAMETER&>(v).VALID();
     case QL_Attr::Value:
       break;
   }

@@ -12,7 +12,7 @@
 #include "shared.h"
 
 // The attribute a statement assigns.
-enum class QL_Attr { Value, Spec, Record, Lower, Upper };
+enum class QL_Attr { Value, Spec, Record, Lower, Upper, Valid };
 
 // The value of a statement: a constant, or 1/n over the n components of the
 // list (read afresh for every element, and never divided when n is 0).
@@ -21,6 +21,13 @@ struct QL_StatementValue {
   QL_StatementValue(double v) : value(v) {}
   QL_StatementValue(bool v) : value(v) {}
   QL_StatementValue(QL_SpecType v) : value(v) {}
+  QL_StatementValue(const char* text) : value(text) {}
+  // A set of texts from a literal in which every element is followed by a double quote.
+  static QL_StatementValue Set(const char* literal) {
+    QL_StatementValue v(0);
+    v.value = QL_StrSetValue(literal);
+    return v;
+  }
   static QL_StatementValue Even() {
     QL_StatementValue v(1.0);
     v.even = true;

@@ -289,16 +289,32 @@ void Classify(QL_Type& t, Row& row) {
 
 // A type that binds to an enclosing model is described alone too: when its
 // own statements need the enclosing model, with the type's defaults.
+// A global-structure reference that names nothing (and that the user's
+// settings do not name) is described naming a structure of its own name, so
+// that the type's arrays sized from that structure can be shown.
+std::vector<std::string> NameEmptyReferences(HostSession& s) {
+  std::vector<std::string> named;
+  for (const auto& e : s.root().Properties()) {
+    if (e.kind != QL_PropertyKind::GlobalStructureRef) continue;
+    if (*static_cast<QL_GlobalStructureRefBase*>(e.member)->String()) continue;
+    s.Set(e.name, e.name);
+    named.push_back(e.name);
+  }
+  return named;
+}
+
 int Describe(const TypeSource& types, const Request& r, std::ostream& out) {
   auto session = std::make_unique<HostSession>(types, r.type);
   const std::vector<std::string> refs = session->ExternalReferences();
   bool defaults = false;
+  std::vector<std::string> named = NameEmptyReferences(*session);
   try {
     Prepare(*session, r);
   } catch (const HostError& e) {
     if (refs.empty() || e.exit() == kExitUsage) throw;
     session.reset();
     session = std::make_unique<HostSession>(types, r.type);
+    named = NameEmptyReferences(*session);
     Prepare(*session, r, false);
     defaults = true;
   }
@@ -308,6 +324,10 @@ int Describe(const TypeSource& types, const Request& r, std::ostream& out) {
   if (!refs.empty())
     out << s.typeName() << " needs an enclosing model: it refers to the enclosing model's " << Join(refs)
         << (defaults ? "; its statements use them, so the values shown are the type's defaults" : "") << "\n";
+  for (const auto& n : named)
+    if (auto* ref = dynamic_cast<QL_STRINGPARAMETER*>(m.FindEntry(n.c_str())->member); ref && n == ref->String())
+      out << s.typeName() << " names no structure through " << n << " (--set " << n
+          << "=NAME): shown with a new one named " << n << "\n";
   std::vector<Row> rows;
   rows.push_back({"NAME", "CLASS", "VALUE", "BOUNDS", "UNIT", "NOTES"});
   for (const auto& e : m.Properties()) {

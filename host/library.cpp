@@ -88,8 +88,12 @@ DornavelLibrary::DornavelLibrary(std::string path) : path_(std::move(path)) {
   exports_ = DefinedDynamicSymbols(handle_);
 }
 
+// The flowsheet globals and named structures the framework session keeps
+// were made by the library's code: they go while that code is still loaded.
 DornavelLibrary::~DornavelLibrary() {
-  if (handle_) dlclose(handle_);
+  if (!handle_) return;
+  QL_Session::Get().Reset();
+  dlclose(handle_);
 }
 
 void* DornavelLibrary::Symbol(const std::string& name) const { return handle_ ? dlsym(handle_, name.c_str()) : nullptr; }

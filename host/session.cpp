@@ -219,6 +219,17 @@ Target ResolveOrFail(QL_ModelType& root, const std::string& path) {
       obj = el;
     }
     if (!obj) throw HostError("property " + seg.name + " of " + where + " cannot be reached", kExitUsage);
+    // A global-structure reference followed by more of the path leads into
+    // the structure it names, unless the rest is one of its own attributes.
+    if (auto* ref = dynamic_cast<QL_GlobalStructureRefBase*>(obj); ref && s + 1 < segs.size()) {
+      const Segment& next = segs[s + 1];
+      if (!*ref->String()) {
+        t.missing = "reference " + seg.name + " of " + where + " names no structure yet";
+        return t;
+      }
+      QL_Type* named = ref->Dereference();
+      if (named->FindEntry(next.name.c_str()) || !IsAttributeName(next.name)) obj = named;
+    }
     t.object = obj;
     cur = obj;
     where = obj->Path().empty() ? seg.name : obj->Path();
@@ -522,7 +533,7 @@ void HostSession::ValidateComponentLists() {
   }
 }
 
-void HostSession::AssignTree(QL_ModelType& m, int depth) {
+void HostSession::AssignTree(QL_ModelType& m, int depth, const std::unordered_set<QL_ModelType*>& dimensioned) {
   Guard("ExecuteAssignments", m, [&] {
     int32_t status = m.ExecuteAssignments(1000 - 10 * depth, 0);
     if (status < 0)
@@ -532,11 +543,8 @@ void HostSession::AssignTree(QL_ModelType& m, int depth) {
   std::vector<QL_ModelType*> kids;
   Children(m, kids);
   for (auto* k : kids) {
-    if (std::find(dimensioned_.begin(), dimensioned_.end(), k) == dimensioned_.end()) {
-      Guard("SetDims", *k, [&] { k->SetDims(); });
-      dimensioned_.push_back(k);
-    }
-    AssignTree(*k, depth + 1);
+    if (!dimensioned.count(k)) Guard("SetDims", *k, [&] { k->SetDims(); });
+    AssignTree(*k, depth + 1, dimensioned);
   }
 }
 
@@ -556,14 +564,19 @@ void HostSession::Build(bool assignments) {
     std::vector<QL_ModelType*> all;
     Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
     for (auto* m : all) Guard("SetDims", *m, [&] { m->SetDims(); });
-    dimensioned_ = all;
     if (assignments) {
-      AssignTree(*root_, 0);
+      const std::unordered_set<QL_ModelType*> dimensioned(all.begin(), all.end());
+      AssignTree(*root_, 0, dimensioned);
       // The statements may have dropped array elements (a set that shrank):
       // collect again rather than read through the list taken before them.
       Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
+      // The named structures are picked before any of them runs: a
+      // structure's statements may drop elements of its own arrays, which the
+      // list holds too.
+      std::vector<QL_ModelType*> named;
       for (auto* m : all)
-        if (m != root_ && !m->Owner()) AssignTree(*m, 0);  // named structures
+        if (m != root_ && !m->Owner()) named.push_back(m);
+      for (auto* m : named) AssignTree(*m, 0, dimensioned);
     }
     std::string now;
     Guard("collecting the instances", *root_, [&] { now = Fingerprint(*root_); });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "host/errors.h"
@@ -84,10 +85,10 @@ class HostSession {
   std::vector<std::string> ApplySettings();
   void ValidateSettings();
   void ValidateComponentLists();
-  void AssignTree(QL_ModelType& m, int depth);
-  // The instances dimensioned in the current round: an instance that a
-  // parent's statements create in the round is dimensioned before it is assigned.
-  std::vector<QL_ModelType*> dimensioned_;
+  // ExecuteAssignments on m and then on its children, top-down. A child that
+  // m's statements just created (an array element of a set they filled) is
+  // not among the dimensioned instances: it gets its SetDims first.
+  void AssignTree(QL_ModelType& m, int depth, const std::unordered_set<QL_ModelType*>& dimensioned);
   template <class F>
   void Guard(const char* step, QL_ModelType& m, F&& f);
 

@@ -15,9 +15,11 @@ const QL_FamilyGlobalRow kGlobals[] = {
     {"T_MAX", "Temperature upper limit (C)", nullptr, 9726.85},
     {"T_MIN", "Temperature lower limit (C)", nullptr, -253.15},
     {"MWW", nullptr, nullptr, 18.01528},
-    {"WATERID", nullptr, "Water", 0.0},
-    {"GLOBALLLSTABILITYCHECK", nullptr, "On", 0.0},
+    {"WATERID", "Water component ID", "Water", 0.0},
+    {"GLOBALLLSTABILITYCHECK", "Check for liquid-liquid stability - requires tearing = Update", "On", 0.0},
     {"C_TO_K", nullptr, nullptr, 273.15},
+    {"RGAS", "Ideal gas constant (m3bar/kmol/k)", nullptr, 0.0831433},
+    {"TREF_SP", "Stream reference temperature in K for simple properties", nullptr, 288.15},
 };
 
 const QL_FamilyModeRow kModes[] = {

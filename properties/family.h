@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -29,6 +30,8 @@ enum class QL_FamilyGlobal {
   WATERID,
   GLOBALLLSTABILITYCHECK,
   C_TO_K,
+  RGAS,
+  TREF_SP,
 };
 
 // One global: its name, description and the value a model's statement gives it
@@ -82,7 +85,9 @@ void QL_RegisterMode(QL_Registrar& r, QL_VarParam& member, QL_FamilyMode m);
 // FOR statement is one number for all the components it runs over.
 class QL_Statements {
  public:
-  explicit QL_Statements(QL_Assigner& s) : s_(s) {}
+  // first: the number of the first statement (a model whose index-set statement
+  // comes between its globals and the rest numbers on from there).
+  explicit QL_Statements(QL_Assigner& s, int first = 1) : s_(s), k_(first) {}
 
   template <class V>
   void Set(QL_VarParamProp& target, const V& value) {
@@ -130,7 +135,7 @@ class QL_Statements {
 
  private:
   QL_Assigner& s_;
-  int k_ = 1;
+  int k_;
 };
 
 // ---- Procedure call sites --------------------------------------------------------
@@ -144,6 +149,14 @@ class QL_SiteTable {
       : flagged_(flagged) {
     for (auto [site, id] : ids) id_.at(static_cast<size_t>(site)) = id;
   }
+  // Sites 1 to N numbered first, first + step, ...; the listed sites take
+  // their own identifiers.
+  QL_SiteTable(int32_t first, int32_t step, std::initializer_list<std::pair<int, int32_t>> own,
+               std::initializer_list<int> flagged)
+      : flagged_(flagged) {
+    for (size_t site = 1; site <= N; ++site) id_[site] = first + step * static_cast<int32_t>(site - 1);
+    for (auto [site, id] : own) id_.at(static_cast<size_t>(site)) = id;
+  }
   int32_t Id(int site) const { return id_.at(static_cast<size_t>(site)); }
   int Flag(int site) const {
     for (int f : flagged_)
@@ -155,6 +168,32 @@ class QL_SiteTable {
   std::array<int32_t, N + 1> id_{};  // 0 where the site is no call
   std::vector<int> flagged_;
 };
+
+// One call at a site of a model's table: its identifier and flag from the
+// table; classes that take a component list get the model's.
+template <class P, class M, size_t N>
+void QL_SiteCall(EquationBuilder& b, M& m, const QL_SiteTable<N>& sites, int site, const char* name, int offset,
+                 int mode, const std::function<void(QL_ProcArgs&)>& args) {
+  if constexpr (std::is_constructible_v<P, bool, int, QL_COMPONENTLISTNAME*>)
+    b.Procedure<P>(name, offset, sites.Id(site), sites.Flag(site), mode, args, &m.ComponentList);
+  else
+    b.Procedure<P>(name, offset, sites.Id(site), sites.Flag(site), mode, args);
+}
+
+// An array argument over a set: one element of the array per member.
+template <class S, class A>
+void QL_ArrayArg(QL_ProcArgs& a, S& set, A& array) {
+  a.Array(set, [&array](const char* c) -> QL_VarParam& { return array.Find(c); });
+}
+
+// The polymer attributes of a model as procedure arguments: ZMOMC, SFLOWC over
+// SEGMENTS, SMOMC.
+template <class M>
+void QL_PolymerArgs(QL_ProcArgs& a, M& m) {
+  a.Var(m.ZMOMC);
+  QL_ArrayArg(a, m.SEGMENTS, m.SFLOWC);
+  a.Var(m.SMOMC);
+}
 
 // ---- Own and external phase variables -------------------------------------------
 

@@ -62,24 +62,17 @@ class QL_Flash2Section {
  private:
   using Args = QL_ProcArgs;
 
-  // An array argument over the component list, and over SEGMENTS.
+  // An array argument over the component list, and the polymer attributes.
   template <class A>
   void All(Args& a, A& array) {
-    a.Array(comps_, [&array](const char* c) -> QL_VarParam& { return array.Find(c); });
+    QL_ArrayArg(a, comps_, array);
   }
-  void Polymer(Args& a) {
-    a.Var(m_.ZMOMC).Array(m_.SEGMENTS, [this](const char* s) -> QL_VarParam& { return m_.SFLOWC.Find(s); });
-    a.Var(m_.SMOMC);
-  }
+  void Polymer(Args& a) { QL_PolymerArgs(a, m_); }
 
-  // One call at a site: its identifier and flag from the form's table; classes
-  // that take a component list get the model's.
+  // One call at a site of the form's table.
   template <class P>
   void Call(int site, const char* name, int mode, const std::function<void(Args&)>& args) {
-    if constexpr (std::is_constructible_v<P, bool, int, QL_COMPONENTLISTNAME*>)
-      b_.Procedure<P>(name, g_, k_.sites.Id(site), k_.sites.Flag(site), mode, args, &m_.ComponentList);
-    else
-      b_.Procedure<P>(name, g_, k_.sites.Id(site), k_.sites.Flag(site), mode, args);
+    QL_SiteCall<P>(b_, m_, k_.sites, site, name, g_, mode, args);
   }
 
   void Enthalpy() {

@@ -5,40 +5,66 @@
 #pragma once
 
 // properties/
+#include "properties/compstruct.h"
 #include "properties/dipprconductivity.h"
 #include "properties/dipprheatcapacity.h"
 #include "properties/dipprmassdensity.h"
 #include "properties/dipprviscosity.h"
 #include "properties/props_flash2.h"
 #include "properties/props_flash2_ext.h"
+#include "properties/props_flash3.h"
+#include "properties/props_flash3_ext.h"
+#include "properties/props_flash2w.h"
+#include "properties/props_flash2w_ext.h"
+#include "properties/props_liquid.h"
+#include "properties/props_liquid_ext.h"
+#include "properties/props_lwe.h"
+#include "properties/props_lwe_ext.h"
+#include "properties/props_vapor.h"
+#include "properties/propstruct.h"
 #include "properties/siedertatehtc.h"
+#include "properties/simple_flash2.h"
+#include "properties/simple_pliq.h"
+#include "properties/simple_pvap.h"
 #include "properties/steamlatentheat.h"
 #include "properties/steamptot.h"
 #include "properties/steamttop.h"
 #include "properties/thermalfluidpropstruct.h"
+#include "properties/truecomprepzw.h"
 
 // reactions/
 #include "reactions/adsparam.h"
+#include "reactions/calcconc.h"
+#include "reactions/calcdhrxn.h"
+#include "reactions/calckeq.h"
 #include "reactions/cstoichparam.h"
 #include "reactions/customrxnparam.h"
 #include "reactions/customvarstruct.h"
 #include "reactions/equilclsparam.h"
 #include "reactions/equilrxnparam.h"
+#include "reactions/glhhwclsdist.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
+#include "reactions/ksolideq.h"
 #include "reactions/lhhwrxnparam.h"
+#include "reactions/mf2conc.h"
 #include "reactions/powerlawrxnparam.h"
 #include "reactions/reactionsectionstruct.h"
 #include "reactions/reactorstruct.h"
 #include "reactions/rxnclsdefstruct.h"
+#include "reactions/zoxclsdistunion.h"
 #include "reactions/zoxclsparamunion.h"
 #include "reactions/zoxrxnattrdef.h"
 #include "reactions/zoxrxnbasecfg.h"
+#include "reactions/zoxrxnbasecfgmodel.h"
+#include "reactions/zoxrxnbasemodel.h"
 #include "reactions/zoxrxncfg.h"
+#include "reactions/zoxrxncfgmodel.h"
 #include "reactions/zoxrxnparamunion.h"
 
 // column/
 #include "column/compeffsectionstruct.h"
+#include "column/condenser/condenserzw.h"
 #include "column/dosestruct.h"
 #include "column/dosestructzw.h"
 #include "column/heatcapsectionstruct.h"
@@ -48,12 +74,16 @@
 #include "column/internalszw.h"
 #include "column/pack_flood.h"
 #include "column/receiverzw.h"
+#include "column/refluxdumpswitchzw.h"
+#include "column/refluxsplitzw.h"
 #include "column/sidedrawreceiverstruct.h"
 #include "column/stage/stagezw.h"
 #include "column/stageeffsectionstruct.h"
+#include "column/switchzw.h"
 #include "column/tray_flood.h"
 
 // pot/
+#include "pot/potheattransferzw.h"
 #include "pot/vesselcalcs.h"
 
 // streams/
@@ -66,6 +96,21 @@
   /* properties/ */ \
   X(PROPS_FLASH2) \
   X(PROPS_FLASH2_EXT) \
+  X(PROPS_FLASH3) \
+  X(PROPS_FLASH3_EXT) \
+  X(PROPS_FLASH2W) \
+  X(PROPS_FLASH2W_EXT) \
+  X(PROPS_LWE) \
+  X(PROPS_LWE_EXT) \
+  X(PROPS_LIQUID) \
+  X(PROPS_LIQUID_EXT) \
+  X(PROPS_VAPOR) \
+  X(TRUECOMPREPZW) \
+  X(SIMPLE_FLASH2) \
+  X(PROPSTRUCT) \
+  X(COMPSTRUCT) \
+  X(SIMPLE_PVAP) \
+  X(SIMPLE_PLIQ) \
   X(STEAMTTOP) \
   X(STEAMPTOT) \
   X(STEAMLATENTHEAT) \
@@ -84,6 +129,7 @@
   X(EQUILRXNPARAM) \
   X(GLHHWCLSPARAM) \
   X(GLHHWRXNPARAM) \
+  X(KSOLIDEQ) \
   X(LHHWRXNPARAM) \
   X(POWERLAWRXNPARAM) \
   X(REACTIONSECTIONSTRUCT) \
@@ -94,7 +140,17 @@
   X(ZOXRXNBASECFG) \
   X(ZOXRXNCFG) \
   X(ZOXRXNPARAMUNION) \
+  X(CALCCONC) \
+  X(MF2CONC) \
+  X(CALCKEQ) \
+  X(CALCDHRXN) \
+  X(GLHHWCLSDIST) \
+  X(ZOXCLSDISTUNION) \
+  X(ZOXRXNBASEMODEL) \
+  X(ZOXRXNBASECFGMODEL) \
+  X(ZOXRXNCFGMODEL) \
   /* column/ */ \
+  X(CONDENSERZW) \
   X(RECEIVERZW) \
   X(SIDEDRAWRECEIVERSTRUCT) \
   X(DOSESTRUCTZW) \
@@ -109,8 +165,12 @@
   X(HEATLOSSSECTIONSTRUCT) \
   X(HEATCAPSECTIONSTRUCT) \
   X(COMPEFFSECTIONSTRUCT) \
+  X(REFLUXSPLITZW) \
+  X(REFLUXDUMPSWITCHZW) \
+  X(SWITCHZW) \
   /* pot/ */ \
   X(VESSELCALCS) \
+  X(POTHEATTRANSFERZW) \
   /* streams/ */ \
   /* control/ */ \
   /* top/ */

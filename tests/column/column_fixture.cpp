@@ -125,6 +125,12 @@ std::vector<std::string> ColumnTest::Declared(const QL_ModelType& m) {
   return out;
 }
 
+std::vector<std::pair<std::string, int>> ColumnTest::Indices(const QL_ModelType& m) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const TreeLine& t : Lines(m)) out.emplace_back(t.name, t.index);
+  return out;
+}
+
 int ColumnTest::EquationCount(const QL_ModelType& m) {
   std::set<int> indices;
   for (const TreeLine& t : Lines(m)) indices.insert(t.index);

@@ -51,6 +51,9 @@ class ColumnTest : public FrameworkTest {
   // The equations an instance declared, "name g<offset>" with the offset from
   // its group base, in order; procedure equations included.
   static std::vector<std::string> Declared(const QL_ModelType& m);
+  // The equations an instance declared with their indices, in order;
+  // procedure equations included.
+  static std::vector<std::pair<std::string, int>> Indices(const QL_ModelType& m);
   // The number of equation indices an instance took (the branches of a
   // run-time IF share one; a procedure takes one per output).
   static int EquationCount(const QL_ModelType& m);

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "host_fixture.h"
 
 using ::testing::AllOf;
@@ -44,6 +47,32 @@ TEST_F(SessionTest, StructuresNamedThroughReferencesAreBuiltToo) {
   ASSERT_EQ(counts.size(), 2u);
   EXPECT_EQ(s->InstanceLabel(*counts[1].first), "TRIG1 (Structure TESTTRIGGER)");
   EXPECT_EQ(counts[1].second, 2);
+}
+
+// A path through a global-structure reference reaches the structure it
+// names; its own attributes stay reachable, and a reference that names no
+// structure yet leaves the setting waiting, then refused.
+TEST_F(SessionTest, SettingsPassThroughAStructureReferenceIntoTheStructure) {
+  auto s = Built("HREF", {"CONFIG=TRIG1", "CONFIG.THRESHOLD=2.5", "CONFIG.X.UPPER=7"});
+  auto& t = static_cast<QL_TESTTRIGGER&>(*static_cast<QL_HREF&>(s->root()).CONFIG);
+  EXPECT_EQ(t.THRESHOLD.v(), 2.5);
+  EXPECT_EQ(t.X.UPPER().Real(), 7);
+  EXPECT_THAT(ErrorOf([&] { Built("HREF", {"CONFIG.THRESHOLD=2.5"}); }),
+              ::testing::HasSubstr("reference CONFIG of the instance names no structure yet"));
+}
+
+// A start value computed from zero defaults (a quotient by a zero area) is
+// never stored; the value assigned before it stays.
+TEST_F(SessionTest, AStartValueThatIsNotFiniteIsRefusedAndTheOldValueStays) {
+  QL_REALVARIABLE v(true);
+  QL_Value good(2.0, 0u, 5u, 1);
+  ASSERT_EQ(v.Assign(&good), QL_AssignDone);
+  for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::nan("")}) {
+    QL_Value value(bad, 0u, 9u, 2);
+    EXPECT_EQ(v.Assign(&value), QL_AssignRejected);
+    EXPECT_EQ(v.v(), 2.0);
+  }
 }
 
 TEST_F(SessionTest, BadSettingsAreUsageErrorsThatListWhatIsValid) {

@@ -160,7 +160,7 @@ TEST_F(FabrelTest, EveryRoutineGivesItsClosedFormAndTheAnalyticOnesTheirDerivati
   const double cyl = 0.25 * kPi * D * D * L;
   const double ellip = kPi * D * D * D / 24.0, hemi = kPi * D * D * D / 12.0;
   const double seg05 = 0.125 * L * D * D * (2.0943951023931957 - std::sin(2.0943951023931957));
-  const double lm1 = 10.0 / std::log(1.25);
+  const double lm1 = -10.0 / std::log(1.25);  // the medium warms: heat leaves the process
   const double fullTor = cyl + 2.0 * kHeadVolume;
   const Case cases[] = {
       {"copy", Make<QLProc_PCOPY1>, {V(3.5)}, {3.5}, 1e-15, false},
@@ -176,13 +176,13 @@ TEST_F(FabrelTest, EveryRoutineGivesItsClosedFormAndTheAnalyticOnesTheirDerivati
        {-100.0 * Smooth(0.2)}, 1e-9, true},
       {"LMTD countercurrent", Make<QLProc_PLMTD>, {V(100.0), V(20.0), V(60.0), V(50.0), SP("Countercurrent")}, {lm1}, 1e-12, true},
       {"LMTD cocurrent", Make<QLProc_PLMTD>, {V(100.0), V(20.0), V(60.0), V(50.0), SP("cocurrent")},
-       {70.0 / std::log(8.0)}, 1e-12, true},
-      {"LMTD equal ends", Make<QLProc_PLMTD>, {V(80.0), V(20.0), V(50.0), V(50.0), SP("Countercurrent")}, {30.0}, 1e-12, true},
+       {-70.0 / std::log(8.0)}, 1e-12, true},
+      {"LMTD equal ends", Make<QLProc_PLMTD>, {V(80.0), V(20.0), V(50.0), V(50.0), SP("Countercurrent")}, {-30.0}, 1e-12, true},
       {"LMTD nearly equal ends", Make<QLProc_PLMTD>, {V(80.0), V(20.0), V(50.0), V(50.0001), SP("Countercurrent")},
-       {-0.0001 / std::log(29.9999 / 30.0)}, 1e-9, true},
+       {0.0001 / std::log(29.9999 / 30.0)}, 1e-9, true},
       {"LMTD opposite ends", Make<QLProc_PLMTD>, {V(40.0), V(20.0), V(10.0), V(30.0), SP("Countercurrent")}, {0.0}, 0.0, false},
       {"LMTD of the condenser", Make<QLProc_PLMTD>, {V(10.0), RC(0.0), V(5.0), RC(0.0), SP("Countercurrent")},
-       {5.0 / std::log(2.0)}, 1e-12, true},
+       {-5.0 / std::log(2.0)}, 1e-12, true},
       {"drum horizontal flat", Make<QLProc_PLEVVES>, {V(0.5), V(L), V(D), SP("Horizontal"), SP("Flat")}, {seg05}, 1e-12, true},
       {"drum horizontal elliptical", Make<QLProc_PLEVVES>, {V(0.5), V(L), V(D), SP("Horizontal"), SP("Elliptical")},
        {seg05 + kPi / 6.0 * 0.25 * (3.0 - 0.5)}, 1e-12, true},

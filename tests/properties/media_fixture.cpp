@@ -1,6 +1,7 @@
 #include "media_fixture.h"
 
 #include "frame/exports.h"
+#include "property_parents.h"
 #include "tests/support/library_types.h"
 
 namespace {
@@ -8,6 +9,7 @@ const TypeSource& Types() {
   static const TableTypeSource table = [] {
     TableTypeSource t = LibraryTypeTable();
     t.Add("TESTFILMPARENT", [] { return QL_MakeInstance<QL_TESTFILMPARENT>(); });
+    AddPropertyParents(t);
     return t;
   }();
   return table;
@@ -28,6 +30,7 @@ void MediaTest::TearDown() {
 QL_ModelType& MediaTest::Build(const std::string& type, const std::vector<std::string>& settings) {
   Reset();
   session_ = std::make_unique<HostSession>(Types(), type);
+  if (!components_.empty()) session_->SetComponents(components_);
   for (const auto& a : settings) session_->Set(a);
   session_->Build();
   return session_->root();
@@ -59,7 +62,7 @@ QL_ModelType& MediaTest::Solve(const std::string& type, const std::vector<std::s
   system_ = std::make_unique<EquationSystem>(*tape_, SystemMode::Start);
   std::vector<double> x(static_cast<size_t>(system_->Cols()));
   system_->ReadUnknowns(x.data(), nullptr);
-  SolveNewton(*system_, 0.0, x, nullptr, NewtonOptions());
+  SolveWithPasses(*system_, 0.0, x, nullptr);
   system_->WriteUnknowns(x.data(), nullptr);
   return session_->root();
 }

@@ -49,6 +49,9 @@ class MediaTest : public FrameworkTest {
   std::vector<double> Residuals(const std::string& type, const std::vector<std::string>& settings,
                                 const std::vector<std::string>& at = {});
   EquationSystem& System() { return *system_; }
+  // The component list of the next builds (the session's default when empty).
+  void Components(std::vector<std::string> components) { components_ = std::move(components); }
+  HostSession& Session() { return *session_; }
 
   template <class T>
   T& SolveAs(const std::string& type, const std::vector<std::string>& settings = {}) {
@@ -57,6 +60,7 @@ class MediaTest : public FrameworkTest {
 
  private:
   void Reset();
+  std::vector<std::string> components_;
   std::unique_ptr<HostSession> session_;
   std::unique_ptr<Tape> tape_;
   std::unique_ptr<EquationSystem> system_;

@@ -2,6 +2,7 @@
 
 #include "frame/exports.h"
 #include "host/type_source.h"
+#include "rxn_holder.h"
 #include "tests/support/library_types.h"
 #include "top/type_list.h"
 
@@ -11,6 +12,8 @@ const TypeSource& ReactionTestTypes() {
 #define QL_ADD_TYPE(NAME) t.Add(#NAME, [] { return static_cast<QL_ModelType*>(QL_MakeInstance<QL_##NAME>()); });
     QL_ADD_TYPE(TESTSECTIONHOLDER)
     QL_ADD_TYPE(TESTRXNREADER)
+    QL_ADD_TYPE(TESTRXNUNIT)
+    QL_ADD_TYPE(TESTRXNMODEL)
 #undef QL_ADD_TYPE
     return t;
   }();

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <sstream>
 
@@ -41,6 +42,13 @@ TypeCase Settings(std::vector<std::string> settings) {
   return c;
 }
 
+// A type built alone over components of its own.
+TypeCase Components(std::vector<std::string> components) {
+  TypeCase c;
+  c.components = std::move(components);
+  return c;
+}
+
 // One row per type that needs more than the defaults.
 const std::map<std::string, TypeCase>& Cases() {
   static const std::map<std::string, TypeCase> cases = {
@@ -49,25 +57,51 @@ const std::map<std::string, TypeCase>& Cases() {
       {"HEATLOSSSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"HOLDUPSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"INTERNALSSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"CALCCONC", Enclosed("copies the reaction model's phase state; the concentration tests build it there")},
+      {"CALCDHRXN", Enclosed("gives its configuration model's heats of reaction; the heat tests build it there")},
+      {"CALCKEQ", Enclosed("writes its rate model's KEQ and LNKEQ; the equilibrium tests build it in a holder")},
+      {"CONDENSERZW", Enclosed("reads the column's options and holds a flash model on its own variables; the condenser tests build it in a parent")},
+      {"GLHHWCLSDIST", Enclosed("reads the reaction model's converters; the adsorption tests build it there")},
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
-      {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
+      {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
+      {"MF2CONC", Enclosed("reads the reaction model's T, P and configurations; the concentration tests build it")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
                                "VISCL=1", "ACTIVE_AREA=1", "HT=1", "P=1", "PHI=1", "RHOML=1000", "RHOMV_IN=1",
                                "FMV_IN=360", "FML=2000", "FLOW_PARAM=1", "X=0", "Y=-3.9", "Y_FLOOD=0.02",
                                "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
+      {"POTHEATTRANSFERZW", Enclosed("reads the pot's options, geometry and state; the heat-transfer tests build it in a test pot")},
+      {"PROPS_FLASH2W", Components({"TOLUENE", "WATER"})},
+      {"PROPS_FLASH2W_EXT", Enclosed("works on its enclosing model's phase variables; the free-water tests build it in a holder")},
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
+      {"PROPS_FLASH3_EXT", Enclosed("works on its enclosing model's phase variables; the three-phase tests build it in a holder")},
+      {"PROPS_LIQUID_EXT", Enclosed("works on its enclosing model's T, P and X; the liquid tests build it in a parent")},
+      {"PROPS_LWE", Components({"TOLUENE", "WATER"})},
+      {"PROPS_LWE_EXT", Enclosed("works on its enclosing model's liquid variables; the free-water tests build it in a holder")},
+      {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
+      {"REFLUXDUMPSWITCHZW", Enclosed("reads the column's INITMODE; the overhead tests build it in a parent")},
+      {"REFLUXSPLITZW", Enclosed("reads the column's options; the overhead tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
       {"STAGEEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"STAGEZW", Enclosed("reads the column's options and component data; the stage tests build it in a parent")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
+      {"SIEDERTATEHTC", Enclosed("reads the enclosing unit's liquid holdup ML; its tests build it in a parent")},
+      {"SIMPLE_FLASH2", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"SIMPLE_PLIQ", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"SIMPLE_PVAP", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
       {"TRAY_FLOOD", Settings({"HT=0.6", "FL=100", "MWL=80", "RHOL=10", "FV_IN=100", "MWV_IN=40", "RHOV_IN=0.05",
                                "ACTIVE_AREA=0.5", "HOLE_AREA=0.04", "SURFL=0.02", "SYS_FOAM_FAC=1", "FLOW_PARAM=0.5"})},
+      {"TRUECOMPREPZW", Enclosed("converts its enclosing holdup's composition; the true-composition tests build it in a parent")},
       {"VESSELCALCS", Settings({"VL=0.5", "VL2=0.5"})},
-      {"SIEDERTATEHTC", Enclosed("reads the enclosing unit's liquid holdup ML; its tests build it in a parent")},
+      {"ZOXCLSDISTUNION", Enclosed("passes the reaction model's state down; the adsorption tests build it there")},
+      {"ZOXRXNBASECFGMODEL", Settings({"IRXNCFG=CFG"})},
+      {"ZOXRXNBASEMODEL", Settings({"IRXNCFG=CFG"})},
+      {"ZOXRXNCFGMODEL", Settings({"IRXNCFG=CFG"})},
+      {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
   };
   return cases;
 }
@@ -140,6 +174,62 @@ TEST_P(EveryType, EveryOptionDefaultLiesInItsValidSet) {
   if (BindsToEnclosingModel(s->root())) return ExpectOptionsValid(s->root());
   s->Build();
   for (QL_ModelType* m : HostInstances(s->root())) ExpectOptionsValid(*m);
+}
+
+// Names compared without case, a run of digits as one number: UCF9 before
+// UCF12, DEL_VL before DELTA_T.
+bool NameBefore(const std::string& a, const std::string& b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+      size_t ie = i, je = j;
+      while (ie < a.size() && std::isdigit(static_cast<unsigned char>(a[ie]))) ++ie;
+      while (je < b.size() && std::isdigit(static_cast<unsigned char>(b[je]))) ++je;
+      long long x = std::stoll(a.substr(i, ie - i)), y = std::stoll(b.substr(j, je - j));
+      if (x != y) return x < y;
+      i = ie;
+      j = je;
+      continue;
+    }
+    int x = std::tolower(static_cast<unsigned char>(a[i])), y = std::tolower(static_cast<unsigned char>(b[j]));
+    if (x != y) return x < y;
+    ++i;
+    ++j;
+  }
+  return a.size() - i < b.size() - j;
+}
+
+TEST(ReferenceOrder, ComparesWithoutCaseAndDigitRunsAsNumbers) {
+  EXPECT_TRUE(NameBefore("DEL_VL", "DELTA_T"));
+  EXPECT_TRUE(NameBefore("UCF9", "UCF12"));
+  EXPECT_FALSE(NameBefore("UCF12", "UCF9"));
+  EXPECT_TRUE(NameBefore("drvforce", "DRVFORCETERM"));
+  EXPECT_TRUE(NameBefore("XL_TR", "XLS_TR"));
+  EXPECT_FALSE(NameBefore("ICFG", "icfg"));
+}
+
+// The flowsheet globals come first and then the external references, each
+// kind in name order.
+TEST_P(EveryType, RegistersGlobalsThenExternalsInNameOrder) {
+  DornavelLibrary lib;
+  ASSERT_TRUE(lib.ok()) << lib.error();
+  QL_ModelType* m = lib.Create(GetParam());
+  ASSERT_NE(m, nullptr);
+  std::vector<std::string> globals, externals;
+  bool externalSeen = false;
+  for (const auto& e : m->Properties()) {
+    if (e.kind == QL_PropertyKind::Global) {
+      EXPECT_FALSE(externalSeen) << "global " << e.name << " after an external reference";
+      globals.push_back(e.name);
+    } else if (e.kind == QL_PropertyKind::External) {
+      externalSeen = true;
+      externals.push_back(e.name);
+    }
+  }
+  for (const auto* names : {&globals, &externals})
+    for (size_t n = 1; n < names->size(); ++n)
+      EXPECT_TRUE(NameBefore((*names)[n - 1], (*names)[n])) << (*names)[n - 1] << " before " << (*names)[n];
+  m->Release();
 }
 
 TEST_P(EveryType, DescribeAnswers) {

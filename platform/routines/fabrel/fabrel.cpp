@@ -250,19 +250,20 @@ int64_t QSpec(const Inputs& in, Dual (&out)[1]) {
   return kOk;
 }
 
-// (dT1 - dT2) / ln(dT1 / dT2) with the ends paired by the flow direction. Equal
-// ends give their common value (by the series of the quotient); ends of
-// opposite sign, or an end of 0, give 0, the limit as an end difference
-// vanishes.
+// (dT1 - dT2) / ln(dT1 / dT2) with the ends paired by the flow direction, each
+// end taken as medium minus process: the result has the sign of the heat the
+// process takes up (negative where the medium cools it). Equal ends give their
+// common value (by the series of the quotient); ends of opposite sign, or an
+// end of 0, give 0, the limit as an end difference vanishes.
 int64_t Lmtd(const Inputs& in, Dual (&out)[1]) {
   const Dual &pIn = in.x[0], &mIn = in.x[1], &pOut = in.x[2], &mOut = in.x[3];
   Dual d1, d2;
   if (SameText(in.s[4], "Countercurrent")) {
-    d1 = pIn - mOut;
-    d2 = pOut - mIn;
+    d1 = mOut - pIn;
+    d2 = mIn - pOut;
   } else if (SameText(in.s[4], "Cocurrent")) {
-    d1 = pIn - mIn;
-    d2 = pOut - mOut;
+    d1 = mIn - pIn;
+    d2 = mOut - pOut;
   } else {
     return kBadOption;
   }

@@ -1,0 +1,35 @@
+#include "props_flash2w.h"
+
+namespace {
+// Call-site identifiers by site; the fitting call carries flag 1.
+const QL_Flash2WSites kSites(0xDBF8000, 0x10, {{ql_flash2w::kLocFit, 0xDBF8660}}, {ql_flash2w::kLocFit});
+const QL_Flash2WBinding kBinding{64, kSites};
+}  // namespace
+
+void QL_PROPS_FLASH2W::PropertyList(QL_Registrar& r) {
+  QL_RegisterReferences(r, QL_Flash2WGlobals(*this));
+  QL_RegisterMode(r, PROPMODE, QL_FamilyMode::PROPMODE);
+  QL_RegisterMode(r, EFFTYPE, QL_FamilyMode::EFFTYPE);
+  QL_RegisterMode(r, FLASHBASIS, QL_FamilyMode::FLASHBASIS);
+  r(RIGOR, "RIGOR");
+  QL_RegisterMode(r, PROPDAMPING, QL_FamilyMode::PROPDAMPING);
+  QL_RegisterMode(r, FLASHSMOOTHTOL, QL_FamilyMode::FLASHSMOOTHTOL);
+  r(T, "T")(P, "P")(X1, "X1")(X2, "X2")(Y, "Y")(Z, "Z")(LF1, "LF1")(LF2, "LF2")(VF, "VF")(VFR, "VFR")(H, "H");
+  r(HL1, "HL1")(HL2, "HL2")(HV, "HV")(RHOL1, "RHOL1")(RHOL2, "RHOL2")(RHOV, "RHOV");
+  r(MWL1, "MWL1")(MWL2, "MWL2")(MWV, "MWV");
+  r(EFF1, "EFF1", "Liquid 1 component efficiency")(EFF2, "EFF2", "Liquid 2 component efficiency");
+  r(YIN, "YIN")(RESID, "RESID")(K1, "K1")(K1W, "K1W")(K2W, "K2W")(RHOML1, "RHOML1")(RHOML2, "RHOML2");
+  r(VFACTOR, "VFACTOR")(L1FACTOR, "L1FACTOR")(L2FACTOR, "L2FACTOR")(ZFACTOR, "ZFACTOR")(DSID, "DSID");
+  QL_RegisterMode(r, POLYMERPROP, QL_FamilyMode::POLYMERPROP);
+  r(SEGMENTS, "SEGMENTS")(ZMOMC, "ZMOMC")(SFLOWC, "SFLOWC")(SMOMC, "SMOMC");
+}
+
+void QL_PROPS_FLASH2W::Dims() {
+  for (QL_BASE_S* a : std::initializer_list<QL_BASE_S*>{&X1, &X2, &Y, &Z, &EFF1, &YIN, &RESID, &K1})
+    a->SetDim(*ComponentList);
+  SFLOWC.SetDim(SEGMENTS);
+}
+
+void QL_PROPS_FLASH2W::Assignments(QL_Assigner& s) { QL_Flash2WStatements(s, *this); }
+
+void QL_PROPS_FLASH2W::Equations(EquationBuilder& b) { QL_Flash2WSection<QL_PROPS_FLASH2W>(b, *this, kBinding).Build(); }

@@ -1,0 +1,75 @@
+// The free-water flash property submodel on its own variables: a mixture's
+// split into vapour, an organic liquid and free water, with the phases'
+// enthalpies, densities, molar weights and K-values, and the vapour/liquid
+// relations with component efficiencies.
+#pragma once
+
+#include "flash2w_section.h"
+
+class QL_PROPS_FLASH2W : public QL_Generated<QL_PROPS_FLASH2W, QL_GENERICMODEL> {
+ public:
+  QL_GENERATED_CONSTRUCTOR(QL_PROPS_FLASH2W)
+  static const char* IdentityText() { return "Model PROPS_FLASH2W\tV12"; }
+  static constexpr bool kParentVariables = false;
+
+  QL_Global<QL_FLASHMODE> GLOBALFLASHBASIS;
+  QL_Global<QL_FLASHSMOOTHTOL> GLOBALFLASHSMOOTHTOL;
+  QL_Global<QL_ONOFF> GLOBALPROPDAMPING;
+  QL_Global<QL_PROPERTYMODE> GLOBALPROPMODE;
+  QL_Global<QL_REALPARAMETER> MWW;
+  QL_Global<QL_REALPARAMETER> P_MAX;
+  QL_Global<QL_REALPARAMETER> P_MIN;
+  QL_Global<QL_REALPARAMETER> T_MAX;
+  QL_Global<QL_REALPARAMETER> T_MIN;
+  QL_Global<QL_STRINGPARAMETER> WATERID;
+  QL_PROPERTYMODE PROPMODE{true};
+  QL_EFFICTYPE EFFTYPE{true};
+  QL_FLASHMODE FLASHBASIS{true};
+  QL_STRINGPARAMETER RIGOR{true};
+  QL_ONOFF PROPDAMPING{true};
+  QL_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  QL_TEMPERATURE T{true};
+  QL_PRESSURE P{true};
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> X1;
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> X2;
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> Y;
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> Z;
+  QL_LIQFRACTION LF1{true};
+  QL_LIQFRACTION LF2{true};
+  QL_VAPFRACTION VF{true};
+  QL_VAPFRACTION_WIDE VFR{true};
+  QL_ENTH_MOL H{true};
+  QL_ENTH_MOL_LIQ HL1{true};
+  QL_ENTH_MOL_LIQ HL2{true};
+  QL_ENTH_MOL_VAP HV{true};
+  QL_DENS_MOL_LIQ RHOL1{true};
+  QL_DENS_MOL_LIQ RHOL2{true};
+  QL_DENS_MOL_VAP RHOV{true};
+  QL_MOLWEIGHT MWL1{true};
+  QL_MOLWEIGHT MWL2{true};
+  QL_MOLWEIGHT MWV{true};
+  QL_ARRAY_S<QL_POS_SMALL, QL_POS_SMALL> EFF1;
+  QL_POS_SMALL EFF2{true};
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> YIN;
+  QL_ARRAY_S<QL_NOTYPE, QL_NOTYPE> RESID;
+  QL_ARRAY_S<QL_K_VALUE, QL_K_VALUE> K1;
+  QL_K_VALUE K1W{true};
+  QL_K_VALUE K2W{true};
+  QL_DENS_MASS_LIQ RHOML1{true};
+  QL_DENS_MASS_LIQ RHOML2{true};
+  QL_PHASEFACTOR VFACTOR{true};
+  QL_PHASEFACTOR L1FACTOR{true};
+  QL_PHASEFACTOR L2FACTOR{true};
+  QL_NOTYPE ZFACTOR{true};
+  QL_NOTYPE DSID{true};
+  QL_YESNO POLYMERPROP{true};
+  QL_STRINGSET SEGMENTS{true};
+  QL_ZMOM_MASS ZMOMC{true};
+  QL_ARRAY_S<QL_SEG_MASS, QL_SEG_MASS> SFLOWC;
+  QL_SMOM_MASS SMOMC{true};
+
+  void PropertyList(QL_Registrar& r);
+  void Dims();
+  void Assignments(QL_Assigner& s);
+  void Equations(EquationBuilder& b);
+};

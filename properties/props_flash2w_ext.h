@@ -1,0 +1,69 @@
+// The free-water flash property submodel on its enclosing model's variables:
+// T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV and EFFTYPE are the
+// enclosing model's properties of those names; everything else is its own.
+#pragma once
+
+#include "flash2w_section.h"
+
+class QL_PROPS_FLASH2W_EXT : public QL_Generated<QL_PROPS_FLASH2W_EXT, QL_GENERICMODEL> {
+ public:
+  QL_GENERATED_CONSTRUCTOR(QL_PROPS_FLASH2W_EXT)
+  static const char* IdentityText() { return "Model PROPS_FLASH2W_EXT\tV12"; }
+  static constexpr bool kParentVariables = true;
+
+  QL_Global<QL_FLASHMODE> GLOBALFLASHBASIS;
+  QL_Global<QL_FLASHSMOOTHTOL> GLOBALFLASHSMOOTHTOL;
+  QL_Global<QL_ONOFF> GLOBALPROPDAMPING;
+  QL_Global<QL_PROPERTYMODE> GLOBALPROPMODE;
+  QL_Global<QL_REALPARAMETER> MWW;
+  QL_Global<QL_REALPARAMETER> P_MAX;
+  QL_Global<QL_REALPARAMETER> P_MIN;
+  QL_Global<QL_REALPARAMETER> T_MAX;
+  QL_Global<QL_REALPARAMETER> T_MIN;
+  QL_Global<QL_STRINGPARAMETER> WATERID;
+  QL_External<QL_EFFICTYPE> EFFTYPE;
+  QL_External<QL_ENTH_MOL_LIQ> HL1;
+  QL_External<QL_ENTH_MOL_LIQ> HL2;
+  QL_External<QL_ENTH_MOL_VAP> HV;
+  QL_External<QL_LIQFRACTION> LF1;
+  QL_External<QL_LIQFRACTION> LF2;
+  QL_External<QL_MOLWEIGHT> MWV;
+  QL_External<QL_PRESSURE> P;
+  QL_External<QL_DENS_MOL_VAP> RHOV;
+  QL_External<QL_TEMPERATURE> T;
+  QL_External<QL_VAPFRACTION> VF;
+  QL_External<QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION>> X1;
+  QL_External<QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION>> X2;
+  QL_External<QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION>> Y;
+  QL_PROPERTYMODE PROPMODE{true};
+  QL_FLASHMODE FLASHBASIS{true};
+  QL_STRINGPARAMETER RIGOR{true};
+  QL_ONOFF PROPDAMPING{true};
+  QL_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> Z;
+  QL_VAPFRACTION_WIDE VFR{true};
+  QL_ENTH_MOL H{true};
+  QL_DENS_MOL_LIQ RHOL1{true};
+  QL_DENS_MOL_LIQ RHOL2{true};
+  QL_MOLWEIGHT MWL1{true};
+  QL_MOLWEIGHT MWL2{true};
+  QL_ARRAY_S<QL_POS_SMALL, QL_POS_SMALL> EFF1;
+  QL_POS_SMALL EFF2{true};
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> YIN;
+  QL_ARRAY_S<QL_NOTYPE, QL_NOTYPE> RESID;
+  QL_ARRAY_S<QL_K_VALUE, QL_K_VALUE> K1;
+  QL_K_VALUE K1W{true};
+  QL_K_VALUE K2W{true};
+  QL_DENS_MASS_LIQ RHOML1{true};
+  QL_DENS_MASS_LIQ RHOML2{true};
+  QL_PHASEFACTOR VFACTOR{true};
+  QL_PHASEFACTOR L1FACTOR{true};
+  QL_PHASEFACTOR L2FACTOR{true};
+  QL_NOTYPE ZFACTOR{true};
+  QL_NOTYPE DSID{true};
+
+  void PropertyList(QL_Registrar& r);
+  void Dims();
+  void Assignments(QL_Assigner& s);
+  void Equations(EquationBuilder& b);
+};

@@ -1,0 +1,84 @@
+// The vapour-liquid-liquid property submodel on its own variables: the split
+// of a mixture into a vapour and two liquids, the phase enthalpies, densities,
+// molar weights and K-values, and the equilibrium of the vapour with each
+// liquid through component efficiencies.
+#pragma once
+
+#include "flash3_section.h"
+
+class QL_PROPS_FLASH3 : public QL_Generated<QL_PROPS_FLASH3, QL_GENERICMODEL> {
+ public:
+  QL_GENERATED_CONSTRUCTOR(QL_PROPS_FLASH3)
+  static const char* IdentityText() { return "Model PROPS_FLASH3\tV12"; }
+  static constexpr bool kParentVariables = false;
+  static constexpr bool kPolymer = true;
+
+  QL_Global<QL_FLASHMODE> GLOBALFLASHBASIS;
+  QL_Global<QL_FLASHSMOOTHTOL> GLOBALFLASHSMOOTHTOL;
+  QL_Global<QL_ONOFF> GLOBALLLSTABILITYCHECK;
+  QL_Global<QL_ONOFF> GLOBALPROPDAMPING;
+  QL_Global<QL_PROPERTYMODE> GLOBALPROPMODE;
+  QL_Global<QL_REALPARAMETER> P_MAX;
+  QL_Global<QL_REALPARAMETER> P_MIN;
+  QL_Global<QL_REALPARAMETER> T_MAX;
+  QL_Global<QL_REALPARAMETER> T_MIN;
+  QL_PROPERTYMODE PROPMODE{true};
+  QL_EFFICTYPE EFFTYPE{true};
+  QL_FLASHMODE FLASHBASIS{true};
+  QL_STRINGPARAMETER RIGOR{true};
+  QL_ONOFF PROPDAMPING{true};
+  QL_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  QL_ONOFF LLSTABILITYCHECK{true};
+  QL_STRINGSET KEYCOMPS{true};
+  QL_ARRAY_S<QL_STRINGPARAMETER, QL_STRINGPARAMETER> KEYCOMPSA;
+  QL_STRINGSET QL_KEYCOMPSA_SET1{true};
+  QL_LIQIDMETHODPARAM LIQIDMETHOD{true};
+  QL_STRINGPARAMETER VALIDPHASES{true};
+  QL_TEMPERATURE T{true};
+  QL_PRESSURE P{true};
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> X1;
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> X2;
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> Y;
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> Z;
+  QL_LIQFRACTION LF1{true};
+  QL_LIQFRACTION LF2{true};
+  QL_VAPFRACTION VF{true};
+  QL_VAPFRACTION_WIDE VFR{true};
+  QL_ENTH_MOL H{true};
+  QL_ENTH_MOL_LIQ HL1{true};
+  QL_ENTH_MOL_LIQ HL2{true};
+  QL_ENTH_MOL_VAP HV{true};
+  QL_DENS_MOL_LIQ RHOL1{true};
+  QL_DENS_MOL_LIQ RHOL2{true};
+  QL_DENS_MOL_VAP RHOV{true};
+  QL_MOLWEIGHT MWL1{true};
+  QL_MOLWEIGHT MWL2{true};
+  QL_MOLWEIGHT MWV{true};
+  QL_ARRAY_S<QL_POS_SMALL, QL_POS_SMALL> EFF1;
+  QL_ARRAY_S<QL_POS_SMALL, QL_POS_SMALL> EFF2;
+  QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION> YIN;
+  QL_ARRAY_S<QL_NOTYPE, QL_NOTYPE> RESID;
+  QL_ARRAY_S<QL_K_VALUE, QL_K_VALUE> K1;
+  QL_ARRAY_S<QL_K_VALUE, QL_K_VALUE> K2;
+  QL_DENS_MASS_LIQ RHOML1{true};
+  QL_DENS_MASS_LIQ RHOML2{true};
+  QL_NOTYPE LOCK1{true};
+  QL_NOTYPE LOCK2{true};
+  QL_PHASEFACTOR VFACTOR{true};
+  QL_PHASEFACTOR L1FACTOR{true};
+  QL_PHASEFACTOR L2FACTOR{true};
+  QL_NOTYPE ZFACTOR{true};
+  QL_NOTYPE DSID{true};
+  QL_YESNO POLYMERPROP{true};
+  QL_STRINGSET SEGMENTS{true};
+  QL_ZMOM_MASS ZMOMC{true};
+  QL_ARRAY_S<QL_SEG_MASS, QL_SEG_MASS> SFLOWC;
+  QL_SMOM_MASS SMOMC{true};
+
+  void PropertyList(QL_Registrar& r);
+  void Dims();
+  void GlobalAssignments(QL_Assigner& s);
+  void IndexSets(QL_Assigner& s);
+  void Assignments(QL_Assigner& s);
+  void Equations(EquationBuilder& b);
+};
