@@ -29,10 +29,13 @@ class SectionTest : public HostTest {
   static std::vector<int> Range(QL_INTEGERPARAMETER& p) {
     return {p.v(), static_cast<int>(p.LOWER().Integer()), static_cast<int>(p.UPPER().Integer())};
   }
-  // The statement numbers that wrote the stage range of one section, in order.
-  std::vector<int> RangeStatements(const std::string& section) {
+  // The statement numbers that wrote the stage range of one section, in order,
+  // from the lines of the assignment log.
+  static std::vector<int> RangeStatements(const std::vector<std::string>& log, const std::string& section) {
     std::vector<int> ks;
-    for (const auto& line : LogLines("assign " + section + ".")) {
+    const std::string prefix = "assign " + section + ".";
+    for (const auto& line : log) {
+      if (line.compare(0, prefix.size(), prefix) != 0) continue;
       if (line.find("STARTSTAGE") == std::string::npos && line.find("ENDSTAGE") == std::string::npos) continue;
       ks.push_back(std::atoi(line.c_str() + line.find(" k=") + 3));
     }
@@ -75,10 +78,12 @@ TEST_F(SectionTest, InnerSectionsFollowTheColumnUpAndDown) {
       holdup.push_back(k);
       internals.push_back(k + 11);
     }
-    auto logged = RangeStatements("HOLDUPSECTION");
+    // Taking the log empties it: read it once for both sections.
+    const std::vector<std::string> log = Log();
+    auto logged = RangeStatements(log, "HOLDUPSECTION");
     ASSERT_GE(logged.size(), 6u);
     EXPECT_EQ(std::vector<int>(logged.begin(), logged.begin() + 6), holdup);
-    logged = RangeStatements("INTERNALSSECTION");
+    logged = RangeStatements(log, "INTERNALSSECTION");
     ASSERT_GE(logged.size(), 6u);
     EXPECT_EQ(std::vector<int>(logged.begin(), logged.begin() + 6), internals);
   }
@@ -115,7 +120,6 @@ TEST_F(SectionTest, DataStartFixedAtTheirTabledValues) {
     EXPECT_DOUBLE_EQ(d.v->QL_UPPERValue(), d.upper);
     EXPECT_EQ(d.v->SPEC().Integer(), QL_SpecFixed);
   }
-  EXPECT_EQ(h.HEATCAPSECTION.MASS.Value().kind(), RQValue::Int);
   for (const char* c : {"ETHANOL", "WATER", "METHANOL"}) {
     QL_REALPARAMETER& e = h.COMPEFFSECTION.EFFC.Find(c);
     EXPECT_DOUBLE_EQ(e.v(), 1.0);

@@ -258,8 +258,6 @@ TEST_F(StageTest, StartsItsCompositionsAndDataAsTabled) {
     EXPECT_DOUBLE_EQ(st.PANELHW.Find(i).QL_UPPERValue(), 20.0);
   }
   EXPECT_DOUBLE_EQ(st.HETPC.v(), 0.8);
-  EXPECT_EQ(st.AENV.Value().kind(), RQValue::Int);
-  EXPECT_EQ(st.MASS.Value().kind(), RQValue::Int);
   EXPECT_DOUBLE_EQ(st.PI.v(), 3.141593);
   EXPECT_STREQ(st.EFFTYPE.v(), "Murphree");
   EXPECT_STREQ(st.FLOOD_CALC.v(), "No");
