@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -104,9 +103,7 @@ class CondenserTest : public ColumnTest {
  protected:
   void SetUp() override {
     ColumnTest::SetUp();
-    const std::string path = ::testing::TempDir() + "dornavel_condenser_components.yaml";
-    std::ofstream(path) << kComponents;
-    LoadPropertiesFile(path);
+    LoadPropertiesFile(WriteTestFile("dornavel_condenser_components.yaml", kComponents));
   }
   void TearDown() override {
     propcore::ClearUserData();

@@ -305,8 +305,7 @@ TEST_F(CommandsTest, ComponentsListsTheCoreAndThePropertiesFile) {
   EXPECT_THAT(o.out, ::testing::ContainsRegex("CA-P-XYLENE +106\\.165 +138\\.348 +properties file"));
   EXPECT_THAT(o.out, HasSubstr("WATER"));
 
-  const std::string bad = ::testing::TempDir() + "dornavel_commands_bad.yaml";
-  std::ofstream(bad) << "components:\n  - {name: X, mw: -1}\n";
+  const std::string bad = WriteTestFile("dornavel_commands_bad.yaml", "components:\n  - {name: X, mw: -1}\n");
   for (auto args : {std::vector<std::string>{"components", "--properties", bad},
                     {"describe", "HTANK", "--properties", bad}}) {
     o = Run(args);

@@ -1,6 +1,10 @@
 #include "host_fixture.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <fstream>
 
 std::unique_ptr<HostSession> HostTest::Built(const std::string& type, const std::vector<std::string>& settings,
                                              const std::vector<std::string>& components) {
@@ -14,6 +18,14 @@ std::unique_ptr<HostSession> HostTest::Built(const std::string& type, const std:
 void HostTest::TearDown() {
   QL_HEXPR::equations() = [](QL_HEXPR&, EquationBuilder&) {};
   FrameworkTest::TearDown();
+}
+
+std::string WriteTestFile(const std::string& name, const std::string& text) {
+  const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+  std::ofstream out(path);
+  out << text;
+  if (!out.flush()) ADD_FAILURE() << "cannot write " << path;
+  return path;
 }
 
 int ColumnOf(const EquationSystem& sys, const std::string& label) {

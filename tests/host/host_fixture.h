@@ -32,6 +32,12 @@ std::string ErrorOf(F&& f) {
   return "";
 }
 
+// Writes text to a file of this test process's own under the test temporary
+// directory and returns its path. The name carries the process id: ctest runs
+// each test in a process of its own, side by side, and two of them writing one
+// path would read each other's half-written file.
+std::string WriteTestFile(const std::string& name, const std::string& text);
+
 // Column of an unknown in a system, by its label; -1 when it is not one.
 int ColumnOf(const EquationSystem& sys, const std::string& label);
 // The labels of a system's unknowns, in column order.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,7 @@ class PropertiesFileTest : public HostTest {
   }
   // Writes text to a file of the test's own and returns its path.
   std::string File(const std::string& text) {
-    const std::string path = ::testing::TempDir() + "dornavel_properties_" + std::to_string(files_++) + ".yaml";
-    std::ofstream(path) << text;
-    return path;
+    return WriteTestFile("dornavel_properties_" + std::to_string(files_++) + ".yaml", text);
   }
   static propcore::Mixture Mix(std::vector<std::string> names) {
     propcore::Mixture m;
