@@ -236,16 +236,16 @@ using QL_StageRxnCfgArray = QL_ARRAY_I<QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNCFG>, 
   own(VF_TR, QL_VAPFRACTION, "Vapor phase fraction using true moles") \
   own(SF_TR, QL_SOLFRACTION, "Salt phase fraction") \
   indexed(PFLASH2, QL_ARRAY_I<QL_PROPS_FLASH2_EXT>, nullptr) \
-  indexed(PFLASH3, QL_ARRAY_I<QL_StageFlash3Ext>, nullptr) \
-  indexed(PFLASH2W, QL_ARRAY_I<QL_StageFlash2WExt>, nullptr) \
+  indexed(PFLASH3, QL_ARRAY_I<QL_PROPS_FLASH3_EXT>, nullptr) \
+  indexed(PFLASH2W, QL_ARRAY_I<QL_PROPS_FLASH2W_EXT>, nullptr) \
   indexed(PFLASH2ON, QL_ARRAY_IS<QL_PROPS_FLASH2>, nullptr) \
-  indexed(PFLASH3ON, QL_ARRAY_IS<QL_StageFlash3>, nullptr) \
-  indexed(PFLASH2WON, QL_ARRAY_IS<QL_StageFlash2W>, nullptr) \
-  indexed(PVAP_HYD, QL_ARRAY_I<QL_StageVapor>, nullptr) \
+  indexed(PFLASH3ON, QL_ARRAY_IS<QL_PROPS_FLASH3>, nullptr) \
+  indexed(PFLASH2WON, QL_ARRAY_IS<QL_PROPS_FLASH2W>, nullptr) \
+  indexed(PVAP_HYD, QL_ARRAY_I<QL_PROPS_VAPOR>, nullptr) \
   indexed(PFLASH2AB, QL_ARRAY_IS<QL_PROPS_FLASH2>, nullptr) \
-  indexed(PFLASH3AB, QL_ARRAY_IS<QL_StageFlash3>, nullptr) \
-  indexed(PFLASH2WAB, QL_ARRAY_IS<QL_StageFlash2W>, nullptr) \
-  indexed(TRUEPROP, QL_ARRAY_I<QL_StageTrueComp>, nullptr) \
+  indexed(PFLASH3AB, QL_ARRAY_IS<QL_PROPS_FLASH3>, nullptr) \
+  indexed(PFLASH2WAB, QL_ARRAY_IS<QL_PROPS_FLASH2W>, nullptr) \
+  indexed(TRUEPROP, QL_ARRAY_I<QL_TRUECOMPREPZW>, nullptr) \
   own(CATDENSITY, QL_DENS_MASS, "Catalyst mass density") \
   own(BEDVOIDAGE, QL_CAT_FRACTION, "Reactor bed void fraction") \
   own(NREACTIONSETS, QL_INTEGERPARAMETER, "Number of IRxnCfg") \
@@ -253,7 +253,7 @@ using QL_StageRxnCfgArray = QL_ARRAY_I<QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNCFG>, 
   own(REACTIONSETS, QL_INTEGERSET, "Index set for IRxnCfg") \
   own(REACTIONSETS2, QL_INTEGERSET, "Index set for IRxnCfgModel") \
   own(IRXNCFG, QL_StageRxnCfgArray, nullptr) \
-  own(IRXNCFGMODEL, QL_ARRAY_I<QL_StageRxnCfgModel>, nullptr) \
+  own(IRXNCFGMODEL, QL_ARRAY_I<QL_ZOXRXNCFGMODEL>, nullptr) \
   own(IRXNMODEL, QL_ARRAY_I<QL_StageRxnModel>, nullptr) \
   own(QREACT, QL_ENTHFLOW, "Heat of reaction correction computed by ZOX")
 // clang-format on

@@ -27,15 +27,13 @@ void EvenSplit(QL_Assigner& s, int k, QL_ARRAY_SS<QL_MOLEFRACTION>& x, const RQV
 
 // Statements k, k + 1 (and k + 2 for a three-phase flash): the efficiency
 // type, the property method and the liquid-liquid stability check of one
-// property submodel. A model not in the library yet takes nothing.
+// property submodel.
 template <class T>
 void FlashOptions(QL_Assigner& s, int k, T& flash, const char* efftype, const char* propmode, const char* check) {
-  if constexpr (!QL_IsPending<T>) {
-    s.Set(k, QL_Leaf(flash.EFFTYPE), efftype);
-    s.Set(k + 1, flash.PROPMODE, propmode);
-    if constexpr (requires { flash.LLSTABILITYCHECK; })
-      if (check) s.Set(k + 2, flash.LLSTABILITYCHECK, check);
-  }
+  s.Set(k, QL_Leaf(flash.EFFTYPE), efftype);
+  s.Set(k + 1, flash.PROPMODE, propmode);
+  if constexpr (requires { flash.LLSTABILITYCHECK; })
+    if (check) s.Set(k + 2, flash.LLSTABILITYCHECK, check);
 }
 
 // The options of an array over [1 : k] (the stage's own phase split).
@@ -57,47 +55,38 @@ void Options(QL_Assigner& s, int k, bool exists, QL_ARRAY_IS<T>& a, const RQValu
 
 // Statements 280 to 293 on the reaction models of set i: each names the
 // stage's i-th configuration through its own reference.
-template <class Cfg>
-void ConfigurationModel(QL_Assigner& s, Cfg& m, const char* name) {
-  if constexpr (!QL_IsPending<Cfg>) {
-    s.Structure(280, *m.IRXNCFG, name);
-    s.Set(281, m.HOMFRACREAC.SPEC(), QL_SpecFree);
-    s.Set(282, m.HOMFRACREAC, 0);
-  }
+void ConfigurationModel(QL_Assigner& s, QL_ZOXRXNCFGMODEL& m, const char* name) {
+  s.Set(280, m.IRXNCFG, name);
+  s.Set(281, m.HOMFRACREAC.SPEC(), QL_SpecFree);
+  s.Set(282, m.HOMFRACREAC, 0);
 }
 
-template <class Rxn>
-void ReactionModelNames(QL_Assigner& s, Rxn& m, const char* name, int i) {
-  if constexpr (!QL_IsPending<Rxn>) {
-    s.Structure(283, *m.IRXNCFG, name);
-    s.Set(284, m.ICFG, i);
-  }
+void ReactionModelNames(QL_Assigner& s, QL_StageRxnModel& m, const char* name, int i) {
+  s.Set(283, m.IRXNCFG, name);
+  s.Set(284, m.ICFG, i);
 }
 
-template <class Rxn>
-void ReactionModelState(QL_Assigner& s, QL_STAGEZW& st, Rxn& m, QL_ZOXRXNCFG& cfg, bool v2, bool v3) {
-  if constexpr (!QL_IsPending<Rxn>) {
-    s.Set(285, m.T, st.T.v());
-    s.Set(286, m.P, st.P.v());
-    const RQValue& phases = cfg.ACTIVEPHASE.v();
-    RQValue comps = (*st.ComponentList).v();
-    comps *= (*st.ComponentList).v();
-    // Phase name, stage composition, statement under (V2), under "Vapor-Liquid-Liquid".
-    struct Copy {
-      const char* phase;
-      QL_ARRAY_S<QL_MOLEFRACTION>* v2From;
-      QL_ARRAY_S<QL_MOLEFRACTION>* v3From;
-      int k2, k3;
-    };
-    const Copy copies[] = {{"Vapor", &st.Y, &st.Y, 287, 290},
-                           {"Liquid", &st.X, &st.X, 288, 291},
-                           {"Liquid1", &st.X, &st.X1, 289, 292},
-                           {"Liquid2", nullptr, &st.X2, 0, 293}};
-    for (const Copy& c : copies) {
-      QL_ARRAY_S<QL_MOLEFRACTION>* from = v2 ? c.v2From : (v3 ? c.v3From : nullptr);
-      if (!from || !IsInSet(c.phase, &phases)) continue;
-      for (const char* comp : QL_Strings(comps)) s.Set(v2 ? c.k2 : c.k3, m.Z.Find(c.phase, comp), from->Find(comp).v());
-    }
+void ReactionModelState(QL_Assigner& s, QL_STAGEZW& st, QL_StageRxnModel& m, QL_ZOXRXNCFG& cfg, bool v2, bool v3) {
+  s.Set(285, m.T, st.T.v());
+  s.Set(286, m.P, st.P.v());
+  const RQValue& phases = cfg.ACTIVEPHASE.v();
+  RQValue comps = (*st.ComponentList).v();
+  comps *= (*st.ComponentList).v();
+  // Phase name, stage composition, statement under (V2), under "Vapor-Liquid-Liquid".
+  struct Copy {
+    const char* phase;
+    QL_ARRAY_S<QL_MOLEFRACTION>* v2From;
+    QL_ARRAY_S<QL_MOLEFRACTION>* v3From;
+    int k2, k3;
+  };
+  const Copy copies[] = {{"Vapor", &st.Y, &st.Y, 287, 290},
+                         {"Liquid", &st.X, &st.X, 288, 291},
+                         {"Liquid1", &st.X, &st.X1, 289, 292},
+                         {"Liquid2", nullptr, &st.X2, 0, 293}};
+  for (const Copy& c : copies) {
+    QL_ARRAY_S<QL_MOLEFRACTION>* from = v2 ? c.v2From : (v3 ? c.v3From : nullptr);
+    if (!from || !IsInSet(c.phase, &phases)) continue;
+    for (const char* comp : QL_Strings(comps)) s.Set(v2 ? c.k2 : c.k3, m.Z.Find(c.phase, comp), from->Find(comp).v());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "frame/exports.h"
 #include "stage_host.h"
@@ -25,7 +26,11 @@ class StageTest : public HostTest {
                                     const std::vector<std::string>& fab = {}, const std::vector<std::string>& fon = {},
                                     const std::vector<std::string>& vapdraw = {}) {
     auto s = std::make_unique<HostSession>(StageTestTypes(), "STAGEHOST");
-    if (!components.empty()) s->SetComponents(components);
+    // The session outlives a case of a table: each case names its own list.
+    s->SetComponents(components);
+    // The true-species model reads the apparent list "Rigorous" and the true
+    // list "TrueList"; here both hold the stage's components.
+    for (const char* list : {"Rigorous", "TrueList"}) QL_Session::Get().SetComponents(list, components);
     for (const auto& a : settings) s->Set(a);
     s->Build();
     QL_STAGEZW& st = stage(*s);
@@ -111,38 +116,91 @@ struct ExistenceCase {
   std::vector<std::string> settings;
   std::vector<std::string> components;
   std::vector<std::string> fon;
-  // Element 1 of: INTERNALS, PFLASH2, PVAP_HYD, PFLASH2ON(1, F1), TRUEPROP.
-  bool internals, pflash2, pvap, pflash2on, trueprop;
+  std::set<std::string> present;  // the submodels whose element 1 exists
   int ons;
 };
 
+// Which of the stage's submodels hold element 1 (a feed flash: for feed F1).
+std::set<std::string> Present(QL_STAGEZW& st) {
+  const std::pair<const char*, bool> held[] = {
+      {"INTERNALS", st.INTERNALS.TryFind(1) != nullptr},
+      {"PFLASH2", st.PFLASH2.TryFind(1) != nullptr},
+      {"PFLASH3", st.PFLASH3.TryFind(1) != nullptr},
+      {"PFLASH2W", st.PFLASH2W.TryFind(1) != nullptr},
+      {"PFLASH2ON", st.PFLASH2ON.TryFind(1, "F1") != nullptr},
+      {"PVAP_HYD", st.PVAP_HYD.TryFind(1) != nullptr},
+      {"TRUEPROP", st.TRUEPROP.TryFind(1) != nullptr},
+      {"IRXNCFGMODEL", st.IRXNCFGMODEL.TryFind(1) != nullptr},
+      {"IRXNMODEL", st.IRXNMODEL.TryFind(1) != nullptr},
+  };
+  std::set<std::string> out;
+  for (const auto& [name, exists] : held)
+    if (exists) out.insert(name);
+  return out;
+}
+
 TEST_F(StageTest, HoldsTheSubmodelsItsOptionsCallFor) {
   const std::vector<std::string> three = {"ETHANOL", "WATER", "METHANOL"};
+  const std::vector<std::string> vendor = {"PRESSUREHOLDUPS=Calculated", "STAGE[1].INTTYPE=Vendor Tray"};
   const ExistenceCase cases[] = {
-      {"defaults", {}, three, {}, false, true, false, false, false, 0},
-      {"no components", {}, {}, {}, false, false, false, false, false, 0},
-      {"total reflux, calculated", {"INITMODE=TotalReflux", "PRESSUREHOLDUPS=Calculated"}, three, {}, true, false,
-       false, false, false, 0},
+      {"defaults", {}, three, {}, {"PFLASH2"}, 0},
+      {"three phases, in lower case", {"VALIDPHASES=vapor-liquid-liquid"}, three, {}, {"PFLASH3"}, 0},
+      {"free water", {"VALIDPHASES=Vapor-Liquid-FreeWater"}, three, {}, {"PFLASH2W"}, 0},
+      {"no components", {}, {}, {}, {}, 0},
+      {"total reflux, calculated", {"INITMODE=TotalReflux", "PRESSUREHOLDUPS=Calculated"}, three, {}, {"INTERNALS"},
+       0},
       {"total reflux, flooding calcs", {"INITMODE=TotalReflux", "PRESSUREHOLDUPS=Fixed with flooding calcs"}, three,
-       {}, false, false, false, false, false, 0},
-      {"vendor tray with a feed", {"PRESSUREHOLDUPS=Calculated", "STAGE[1].INTTYPE=Vendor Tray"}, three,
-       {"F1", "Reflux(1)"}, true, true, true, true, false, 1},
-      {"vendor tray with reflux only", {"PRESSUREHOLDUPS=Calculated", "STAGE[1].INTTYPE=Vendor Tray"}, three,
-       {"Reflux(1)"}, true, true, false, false, false, 0},
-      {"true components", {"TRUECOMPS=true", "USEAPPARENT=true"}, three, {}, false, true, false, false, true, 0},
+       {}, {}, 0},
+      {"vendor tray with a feed", vendor, three, {"F1", "Reflux(1)"},
+       {"INTERNALS", "PFLASH2", "PFLASH2ON", "PVAP_HYD"}, 1},
+      {"vendor tray with reflux only", vendor, three, {"Reflux(1)"}, {"INTERNALS", "PFLASH2"}, 0},
+      {"true components", {"TRUECOMPS=true", "USEAPPARENT=true"}, three, {}, {"PFLASH2", "TRUEPROP"}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto s = Host(c.settings, c.components, {}, c.fon);
     QL_STAGEZW& st = stage(*s);
-    EXPECT_EQ(st.INTERNALS.TryFind(1) != nullptr, c.internals);
-    EXPECT_EQ(st.PFLASH2.TryFind(1) != nullptr, c.pflash2);
-    EXPECT_EQ(st.PVAP_HYD.TryFind(1) != nullptr, c.pvap);
-    EXPECT_EQ(st.PFLASH2ON.TryFind(1, "F1") != nullptr, c.pflash2on);
-    EXPECT_EQ(st.TRUEPROP.TryFind(1) != nullptr, c.trueprop);
+    EXPECT_EQ(Present(st), c.present);
     EXPECT_EQ(Size(st.ONS), c.ons);
     EXPECT_EQ(st.PFLASH2ON.TryFind(1, "Reflux(1)"), nullptr);
   }
+}
+
+TEST_F(StageTest, EachReactionModelNamesTheStagesConfigurationOfItsSet) {
+  // The configurations are named once the stage has its two sets.
+  auto s = Host({"STAGE[1].NREACTIONSETS=2", "STAGE[1].NREACTIONSETS2=2"});
+  QL_STAGEZW& st = stage(*s);
+  for (const char* a : {"STAGE[1].IRXNCFG[1]=CFGA", "STAGE[1].IRXNCFG[2]=CFGB", "USEREACTIONS=true"}) s->Set(a);
+  s->Build();
+  EXPECT_EQ(Present(st), (std::set<std::string>{"PFLASH2", "IRXNCFGMODEL", "IRXNMODEL"}));
+  const char* names[] = {"CFGA", "CFGB"};
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(st.IRXNCFGMODEL.TryFind(i), nullptr);
+    ASSERT_NE(st.IRXNMODEL.TryFind(i), nullptr);
+    EXPECT_STREQ(st.IRXNCFGMODEL.Find(i).IRXNCFG.String(), names[i - 1]);
+    EXPECT_STREQ(st.IRXNMODEL.Find(i).IRXNCFG.String(), names[i - 1]);
+    EXPECT_EQ(st.IRXNMODEL.Find(i).ICFG.v(), i);
+  }
+  // Reactions off: the models go with their set.
+  s->Set("USEREACTIONS=false");
+  s->Build();
+  EXPECT_EQ(Size(st.REACTIONSETS2), 0);
+  EXPECT_EQ(Present(st), std::set<std::string>{"PFLASH2"});
+}
+
+TEST_F(StageTest, TheEnteringVapoursPropertiesAppearOnTheSecondPass) {
+  QL_Session::Get().SetLogging(true);
+  auto s = Host({"PRESSUREHOLDUPS=Calculated", "STAGE[1].INTTYPE=Vendor Tray"}, {"ETHANOL", "WATER", "METHANOL"}, {},
+                {"F1"});
+  // The feed's name reaches ONS between the passes: the first pass of the
+  // call that sees it still finds ONS empty.
+  auto lines = LogLines("indexset STAGE[1].QL_PVAP_HYD_SET1");
+  auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("{1}") != l.npos; });
+  ASSERT_NE(first, lines.end());
+  EXPECT_THAT(*first, HasSubstr("pass 1"));
+  ASSERT_NE(first, lines.begin());
+  EXPECT_THAT(*(first - 1), AllOf(HasSubstr("pass 0"), HasSubstr("{}")));
 }
 
 TEST_F(StageTest, EmptyComponentListKeepsTheAboveStageFlashSet) {
