@@ -66,7 +66,8 @@ class CalcMcTest : public FrameworkTest {
     session_->Build();
     return static_cast<QL_CALCMC&>(session_->root());
   }
-  // Built, then its equations (and its submodels') solved by Newton's method.
+  // Built, then its equations (and its submodels') solved as the host solves
+  // them: the procedures' passes around Newton's method.
   QL_CALCMC& Solved(const std::vector<std::string>& settings, const std::vector<std::string>& fixed = {},
                     const std::vector<std::string>& components = kWaterEthanol) {
     QL_CALCMC& m = Build(settings, fixed, components);
@@ -74,7 +75,7 @@ class CalcMcTest : public FrameworkTest {
     system_ = std::make_unique<EquationSystem>(*tape_, SystemMode::Start);
     std::vector<double> x(static_cast<size_t>(system_->Cols()));
     system_->ReadUnknowns(x.data(), nullptr);
-    SolveNewton(*system_, 0.0, x, nullptr);
+    SolveWithPasses(*system_, 0.0, x, nullptr);
     system_->WriteUnknowns(x.data(), nullptr);
     return m;
   }
@@ -572,17 +573,16 @@ TEST_F(CalcMcTest, SolidLiquidChargeKeepsItsSolidsInTheLiquidHoldup) {
 }
 
 // 4 kmol of water and 1 of 1-butanol in 1 m3 at 25 C and 1 atm: two liquids,
-// and nitrogen fills the rest of the vessel at the vapour's density.
+// and nitrogen fills the rest of the vessel at the vapour's density. The
+// settings are those the inert-fill script makes: every holdup fixed but
+// nitrogen's, the pressure fixed, and M and Z preset from the holdups.
 TEST_F(CalcMcTest, NitrogenFillsTheVapourSpaceOverTwoLiquids) {
   const double mc[] = {4.0, 1.0, 0.03};  // nitrogen's is a start value
   const double total = mc[0] + mc[1] + mc[2];
   QL_CALCMC& m = Solved({"ADDN2=true", "VALIDPHASES=Vapor-Liquid-Liquid", "VREACTOR=1", "T=25",
                          "MC[WATER]=4", "MC[1-BUTANOL]=1", "MC[NITROGEN]=0.03", "MC[NITROGEN].SPEC=free",
                          "M=" + Num(total), "Z[WATER]=" + Num(mc[0] / total), "Z[1-BUTANOL]=" + Num(mc[1] / total),
-                         "Z[NITROGEN]=" + Num(mc[2] / total),
-                         // The liquids started apart, as the densities need a composition.
-                         "X1[WATER]=0.5", "X1[1-BUTANOL]=0.5", "X2[WATER]=0.98", "X2[1-BUTANOL]=0.02",
-                         "Y[WATER]=0.03", "Y[1-BUTANOL]=0.005", "Y[NITROGEN]=0.965"},
+                         "Z[NITROGEN]=" + Num(mc[2] / total)},
                         {"P=1.01325"}, {"WATER", "1-BUTANOL", "NITROGEN"});
   const double rhov = 1.01325 / (0.0831433 * (25 + 273.15));
   EXPECT_NEAR(rhov, 0.040875, 1e-6);
