@@ -1,0 +1,91 @@
+#include "glhhwrxnrate.h"
+
+#include "call_sites.h"
+
+void QL_GLHHWRXNRATE::PropertyList(QL_Registrar& r) {
+  QL_RegisterRateReferences(r, *this);
+  r(DFC, "DFC", "Driving force constant for forward reaction");
+  r(DFCREV, "DFCREV", "Driving force constant for reverse reaction");
+  r(COMPDRVFORCETERM, "COMPDRVFORCETERM", "Driving force contribution of a component");
+  r(COMPDRVFORCETERMREV, "COMPDRVFORCETERMREV", "Reverse driving force contribution of a component");
+  r(ACTIVECOMPS, "ACTIVECOMPS");
+  r(CONCUSER, "CONCUSER", "Concentration in user-specified units");
+  r(DRVSCALE, "DRVSCALE", "Scaling factor for driving force");
+  r.IndexSet(QL_EQUILCALC_SET1, "EQUILCALC", 1);
+  r(EQUILCALC, "EQUILCALC");
+}
+
+void QL_GLHHWRXNRATE::Dims() {
+  QL_FactorDims(*this);
+  CONCUSER.SetDim(ACTIVECOMPS);
+  EQUILCALC.SetDim(QL_EQUILCALC_SET1);
+}
+
+QL_DrivingForceCoefs* QL_GLHHWRXNRATE::Coefs(QL_ZOXRXNPARAMUNION& rec) { return rec.GLHHW.TryFind(1); }
+
+QL_GLHHWCLSDIST* QL_GLHHWRXNRATE::TryAdsorption(int icls, int isubcls) {
+  QL_ZOXCLSDISTUNION* cls = (*CLSDIST).TryFind(icls);
+  return cls ? cls->GLHHW.TryFind(isubcls) : nullptr;
+}
+
+void QL_GLHHWRXNRATE::GlobalAssignments(QL_Assigner& s) { QL_RateGlobals(s, *this); }
+
+void QL_GLHHWRXNRATE::IndexSets(QL_Assigner& s) { QL_EquilCalcIndexSet(s, 5, *this); }
+
+void QL_GLHHWRXNRATE::Assignments(QL_Assigner& s) {
+  s.Set(6, DFC, 1.0);
+  s.Set(7, DFCREV, 0.0);
+  QL_ZOXRXNPARAMUNION* record = QL_TryRecordOf(*this);
+  if (!record) return;
+  QL_ZOXRXNPARAMUNION& rp = *record;
+  QL_ActiveComponentsStart(s, *this, rp, 8, 9, 10, 11, QL_SetValue(true));
+  s.Fix(12, DRVSCALE, 1.0);
+  const char* rxn = (*IRXN).v();
+  std::optional<QL_RateMembers> members = QL_TryRateMembers(*this, rxn, (*ICFG).v(), Coefs, &COMPDRVFORCETERMREV);
+  QL_REACTION* rate = (*RATE).TryFind(rxn);
+  if (!members || !rate) return;
+  const QL_RateMembers& m = *members;
+  const QL_RateStartMembers r{m, (*DRVFORCE).TryFind((*IRXNCONCTYPE).v()), ACTIVECOMPS, (*BAR_TO_N_M2).v()};
+  QL_RateConstantStart(s, m, 15, 16, 17);
+  QL_ConcUserStart(s, rp, CONCUSER, r.converter, ACTIVECOMPS.v(), 18, 19);
+  QL_FactorStart(s, 20, m, COMPDRVFORCETERM, rp.ACTIVECOMPS.v(), rp.EXPONENT);
+  QL_DrivingScaleStart(s, r, 21, 0);
+  QL_DrivingForceStart(s, 22, m, m.DF, DFC, COMPDRVFORCETERM, rp.ACTIVECOMPS.v());
+  QL_ReverseStart(s, m, {23, 26, 29, 30, 31});
+  QL_GLHHWCLSDIST* cd = TryAdsorption((*ICLS).v(), (*ISUBCLS).v());
+  if (!cd) return;
+  const double kinetic = (DRVSCALE.v() / cd->ADSSCALE.v()) * ((*HR_TO_S).v() * rp.RATEUNITCONV.v()) *
+                         QL_KineticDifferenceValue(m);
+  const char* p = rp.PHASE.v();
+  if (QL_Is(rp.RBASIS, "Reac-Vol")) {
+    s.Set(34, *rate, (1 / (1e-5 + cd->ADSEXPRESS.v())) * kinetic);
+  } else if (QL_Is(rp.RBASIS, "Cat-Wt")) {
+    QL_FRACTION* holdup = (*HOLDUP).TryFind(p);
+    QL_FRACTION* eff = (*CATEFF).TryFind(p);
+    if (holdup && eff)
+      s.Set(35, *rate,
+            (1 / (1e-5 + cd->ADSEXPRESS.v() * holdup->v())) * kinetic *
+                ((1 - m.cm.BEDVOIDAGE.v()) * m.cm.CATDENSITY.v()) * eff->v());
+  }
+}
+
+void QL_GLHHWRXNRATE::SubmodelAssignments(QL_Assigner& s) { QL_EquilCalcStructure(s, 14, *this); }
+
+void QL_GLHHWRXNRATE::Equations(EquationBuilder& b) {
+  const QL_RateMembers m = QL_RateMembersOf(b, *this, Coefs, &COMPDRVFORCETERMREV);
+  QL_ZOXRXNPARAMUNION& rp = m.rec;
+  const char* rxn = b.Text(*IRXN);
+  QL_CheckRateRecord(b, rxn, rp);
+  QL_GLHHWCLSDIST* cd = TryAdsorption(b.Int(*ICLS), b.Int(*ISUBCLS));
+  if (!cd)
+    QL_Fail(b.Where("reaction", rxn) + ": class " + std::to_string(b.Int(*ICLS)) + " holds no adsorption model of subclass " +
+            std::to_string(b.Int(*ISUBCLS)));
+  static constexpr QL_RateLayout kLayout{28, 7, false, 30, kSiteGlhhwForward, 9, 31, 10, 32,
+                                         kSiteGlhhwReverse, 19, 32, false};
+  QL_RateConstantEquation(b, m, kLayout);
+  QL_ConcUserEquations(b, "ConcU", 29, b.SetOf(ACTIVECOMPS), b.Int(*IRXNCONCTYPE), *DRVFORCE, CONCUSER,
+                       rp.CONCUNITCONV1, rp.CONCUNITCONV2);
+  QL_ForwardEquations(b, m, kLayout);
+  QL_ReverseEquations(b, m, kLayout);
+  QL_AdsorbedRateEquation(b, 33, m, (*RATE).Find(rxn), cd->ADSEXPRESS, cd->ADSSCALE, *HR_TO_S, *HOLDUP, *CATEFF);
+}

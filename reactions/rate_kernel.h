@@ -1,0 +1,242 @@
+// The blocks the kinetic rate models share: the rate constant, the forward
+// component factors and driving force, the reverse or irreversible part and
+// the start values that match them. Each model hands its members and its own
+// layout (which statement ordinal and group offset each block takes, which
+// residual form its forward factors have) and writes only what is its own.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calckeq.h"
+#include "kinetic_terms.h"
+
+// An equation's name from its statement ordinal: "QL_Eqn7".
+std::string QL_RateEqnName(int ordinal);
+
+// True when the reaction's rate constant is written for K / PRE_EXP: a
+// "Standard" or "Reference" rate constant in partial pressures in N/sqm.
+bool QL_PartialPressureNsqm(QL_ZOXRXNPARAMUNION& rec);
+// True when the reverse parameters come from the equilibrium constant: a
+// reversible reaction whose REVPARAMCALC is not "User-Specified". The same
+// test sizes EQUILCALC and chooses the reverse equations.
+bool QL_AutomaticReverse(QL_ZOXRXNPARAMUNION& rec);
+bool QL_AutomaticReverse(EquationBuilder& b, QL_ZOXRXNPARAMUNION& rec);
+
+// The members of one rate model that the blocks read and write.
+struct QL_RateMembers {
+  QL_VarParam& T;
+  QL_VarParam& cToK;
+  QL_VarParam& R;
+  QL_ZOXRXNPARAMUNION& rec;
+  QL_ZOXRXNCFGMODEL& cm;
+  QL_DrivingForceCoefs* coefs;  // AF..DR of the reaction's class record; null without reverse block
+  QL_VarParam& K;
+  QL_VarParam& KREV;
+  QL_VarParam& KEQ;
+  QL_VarParam& DF;     // DRVFORCETERM(IRXN)
+  QL_VarParam& DFREV;  // DRVFORCETERMREV(IRXN)
+  QL_REALVARIABLE& DFC;
+  QL_REALVARIABLE& DFCREV;
+  QL_REALVARIABLE& DRVSCALE;
+  QL_ARRAY_S<QL_REALVARIABLE>& CONCUSER;
+  QL_ARRAY_S<QL_REALVARIABLE>& COMPDF;
+  QL_ARRAY_S<QL_REALVARIABLE>* COMPDFREV;  // null for a model without reverse factors
+};
+
+// The members of the rate model t for the reaction rxn and configuration model icfg, with the class
+// record's coefficients coefs(record) and the reverse factors (null when the
+// model has none); nothing while the configuration, the configuration model
+// or an element of the enclosing arrays does not exist yet.
+template <class M, class Coefs>
+std::optional<QL_RateMembers> QL_TryRateMembers(M& t, const char* rxn, int icfg, Coefs coefs,
+                                                QL_ARRAY_S<QL_REALVARIABLE>* compRev) {
+  QL_ZOXRXNCFG& cfg = *t.IRXNCFG;
+  QL_ZOXRXNPARAMUNION* rec = cfg.RXNPARAM.TryFind(rxn);
+  QL_ZOXRXNCFGMODEL* cm = (*t.IRXNCFGMODEL).TryFind(icfg);
+  QL_VarParam* k = (*t.K).TryFind(rxn);
+  QL_VarParam* krev = (*t.KREV).TryFind(rxn);
+  QL_VarParam* keq = (*t.KEQ).TryFind(rxn);
+  QL_VarParam* df = (*t.DRVFORCETERM).TryFind(rxn);
+  QL_VarParam* dfrev = (*t.DRVFORCETERMREV).TryFind(rxn);
+  if (!rec || !cm || !k || !krev || !keq || !df || !dfrev) return std::nullopt;
+  return QL_RateMembers{*t.T,  *t.C_TO_K, *t.R,      *rec,     *cm,       coefs(*rec), *k,
+                        *krev, *keq,      *df,       *dfrev,   t.DFC,     t.DFCREV,    t.DRVSCALE,
+                        t.CONCUSER, t.COMPDRVFORCETERM, compRev};
+}
+
+// The same for the equations, where every member must exist: a missing one
+// fails the build naming the reaction.
+template <class M, class Coefs>
+QL_RateMembers QL_RateMembersOf(EquationBuilder& b, M& t, Coefs coefs, QL_ARRAY_S<QL_REALVARIABLE>* compRev) {
+  const char* rxn = b.Text(*t.IRXN);
+  std::optional<QL_RateMembers> m = QL_TryRateMembers(t, rxn, b.Int(*t.ICFG), coefs, compRev);
+  if (!m)
+    QL_Fail(b.Where("reaction", rxn) +
+            ": the configuration, its configuration model or the reaction model holds nothing for it");
+  return *m;
+}
+
+// Registers the flowsheet globals, the externals and IRXNCFG that the
+// power-law and both LHHW rate models declare alike, in their order.
+template <class M>
+void QL_RegisterRateReferences(QL_Registrar& r, M& t) {
+  r(t.BAR_TO_N_M2, "BAR_TO_N_M2");
+  r(t.C_TO_K, "C_TO_K");
+  r(t.HR_TO_S, "HR_TO_S");
+  r(t.R, "R", "Ideal gas constant (kJ/kmol/k)");
+  r(t.CATEFF, "CATEFF");
+  r(t.CLSDIST, "CLSDIST");
+  r(t.DRVFORCE, "DRVFORCE");
+  r(t.DRVFORCETERM, "DRVFORCETERM");
+  r(t.DRVFORCETERMREV, "DRVFORCETERMREV");
+  r(t.HOLDUP, "HOLDUP");
+  r(t.ICFG, "ICFG");
+  r(t.ICLS, "ICLS");
+  r(t.IRXN, "IRXN");
+  r(t.IRXNCFGMODEL, "IRXNCFGMODEL");
+  r(t.IRXNCONCTYPE, "IRXNCONCTYPE");
+  r(t.ISUBCLS, "ISUBCLS");
+  r(t.K, "K");
+  r(t.KEQ, "KEQ");
+  r(t.KREV, "KREV");
+  r(t.LNKEQ, "LNKEQ");
+  r(t.MW, "MW");
+  r(t.P, "P");
+  r(t.RATE, "RATE");
+  r(t.RHO, "RHO");
+  r(t.T, "T");
+  r(t.Z, "Z");
+  r(t.IRXNCFG, "IRXNCFG");
+}
+
+// The four flowsheet globals every rate model gives its value.
+template <class M>
+void QL_RateGlobals(QL_Assigner& s, M& t) {
+  s.Set(1, *t.BAR_TO_N_M2, 100000.0);
+  s.Set(2, *t.C_TO_K, 273.15);
+  s.Set(3, *t.HR_TO_S, 3600.0);
+  s.Set(4, *t.R, 8.31433);
+}
+
+// The reaction's record in the configuration; null while IRXN names none.
+template <class M>
+QL_ZOXRXNPARAMUNION* QL_TryRecordOf(M& t) {
+  QL_ZOXRXNCFG& cfg = *t.IRXNCFG;
+  return cfg.RXNPARAM.TryFind((*t.IRXN).v());
+}
+
+// EQUILCALC's index set: {1} while the reverse parameters are automatic.
+template <class M>
+void QL_EquilCalcIndexSet(QL_Assigner& s, int k, M& t) {
+  QL_ZOXRXNPARAMUNION* rec = QL_TryRecordOf(t);
+  s.Optional(k, t.QL_EQUILCALC_SET1, rec && QL_AutomaticReverse(*rec));
+}
+
+// EQUILCALC's element names the configuration this model names.
+template <class M>
+void QL_EquilCalcStructure(QL_Assigner& s, int k, M& t) {
+  for (int j : QL_Ints(t.QL_EQUILCALC_SET1.v()))
+    if (QL_CALCKEQ* e = t.EQUILCALC.TryFind(j)) s.Set(k, e->IRXNCFG, t.IRXNCFG.v());
+}
+
+// The lower bound 0 of the forward (kForward) and reverse (kReverse)
+// factors, ACTIVECOMPS as the union of both sets and of extra (kUnion), and
+// the lower bound 0 of CONCUSER (kConc).
+template <class M>
+void QL_ActiveComponentsStart(QL_Assigner& s, M& t, QL_ZOXRXNPARAMUNION& rp, int kForward, int kReverse,
+                              int kUnion, int kConc, const RQValue& extra) {
+  QL_Each(t.COMPDRVFORCETERM, rp.ACTIVECOMPS.v(), [&](QL_REALVARIABLE& x) { s.Set(kForward, x.LOWER(), 0); });
+  QL_Each(t.COMPDRVFORCETERMREV, rp.ACTIVECOMPSREV.v(), [&](QL_REALVARIABLE& x) { s.Set(kReverse, x.LOWER(), 0); });
+  RQValue active = rp.ACTIVECOMPS.v();
+  active += rp.ACTIVECOMPSREV.v();
+  active += extra;
+  s.Set(kUnion, t.ACTIVECOMPS, active);
+  QL_Each(t.CONCUSER, t.ACTIVECOMPS.v(), [&](QL_REALVARIABLE& c) { s.Set(kConc, c.LOWER(), 0); });
+}
+
+// The factor arrays over the record's forward and reverse components.
+template <class M>
+void QL_FactorDims(M& t) {
+  if (QL_ZOXRXNPARAMUNION* rec = QL_TryRecordOf(t)) {
+    t.COMPDRVFORCETERM.SetDim(rec->ACTIVECOMPS);
+    t.COMPDRVFORCETERMREV.SetDim(rec->ACTIVECOMPSREV);
+  }
+}
+
+// Where a model's blocks stand: statement ordinals and group offsets.
+struct QL_RateLayout {
+  int rateConstantOffset;  // the rate-constant equations are named, whatever their ordinal
+  int forward;       // the explicit forward factor (and the scaled pair's second); then the power call
+  bool scaledForward;  // -(scale * (factor - power)) in two forms, else 1 - factor / power
+  int forwardOffset;
+  int forwardSite;
+  int dfTerm;
+  int dfTermOffset;
+  int reverse;  // first of the nine reverse ordinals; 0: the model has no reverse block
+  int reverseOffset;
+  int reverseSite;
+  int irreversible;  // first of the irreversible ordinals
+  int irreversibleOffset;
+  bool zeroDfcRev;  // the irreversible part also fixes DFCREV at 0
+};
+
+
+// Fails the build naming the reaction when its conversion factor is 0, and
+// (with rateBasis) naming the value when RBASIS is neither "Reac-Vol" nor
+// "Cat-Wt": nothing would give the reaction's RATE.
+void QL_CheckRateRecord(EquationBuilder& b, const char* rxn, QL_ZOXRXNPARAMUNION& rec, bool rateBasis = true);
+
+// The rate-constant equation.
+void QL_RateConstantEquation(EquationBuilder& b, const QL_RateMembers& m, const QL_RateLayout& l);
+// The forward factors, then DFTerm.
+void QL_ForwardEquations(EquationBuilder& b, const QL_RateMembers& m, const QL_RateLayout& l);
+// The reverse block of a reversible reaction, else the irreversible part.
+void QL_ReverseEquations(EquationBuilder& b, const QL_RateMembers& m, const QL_RateLayout& l);
+// K * DRVFORCETERM - KREV * DRVFORCETERMREV.
+Ex QL_KineticDifference(const QL_RateMembers& m);
+// ReactionRate of a rate divided by an adsorption expression:
+//   RATE * express = ((DRVSCALE / scale) * HR_TO_S) * (RATEUNITCONV * F)
+// per reaction volume; on "Cat-Wt" the left side times HOLDUP(p) and the
+// right side with the catalyst factor and CATEFF(p).
+void QL_AdsorbedRateEquation(EquationBuilder& b, int offset, const QL_RateMembers& m, QL_VarParam& rate,
+                             QL_VarParam& express, QL_VarParam& scale, QL_VarParam& hrToS,
+                             QL_ARRAY_S<QL_FRACTION>& holdup, QL_ARRAY_S<QL_FRACTION>& cateff);
+
+// Start values, each block with the statement numbers its model gives it.
+// The model's members as the start values read them; null while the
+// enclosing model does not hold them yet.
+struct QL_RateStartMembers {
+  QL_RateMembers m;
+  QL_MF2CONC* converter;  // DRVFORCE(IRXNCONCTYPE)
+  QL_STRINGSET& activeComps;  // the union set CONCUSER runs over
+  double barToNm2;
+};
+// The rate constant at the current T: the "Standard" or "Reference" law,
+// else the integer 0 (statements kStandard, kReference, kOther).
+void QL_RateConstantStart(QL_Assigner& s, const QL_RateMembers& m, int kStandard, int kReference, int kOther);
+// A gauge unit's negative lower bound of CONCUSER over comps (kLower), then
+// CONCUSER from the converter's concentrations (kValue; none while the
+// converter does not exist or the factor is 0).
+void QL_ConcUserStart(QL_Assigner& s, QL_ZOXRXNPARAMUNION& rp, QL_ARRAY_S<QL_REALVARIABLE>& concUser,
+                      QL_MF2CONC* converter, const RQValue& comps, int kLower, int kValue);
+// max(CONCUSER(i), 1e-35)^EXPONENT(i) for each i of the set: a power that
+// stays defined for the negative concentrations a gauge unit allows.
+void QL_FactorStart(QL_Assigner& s, int k, const QL_RateMembers& m, QL_ARRAY_S<QL_REALVARIABLE>& factors,
+                    const RQValue& comps, QL_ARRAY_S<QL_REALVARIABLE>& exponents);
+// DRVSCALE: the forward product at 1 bar in N/sqm (kNsqm), else 1.0 (kOther,
+// none when 0).
+void QL_DrivingScaleStart(QL_Assigner& s, const QL_RateStartMembers& r, int kNsqm, int kOther);
+// ((1 / DRVSCALE) * dfc) * the product of the factors over the set.
+void QL_DrivingForceStart(QL_Assigner& s, int k, const QL_RateMembers& m, QL_VarParam& target, QL_REALVARIABLE& dfc,
+                          QL_ARRAY_S<QL_REALVARIABLE>& factors, const RQValue& comps);
+// The reverse part: the user-specified constants (user, user + 1, user + 2),
+// the automatic ones (automatic .. + 2), the reverse factors and driving
+// force (factors, force); an irreversible reaction's DFC, DRVFORCETERMREV
+// and KREV (irreversible .. + 2; none when 0).
+struct QL_ReverseStartNumbers {
+  int user, automatic, factors, force, irreversible;
+};
+void QL_ReverseStart(QL_Assigner& s, const QL_RateMembers& m, const QL_ReverseStartNumbers& k);
+// K * DRVFORCETERM - KREV * DRVFORCETERMREV at their current values.
+double QL_KineticDifferenceValue(const QL_RateMembers& m);
