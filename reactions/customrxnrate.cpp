@@ -4,7 +4,7 @@
 #include "call_sites.h"
 
 void QL_CUSTOMRXNRATE::PropertyList(QL_Registrar& r) {
-  QL_RegisterRateReferences(r, *this);
+  RegisterReferences(r);
   r(PSAT, "PSAT");
   r(PARTIALPRESSURE, "PARTIALPRESSURE");
   r(ACT_COEFF, "ACT_COEFF", "Activity coefficient of components in liquid phase");
@@ -95,7 +95,7 @@ void QL_CUSTOMRXNRATE::Dims() {
   CUSTOMVARS.SetDim(VARNAMELIST);
 }
 
-void QL_CUSTOMRXNRATE::GlobalAssignments(QL_Assigner& s) { QL_RateGlobals(s, *this); }
+void QL_CUSTOMRXNRATE::GlobalAssignments(QL_Assigner& s) { AssignGlobals(s); }
 
 void QL_CUSTOMRXNRATE::Assignments(QL_Assigner& s) {
   const RQValue comps = (*ComponentList).v();
@@ -270,10 +270,12 @@ void QL_CUSTOMRXNRATE::Equations(EquationBuilder& b) {
   QL_CheckRateRecord(b, rxn, rp, custom);
   QL_ConcUserEquations(b, "QL_Eqn1", 37, b.SetOf(ACTIVECOMPS), b.Int(*IRXNCONCTYPE), *DRVFORCE, CONCUSER,
                        rp.CONCUNITCONV1, rp.CONCUNITCONV2);
+  // Without a custom definition no property is asked for; a "Custom"
+  // reaction needs one.
   QL_CUSTOMRXNPARAM* cp = Params(rp);
-  if (!cp) QL_Fail(b.Where("reaction", rxn) + ": the configuration holds no custom definition for it");
-  PropertyEquations(b, *cp);
+  if (cp) PropertyEquations(b, *cp);
   if (!custom) return;
+  if (!cp) QL_Fail(b.Where("reaction", rxn) + ": the configuration holds no custom definition for it");
   const QL_RateMembers m = QL_RateMembersOf(b, *this, NoCoefs, nullptr);
   static constexpr QL_RateLayout kLayout{43, 30, true, 43, kSiteCustomPower, 33, 43, 0, 43, 0, 34, 43, false};
   QL_RateConstantEquation(b, m, kLayout);

@@ -3,7 +3,7 @@
 #include "call_sites.h"
 
 void QL_GLHHWRXNRATE::PropertyList(QL_Registrar& r) {
-  QL_RegisterRateReferences(r, *this);
+  RegisterReferences(r);
   r(DFC, "DFC", "Driving force constant for forward reaction");
   r(DFCREV, "DFCREV", "Driving force constant for reverse reaction");
   r(COMPDRVFORCETERM, "COMPDRVFORCETERM", "Driving force contribution of a component");
@@ -28,7 +28,7 @@ QL_GLHHWCLSDIST* QL_GLHHWRXNRATE::TryAdsorption(int icls, int isubcls) {
   return cls ? cls->GLHHW.TryFind(isubcls) : nullptr;
 }
 
-void QL_GLHHWRXNRATE::GlobalAssignments(QL_Assigner& s) { QL_RateGlobals(s, *this); }
+void QL_GLHHWRXNRATE::GlobalAssignments(QL_Assigner& s) { AssignGlobals(s); }
 
 void QL_GLHHWRXNRATE::IndexSets(QL_Assigner& s) { QL_EquilCalcIndexSet(s, 5, *this); }
 

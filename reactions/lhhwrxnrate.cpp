@@ -5,7 +5,7 @@
 #include "call_sites.h"
 
 void QL_LHHWRXNRATE::PropertyList(QL_Registrar& r) {
-  QL_RegisterRateReferences(r, *this);
+  RegisterReferences(r);
   r(DFC, "DFC", "Driving force constant for forward reaction");
   r(DFCREV, "DFCREV", "Driving force constant for reverse reaction");
   r(ADSTERMSET, "ADSTERMSET", "Set of LHHW adsorption terms");
@@ -34,7 +34,7 @@ void QL_LHHWRXNRATE::Dims() {
   EQUILCALC.SetDim(QL_EQUILCALC_SET1);
 }
 
-void QL_LHHWRXNRATE::GlobalAssignments(QL_Assigner& s) { QL_RateGlobals(s, *this); }
+void QL_LHHWRXNRATE::GlobalAssignments(QL_Assigner& s) { AssignGlobals(s); }
 
 void QL_LHHWRXNRATE::IndexSets(QL_Assigner& s) { QL_EquilCalcIndexSet(s, 5, *this); }
 
@@ -98,7 +98,8 @@ void QL_LHHWRXNRATE::AdsorptionStart(QL_Assigner& s, QL_ZOXRXNPARAMUNION& rp, QL
     QL_REALVARIABLE* scale = KADTERMSCALE.TryFind(j);
     QL_REALVARIABLE* lnk = LNKADS.TryFind(j);
     QL_REALVARIABLE* k = KADS.TryFind(j);
-    if (!scale || !lnk || !k) continue;
+    // Coefficients the record does not hold yet wait for the host's next round.
+    if (!scale || !lnk || !k || !lp.KADSCOEF.TryFind(j, 4)) continue;
     if (nsqm) s.Set(25, *scale, std::exp(law(j, tk25)));
     s.Set(26, *lnk, law(j, tk));
     s.Set(27, *k, std::exp(lnk->v()));

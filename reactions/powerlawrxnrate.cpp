@@ -3,7 +3,7 @@
 #include "call_sites.h"
 
 void QL_POWERLAWRXNRATE::PropertyList(QL_Registrar& r) {
-  QL_RegisterRateReferences(r, *this);
+  RegisterReferences(r);
   r(DFC, "DFC", "Driving force constant for forward reaction");
   r(DFCREV, "DFCREV", "Driving force constant for reverse reaction");
   r.IndexSet(QL_EQUILCALC_SET1, "EQUILCALC", 1);
@@ -23,7 +23,7 @@ void QL_POWERLAWRXNRATE::Dims() {
 
 QL_DrivingForceCoefs* QL_POWERLAWRXNRATE::Coefs(QL_ZOXRXNPARAMUNION& rec) { return rec.POWERLAW.TryFind(1); }
 
-void QL_POWERLAWRXNRATE::GlobalAssignments(QL_Assigner& s) { QL_RateGlobals(s, *this); }
+void QL_POWERLAWRXNRATE::GlobalAssignments(QL_Assigner& s) { AssignGlobals(s); }
 
 void QL_POWERLAWRXNRATE::IndexSets(QL_Assigner& s) { QL_EquilCalcIndexSet(s, 5, *this); }
 

@@ -6,6 +6,43 @@
 
 std::string QL_RateEqnName(int ordinal) { return "QL_Eqn" + std::to_string(ordinal); }
 
+void QL_RateReferences::RegisterReferences(QL_Registrar& r) {
+  r(BAR_TO_N_M2, "BAR_TO_N_M2");
+  r(C_TO_K, "C_TO_K");
+  r(HR_TO_S, "HR_TO_S");
+  r(R, "R", "Ideal gas constant (kJ/kmol/k)");
+  r(CATEFF, "CATEFF");
+  r(CLSDIST, "CLSDIST");
+  r(DRVFORCE, "DRVFORCE");
+  r(DRVFORCETERM, "DRVFORCETERM");
+  r(DRVFORCETERMREV, "DRVFORCETERMREV");
+  r(HOLDUP, "HOLDUP");
+  r(ICFG, "ICFG");
+  r(ICLS, "ICLS");
+  r(IRXN, "IRXN");
+  r(IRXNCFGMODEL, "IRXNCFGMODEL");
+  r(IRXNCONCTYPE, "IRXNCONCTYPE");
+  r(ISUBCLS, "ISUBCLS");
+  r(K, "K");
+  r(KEQ, "KEQ");
+  r(KREV, "KREV");
+  r(LNKEQ, "LNKEQ");
+  r(MW, "MW");
+  r(P, "P");
+  r(RATE, "RATE");
+  r(RHO, "RHO");
+  r(T, "T");
+  r(Z, "Z");
+  r(IRXNCFG, "IRXNCFG");
+}
+
+void QL_RateReferences::AssignGlobals(QL_Assigner& s) {
+  s.Set(1, *BAR_TO_N_M2, 100000.0);
+  s.Set(2, *C_TO_K, 273.15);
+  s.Set(3, *HR_TO_S, 3600.0);
+  s.Set(4, *R, 8.31433);
+}
+
 bool QL_PartialPressureNsqm(QL_ZOXRXNPARAMUNION& rec) {
   return QL_Is(rec.CBASIS, "Partial pressure") && QL_Is(rec.PRESUNIT, "N/sqm");
 }

@@ -77,47 +77,43 @@ QL_RateMembers QL_RateMembersOf(EquationBuilder& b, M& t, Coefs coefs, QL_ARRAY_
   return *m;
 }
 
-// Registers the flowsheet globals, the externals and IRXNCFG that the
-// power-law and both LHHW rate models declare alike, in their order.
-template <class M>
-void QL_RegisterRateReferences(QL_Registrar& r, M& t) {
-  r(t.BAR_TO_N_M2, "BAR_TO_N_M2");
-  r(t.C_TO_K, "C_TO_K");
-  r(t.HR_TO_S, "HR_TO_S");
-  r(t.R, "R", "Ideal gas constant (kJ/kmol/k)");
-  r(t.CATEFF, "CATEFF");
-  r(t.CLSDIST, "CLSDIST");
-  r(t.DRVFORCE, "DRVFORCE");
-  r(t.DRVFORCETERM, "DRVFORCETERM");
-  r(t.DRVFORCETERMREV, "DRVFORCETERMREV");
-  r(t.HOLDUP, "HOLDUP");
-  r(t.ICFG, "ICFG");
-  r(t.ICLS, "ICLS");
-  r(t.IRXN, "IRXN");
-  r(t.IRXNCFGMODEL, "IRXNCFGMODEL");
-  r(t.IRXNCONCTYPE, "IRXNCONCTYPE");
-  r(t.ISUBCLS, "ISUBCLS");
-  r(t.K, "K");
-  r(t.KEQ, "KEQ");
-  r(t.KREV, "KREV");
-  r(t.LNKEQ, "LNKEQ");
-  r(t.MW, "MW");
-  r(t.P, "P");
-  r(t.RATE, "RATE");
-  r(t.RHO, "RHO");
-  r(t.T, "T");
-  r(t.Z, "Z");
-  r(t.IRXNCFG, "IRXNCFG");
-}
-
-// The four flowsheet globals every rate model gives its value.
-template <class M>
-void QL_RateGlobals(QL_Assigner& s, M& t) {
-  s.Set(1, *t.BAR_TO_N_M2, 100000.0);
-  s.Set(2, *t.C_TO_K, 273.15);
-  s.Set(3, *t.HR_TO_S, 3600.0);
-  s.Set(4, *t.R, 8.31433);
-}
+// The flowsheet globals, the externals and IRXNCFG that the power-law, both
+// LHHW and the custom rate models declare alike, in their order; the
+// externals bind to the rate distribution's properties of the same names.
+class QL_RateReferences {
+ public:
+  QL_Global<QL_REALPARAMETER> BAR_TO_N_M2;
+  QL_Global<QL_REALPARAMETER> C_TO_K;
+  QL_Global<QL_REALPARAMETER> HR_TO_S;
+  QL_Global<QL_REALPARAMETER> R;
+  QL_External<QL_ARRAY_S<QL_FRACTION>> CATEFF;
+  QL_External<QL_ARRAY_I<QL_ZOXCLSDISTUNION>> CLSDIST;
+  QL_External<QL_ARRAY_I<QL_MF2CONC>> DRVFORCE;
+  QL_External<QL_ARRAY_S<QL_POS_LARGE>> DRVFORCETERM;
+  QL_External<QL_ARRAY_S<QL_POS_LARGE>> DRVFORCETERMREV;
+  QL_External<QL_ARRAY_S<QL_FRACTION>> HOLDUP;
+  QL_External<QL_INTEGERPARAMETER> ICFG;
+  QL_External<QL_INTEGERPARAMETER> ICLS;
+  QL_External<QL_STRINGPARAMETER> IRXN;
+  QL_External<QL_ARRAY_I<QL_ZOXRXNCFGMODEL>> IRXNCFGMODEL;
+  QL_External<QL_INTEGERPARAMETER> IRXNCONCTYPE;
+  QL_External<QL_INTEGERPARAMETER> ISUBCLS;
+  QL_External<QL_ARRAY_S<QL_POS_LARGE>> K;
+  QL_External<QL_ARRAY_S<QL_NOTYPE>> KEQ;
+  QL_External<QL_ARRAY_S<QL_POS_LARGE>> KREV;
+  QL_External<QL_ARRAY_S<QL_NOTYPE>> LNKEQ;
+  QL_External<QL_ARRAY_S<QL_MOLWEIGHT>> MW;
+  QL_External<QL_PRESSURE> P;
+  QL_External<QL_ARRAY_S<QL_REACTION>> RATE;
+  QL_External<QL_ARRAY_S<QL_DENS_MOL>> RHO;
+  QL_External<QL_TEMPERATURE> T;
+  QL_External<QL_ARRAY_SS<QL_MOLEFRACTION>> Z;
+  QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNCFG> IRXNCFG;
+ protected:
+  void RegisterReferences(QL_Registrar& r);
+  // Statements 1 to 4: the four globals' values.
+  void AssignGlobals(QL_Assigner& s);
+};
 
 // The reaction's record in the configuration; null while IRXN names none.
 template <class M>

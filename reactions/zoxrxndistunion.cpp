@@ -124,10 +124,14 @@ void QL_ZOXRXNDISTUNION::SubmodelAssignments(QL_Assigner& s) {
   }
 }
 
-// A reaction on everywhere whose class word names none of the five classes
-// fails the build: nothing would give its RATE.
+// A reaction on everywhere whose class word names none of the five classes,
+// or one the reaction model never named, fails the build: nothing would
+// give its RATE.
 void QL_ZOXRXNDISTUNION::Equations(EquationBuilder& b) {
   const char* rxn = b.Text(IRXN);
+  if (*rxn == '\0')
+    QL_Fail(b.Where("reaction", rxn) + ": it has no reaction name, as RXNLIST of " + b.Text(IRXNCFG) +
+            " does not name it");
   auto read = [&](QL_STRINGPARAMETER& p) { return b.Text(p); };
   if (Any(rxn, b.Int(*ICFG), "Off", read)) {
     b.Zero("QL_Eqn1", 44, (*RATE).Find(rxn));

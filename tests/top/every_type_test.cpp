@@ -56,9 +56,13 @@ const std::map<std::string, TypeCase>& Cases() {
       {"CALCDHRXN", Enclosed("gives its configuration model's heats of reaction; the heat tests build it there")},
       {"CALCKEQ", Enclosed("writes its rate model's KEQ and LNKEQ; the equilibrium tests build it in a holder")},
       {"CONDENSERZW", Enclosed("reads the column's options and holds a flash model on its own variables; the condenser tests build it in a parent")},
+      {"CUSTOMRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
+      {"EQUILRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"GLHHWCLSDIST", Enclosed("reads the reaction model's converters; the adsorption tests build it there")},
+      {"GLHHWRXNRATE", Enclosed("reads its rate distribution's reaction and class node; the rate tests build it in a holdup unit")},
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
+      {"LHHWRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"MF2CONC", Enclosed("reads the reaction model's T, P and configurations; the concentration tests build it")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
@@ -66,6 +70,7 @@ const std::map<std::string, TypeCase>& Cases() {
                                "FMV_IN=360", "FML=2000", "FLOW_PARAM=1", "X=0", "Y=-3.9", "Y_FLOOD=0.02",
                                "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
       {"POTHEATTRANSFERZW", Enclosed("reads the pot's options, geometry and state; the heat-transfer tests build it in a test pot")},
+      {"POWERLAWRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"PROPS_FLASH2W", Components({"TOLUENE", "WATER"})},
       {"PROPS_FLASH2W_EXT", Enclosed("works on its enclosing model's phase variables; the free-water tests build it in a holder")},
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
@@ -93,6 +98,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"ZOXRXNBASECFGMODEL", Settings({"IRXNCFG=CFG"})},
       {"ZOXRXNBASEMODEL", Settings({"IRXNCFG=CFG"})},
       {"ZOXRXNCFGMODEL", Settings({"IRXNCFG=CFG"})},
+      {"ZOXRXNDISTUNION", Enclosed("passes the reaction model's state down to its rate model; the rate tests build it in a holdup unit")},
+      {"ZOXRXNMODEL", Enclosed("reads its unit's configuration models; the rate tests build it in a holdup unit")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
   };
   return cases;
