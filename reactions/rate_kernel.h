@@ -115,11 +115,14 @@ class QL_RateReferences {
   void AssignGlobals(QL_Assigner& s);
 };
 
-// The reaction's record in the configuration; null while IRXN names none.
+// The reaction's record in the configuration; null while IRXN names none,
+// or when the model stands alone without the distribution that gives IRXN.
 template <class M>
 QL_ZOXRXNPARAMUNION* QL_TryRecordOf(M& t) {
+  QL_STRINGPARAMETER* rxn = t.IRXN.TryGet();
+  if (!rxn) return nullptr;
   QL_ZOXRXNCFG& cfg = *t.IRXNCFG;
-  return cfg.RXNPARAM.TryFind((*t.IRXN).v());
+  return cfg.RXNPARAM.TryFind(rxn->v());
 }
 
 // EQUILCALC's index set: {1} while the reverse parameters are automatic.

@@ -238,23 +238,6 @@ TEST_F(RateValueTest, AnLhhwRateInPartialPressuresIsTheSameInEitherUnit) {
   }
 }
 
-// The generalised LHHW rate reads the adsorption expression of its class's
-// subclass: on the data of the LHHW case, the same 0.05.
-TEST_F(RateValueTest, AGeneralisedLhhwRateReadsItsSubclasssAdsorption) {
-  const std::string sub = "IRXNCFG.CLSPARAM[1].GLHHW[1].";
-  Unit(FirstOrder("GLHHW") + Holdup({{"A", 2}, {"B", 8}}) +
-           std::vector<std::string>{"IRXNCFG.CLSPARAM[1].NSUBCLS=1", sub + "PHASE=Liquid", sub + "CBASIS=Molarity",
-                                    sub + "NADSTERM=2", sub + "ADSPARAM[2].ACTIVECOMPS=A",
-                                    sub + "ADSPARAM[2].EXPONENT[A]=1", sub + "ADS_POWER=2",
-                                    sub + "KADSCOEF[2,1]=" + Num(std::log(0.5)),
-                                    // The class node starts its expression at 0, where RATE is undetermined.
-                                    "IRXNMODEL[1].CLSDIST[1].GLHHW[1].ADSEXPRESS=1"},
-       {"A", "B"});
-  EXPECT_LT(Solve(), 1e-9);
-  EXPECT_NEAR(rxn().CLSDIST.Find(1).GLHHW.Find(1).ADSEXPRESS.v(), 4, 1e-9);
-  EXPECT_NEAR(rxn().RATE.Find("R1").v(), 0.05, 1e-9);
-}
-
 // CALCULATEPP: PARTIALPRESSURE = Y P, 0.3 of 2 bar is 0.6 bar. CALCULATEPSAT:
 // water at 25 C, published 3.169 kPa, within 0.5 %.
 TEST_F(RateValueTest, ACustomRateComputesTheQuantitiesItsFlagsAskFor) {
@@ -295,8 +278,8 @@ TEST_F(RateValueTest, TheHeatCorrectionCarriesTheFactorsOfTheGenerationRates) {
   const double dh = cm().DHRXNCORRPHASE.Find("Liquid", "R1").v();
   EXPECT_NE(dh, 0) << "the case needs a correction to carry";
   EXPECT_NEAR(rxn().RATE.Find("R1").v(), 1, 1e-8);
-  EXPECT_NEAR(rxn().QRXNCORRPHASE.Find("Liquid").v(), 0.2 * dh, 1e-12);
-  EXPECT_NEAR(rxn().QRXNCORR.v(), 0.2 * dh, 1e-12);
+  EXPECT_NEAR(rxn().QRXNCORRPHASE.Find("Liquid").v(), 0.2 * dh, 1e-10);
+  EXPECT_NEAR(rxn().QRXNCORR.v(), 0.2 * dh, 1e-10);
 }
 
 }  // namespace

@@ -194,4 +194,36 @@ TEST_F(RateStructureTest, WhatWouldLeaveARateWithoutItsEquationFailsTheBuildNami
   }
 }
 
+// Two reactions in two phases over three components: 2 + 3 * 2 + 2 + 1
+// equations, the generation rates component by component, phase by phase.
+TEST_F(RateStructureTest, TheReactionModelDeclaresItsEquationsPhaseByPhaseWithinEachComponent) {
+  std::vector<std::string> s = LiquidReaction("PowerLaw", {{"A", -1}, {"B", 1}}) +
+                               std::vector<std::string>{kR1 + "ACTIVECOMPS=A"} +
+                               std::vector<std::string>{"IRXNCFG.RXNSET=R1,R2", "IRXNCFG.RXNLIST[2]=R2",
+                                                        "IRXNCFG.RXNCLS[R2,1]=1", "IRXNCFG.RXNCLS[R2,2]=1",
+                                                        "IRXNCFG.RXNPARAM[R2].PHASE=Vapor", "IRXNCFG.NCONCTYPE=2",
+                                                        "IRXNCFG.RXNPARAM[R2].REVERSIBLE=No",
+                                                        "IRXNCFG.ACTIVECONCTYPE[2,1]=Vapor",
+                                                        "IRXNCFG.ACTIVECONCTYPE[2,2]=Molarity",
+                                                        "IRXNCFG.RXNCONCTYPE[R2]=2", "IRXNCFG.RXNPARAM[R2].ACTIVECOMPS=B",
+                                                        "IRXNCFG.RXNPARAM[R2].REACTANTS=B",
+                                                        "IRXNCFG.RXNPARAM[R2].PRODUCTS=C",
+                                                        "IRXNCFG.CSTOICH[Vapor,B].ACTIVERXN=R2",
+                                                        "IRXNCFG.CSTOICH[Vapor,B].COEF[R2]=-1",
+                                                        "IRXNCFG.CSTOICH[Vapor,C].ACTIVERXN=R2",
+                                                        "IRXNCFG.CSTOICH[Vapor,C].COEF[R2]=1"};
+  EXPECT_THAT(Build(s, [](RateStructureTest& t) { return Pick(t.rxn()); }),
+              ElementsAreArray({"QL_Eqn1 +45", "QL_Eqn1 +45", "QL_Eqn2 +46", "QL_Eqn2 +46", "QL_Eqn2 +46",
+                                "QL_Eqn2 +46", "QL_Eqn2 +46", "QL_Eqn2 +46", "QL_Eqn5 +47", "QL_Eqn5 +47",
+                                "QL_Eqn6 +47"}));
+  std::vector<std::string> generated;
+  for (const std::string& line : QL_RenderTrees(rxn()))
+    if (line.find(" QL_Eqn2 ") != std::string::npos) {
+      size_t from = line.find("(- ") + 3;
+      generated.push_back(line.substr(from, line.find(' ', from) - from));
+    }
+  EXPECT_THAT(generated, ElementsAreArray({"COMPRATE[Liquid,A]", "COMPRATE[Vapor,A]", "COMPRATE[Liquid,B]",
+                                           "COMPRATE[Vapor,B]", "COMPRATE[Liquid,C]", "COMPRATE[Vapor,C]"}));
+}
+
 }  // namespace
