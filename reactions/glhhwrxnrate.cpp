@@ -33,25 +33,12 @@ void QL_GLHHWRXNRATE::GlobalAssignments(QL_Assigner& s) { AssignGlobals(s); }
 void QL_GLHHWRXNRATE::IndexSets(QL_Assigner& s) { QL_EquilCalcIndexSet(s, 5, *this); }
 
 void QL_GLHHWRXNRATE::Assignments(QL_Assigner& s) {
-  s.Set(6, DFC, 1.0);
-  s.Set(7, DFCREV, 0.0);
-  QL_ZOXRXNPARAMUNION* record = QL_TryRecordOf(*this);
-  if (!record) return;
-  QL_ZOXRXNPARAMUNION& rp = *record;
-  QL_ActiveComponentsStart(s, *this, rp, 8, 9, 10, 11, QL_SetValue(true));
-  s.Fix(12, DRVSCALE, 1.0);
-  const char* rxn = (*IRXN).v();
-  std::optional<QL_RateMembers> members = QL_TryRateMembers(*this, rxn, (*ICFG).v(), Coefs, &COMPDRVFORCETERMREV);
-  QL_REACTION* rate = (*RATE).TryFind(rxn);
+  std::optional<QL_RateMembers> members =
+      QL_PowerRateStart(s, *this, Coefs, {6, 8, 9, 10, 11, 12, 15, 18, 20, 21, 0, 22, {23, 26, 29, 30, 31}});
+  QL_REACTION* rate = (*RATE).TryFind((*IRXN).v());
   if (!members || !rate) return;
   const QL_RateMembers& m = *members;
-  const QL_RateStartMembers r{m, (*DRVFORCE).TryFind((*IRXNCONCTYPE).v()), ACTIVECOMPS, (*BAR_TO_N_M2).v()};
-  QL_RateConstantStart(s, m, 15, 16, 17);
-  QL_ConcUserStart(s, rp, CONCUSER, r.converter, ACTIVECOMPS.v(), 18, 19);
-  QL_FactorStart(s, 20, m, COMPDRVFORCETERM, rp.ACTIVECOMPS.v(), rp.EXPONENT);
-  QL_DrivingScaleStart(s, r, 21, 0);
-  QL_DrivingForceStart(s, 22, m, m.DF, DFC, COMPDRVFORCETERM, rp.ACTIVECOMPS.v());
-  QL_ReverseStart(s, m, {23, 26, 29, 30, 31});
+  QL_ZOXRXNPARAMUNION& rp = m.rec;
   QL_GLHHWCLSDIST* cd = TryAdsorption((*ICLS).v(), (*ISUBCLS).v());
   if (!cd) return;
   const double kinetic = (DRVSCALE.v() / cd->ADSSCALE.v()) * ((*HR_TO_S).v() * rp.RATEUNITCONV.v()) *

@@ -28,25 +28,12 @@ void QL_POWERLAWRXNRATE::GlobalAssignments(QL_Assigner& s) { AssignGlobals(s); }
 void QL_POWERLAWRXNRATE::IndexSets(QL_Assigner& s) { QL_EquilCalcIndexSet(s, 5, *this); }
 
 void QL_POWERLAWRXNRATE::Assignments(QL_Assigner& s) {
-  s.Set(6, DFC, 1.0);
-  s.Set(7, DFCREV, 0.0);
-  QL_ZOXRXNPARAMUNION* record = QL_TryRecordOf(*this);
-  if (!record) return;
-  QL_ZOXRXNPARAMUNION& rp = *record;
-  QL_ActiveComponentsStart(s, *this, rp, 9, 10, 11, 12, QL_SetValue(true));
-  s.Fix(13, DRVSCALE, 1.0);
-  const char* rxn = (*IRXN).v();
-  std::optional<QL_RateMembers> members = QL_TryRateMembers(*this, rxn, (*ICFG).v(), Coefs, &COMPDRVFORCETERMREV);
-  QL_REACTION* rate = (*RATE).TryFind(rxn);
+  std::optional<QL_RateMembers> members =
+      QL_PowerRateStart(s, *this, Coefs, {6, 9, 10, 11, 12, 13, 15, 18, 20, 21, 22, 23, {24, 27, 30, 31, 32}});
+  QL_REACTION* rate = (*RATE).TryFind((*IRXN).v());
   if (!members || !rate) return;
   const QL_RateMembers& m = *members;
-  const QL_RateStartMembers r{m, (*DRVFORCE).TryFind((*IRXNCONCTYPE).v()), ACTIVECOMPS, (*BAR_TO_N_M2).v()};
-  QL_RateConstantStart(s, m, 15, 16, 17);
-  QL_ConcUserStart(s, rp, CONCUSER, r.converter, ACTIVECOMPS.v(), 18, 19);
-  QL_FactorStart(s, 20, m, COMPDRVFORCETERM, rp.ACTIVECOMPS.v(), rp.EXPONENT);
-  QL_DrivingScaleStart(s, r, 21, 22);
-  QL_DrivingForceStart(s, 23, m, m.DF, DFC, COMPDRVFORCETERM, rp.ACTIVECOMPS.v());
-  QL_ReverseStart(s, m, {24, 27, 30, 31, 32});
+  QL_ZOXRXNPARAMUNION& rp = m.rec;
   const double perVolume =
       (*HR_TO_S).v() * rp.RATEUNITCONV.v() * DRVSCALE.v() * QL_KineticDifferenceValue(m);
   const char* p = rp.PHASE.v();

@@ -239,3 +239,37 @@ struct QL_ReverseStartNumbers {
 void QL_ReverseStart(QL_Assigner& s, const QL_RateMembers& m, const QL_ReverseStartNumbers& k);
 // K * DRVFORCETERM - KREV * DRVFORCETERMREV at their current values.
 double QL_KineticDifferenceValue(const QL_RateMembers& m);
+
+// The start values the power-law and generalised-LHHW rates share, by
+// statement number: DFC 1.0 and DFCREV 0.0 (dfc, dfc + 1), the bounds and
+// the union of active components, DRVSCALE fixed at 1.0 (scaleFix,
+// scaleFix + 1), the rate constant (k .. k + 2), CONCUSER (conc, conc + 1),
+// the forward factors, DRVSCALE (scaleNsqm, scaleOther), DRVFORCETERM and
+// the reverse part. The members for the model's rate statement, or nothing
+// while the configuration or the enclosing arrays do not hold them yet.
+struct QL_PowerStartNumbers {
+  int dfc, forwardLower, reverseLower, active, concLower, scaleFix, k, conc, factor, scaleNsqm, scaleOther, force;
+  QL_ReverseStartNumbers reverse;
+};
+template <class M, class Coefs>
+std::optional<QL_RateMembers> QL_PowerRateStart(QL_Assigner& s, M& t, Coefs coefs, const QL_PowerStartNumbers& k) {
+  s.Set(k.dfc, t.DFC, 1.0);
+  s.Set(k.dfc + 1, t.DFCREV, 0.0);
+  QL_ZOXRXNPARAMUNION* record = QL_TryRecordOf(t);
+  if (!record) return std::nullopt;
+  QL_ZOXRXNPARAMUNION& rp = *record;
+  QL_ActiveComponentsStart(s, t, rp, k.forwardLower, k.reverseLower, k.active, k.concLower, QL_SetValue(true));
+  s.Fix(k.scaleFix, t.DRVSCALE, 1.0);
+  std::optional<QL_RateMembers> members =
+      QL_TryRateMembers(t, (*t.IRXN).v(), (*t.ICFG).v(), coefs, &t.COMPDRVFORCETERMREV);
+  if (!members) return std::nullopt;
+  const QL_RateMembers& m = *members;
+  const QL_RateStartMembers r{m, (*t.DRVFORCE).TryFind((*t.IRXNCONCTYPE).v()), t.ACTIVECOMPS, (*t.BAR_TO_N_M2).v()};
+  QL_RateConstantStart(s, m, k.k, k.k + 1, k.k + 2);
+  QL_ConcUserStart(s, rp, t.CONCUSER, r.converter, t.ACTIVECOMPS.v(), k.conc, k.conc + 1);
+  QL_FactorStart(s, k.factor, m, t.COMPDRVFORCETERM, rp.ACTIVECOMPS.v(), rp.EXPONENT);
+  QL_DrivingScaleStart(s, r, k.scaleNsqm, k.scaleOther);
+  QL_DrivingForceStart(s, k.force, m, m.DF, t.DFC, t.COMPDRVFORCETERM, rp.ACTIVECOMPS.v());
+  QL_ReverseStart(s, m, k.reverse);
+  return members;
+}
