@@ -3,6 +3,9 @@
 // HEATTRANSFER, and two stand-ins for the pot's energy balance.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "frame/exports.h"
 #include "frame/frame.h"
 #include "host/type_source.h"
@@ -131,4 +134,15 @@ inline const TableTypeSource& HtHostTypes() {
     return t;
   }();
   return table;
+}
+
+// Settings of the model's own properties: "HEATTRANSFER." before each.
+inline std::vector<std::string> Model(std::vector<std::string> settings) {
+  for (auto& s : settings) s = "HEATTRANSFER." + s;
+  return settings;
+}
+
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }

@@ -15,8 +15,10 @@
 #include "frame/exports.h"
 #include "host/integrator.h"
 #include "host/newton.h"
+#include "host/properties_file.h"
 #include "host/system.h"
 #include "platform/framework/ql_alloc.h"
+#include "platform/routines/propcore/propcore.h"
 #include "pot/potheattransferzw.h"
 #include "tests/host/host_fixture.h"
 #include "tests/pot/hthost.h"
@@ -28,17 +30,15 @@ namespace {
 
 const TableTypeSource& Types() { return HtHostTypes(); }
 
+// Test components: two that differ in volatility alone, and LIGHTCP, whose
+// liquid enthalpy is 1.5e-4 (T - 25) GJ/kmol.
+const char* const kComponents = R"(components:
+  - {name: LIGHT, mw: 50, hf: 30, psat: {a: 7.301029995663981, b: 1500, c: 230}, cpig: 1.0e-6, hvap: 3.0e7, rhol: 10}
+  - {name: HEAVY, mw: 50, hf: 30, psat: {a: 7.0, b: 1500, c: 230}, cpig: 1.0e-6, hvap: 3.0e7, rhol: 10}
+  - {name: LIGHTCP, mw: 50, hf: 30, psat: {a: 7.301029995663981, b: 1500, c: 230}, cpig: 150, hvap: 3.0e7, rhol: 10}
+)";
+
 const std::vector<std::string> kPair = {"LIGHT", "HEAVY"};
-
-std::vector<std::string> Model(std::vector<std::string> settings) {
-  for (auto& s : settings) s = "HEATTRANSFER." + s;
-  return settings;
-}
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The jacket switched off, so that another device stands alone.
 const std::vector<std::string> kOff = Model({"JACKETHEATING=false"});
@@ -60,6 +60,14 @@ struct Line {
 
 class HeatTransferEquationsTest : public HostTest {
  protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    LoadPropertiesFile(WriteTestFile("dornavel_heat_transfer_components.yaml", kComponents));
+  }
+  void TearDown() override {
+    propcore::ClearUserData();
+    HostTest::TearDown();
+  }
   QL_POTHEATTRANSFERZW& Build(const std::vector<std::string>& settings,
                               const std::vector<std::string>& components = kPair) {
     session_ = std::make_unique<HostSession>(Types(), "HTHOST");
@@ -96,7 +104,7 @@ class HeatTransferEquationsTest : public HostTest {
       in >> kind >> index >> name >> group;
       Line l;
       l.index = std::stoi(index);
-      l.name = name;
+      l.name = name.substr(0, name.find('['));  // a call's equations carry their ordinal
       l.group = std::stoi(group.substr(1)) - ht().Book().groupBase;
       const size_t colon = line.find(": ");
       l.tree = colon == std::string::npos ? "" : line.substr(colon + 2);
@@ -203,10 +211,10 @@ TEST_F(HeatTransferEquationsTest, DefaultsBuildTheBlockInOrderInOneGroup) {
   for (const Line& l : Lines()) EXPECT_EQ(l.group, 294) << l.name;
   // The duty weighted once, in the total (not here).
   EXPECT_EQ(Tree("QL_Eqn183"),
-            "(- QHEATJACKET (* (* HTCHEATJACKET AJACKETACT) (* KW_TO_GJ_HR (- TMEDHEATJACKET T))))");
-  EXPECT_EQ(Tree("QL_Eqn184"), "(+ T_DIFFHEATJACKET (- T TMEDHEATJACKET))");
+            "(- QHEATJACKET (* (* HTCHEATJACKET AJACKETACT) (* ::KW_TO_GJ_HR (- TMEDHEATJACKET ::T))))");
+  EXPECT_EQ(Tree("QL_Eqn184"), "(+ T_DIFFHEATJACKET (- ::T TMEDHEATJACKET))");
   EXPECT_EQ(Tree("QL_Eqn176"),
-            "(- AJACKETACT (* AJACKET (min 1 (max 0 (/ (- LEVEL LLOWJACKET) (- LHIGHJACKET LLOWJACKET))))))");
+            "(- AJACKETACT (* AJACKET (min 1 (max 0 (/ (- ::LEVEL LLOWJACKET) (- LHIGHJACKET LLOWJACKET))))))");
 }
 
 TEST_F(HeatTransferEquationsTest, LinksLieInGroupsOfTheirOwnAndTheBlockAfterThem) {
@@ -243,10 +251,10 @@ TEST_F(HeatTransferEquationsTest, LinksLieInGroupsOfTheirOwnAndTheBlockAfterThem
   EXPECT_THAT(seen, ElementsAreArray(groups));
   // The wall's own resistance carries the flux across it.
   EXPECT_EQ(Tree("QL_Eqn286"),
-            "(- (* (* HFILMPOTHEATJACKET (- TWALLPROCESSHEATJACKET T)) WALLRESISTANCEHEATJACKET) "
+            "(- (* (* HFILMPOTHEATJACKET (- TWALLPROCESSHEATJACKET ::T)) WALLRESISTANCEHEATJACKET) "
             "(- TWALLHEATJACKET TWALLPROCESSHEATJACKET))");
   EXPECT_EQ(Tree("QL_Eqn287"),
-            "(- (* 0.25 (* (* UHEATJACKETSTCALC[1].VEL RHOMMEDHEATJACKET) (* PI (+ (* D D) (* 2 (* D DHYDHEATJACKET))))))"
+            "(- (* 0.25 (* (* UHEATJACKETSTCALC[1].VEL RHOMMEDHEATJACKET) (* PI (+ (* ::D ::D) (* 2 (* ::D DHYDHEATJACKET))))))"
             " (* 0.0002777777777777778 FMMEDHEATJACKET))");
 }
 
@@ -257,7 +265,7 @@ TEST_F(HeatTransferEquationsTest, IfPairsShareAnIndexAndCallsAdvanceByTheirOutpu
   EXPECT_EQ(index.at("QL_Eqn173"), index.at("QL_Eqn174"));
   EXPECT_EQ(index.at("QL_Eqn179"), index.at("QL_Eqn180"));
   const std::vector<std::string> first = QL_RenderTrees(ht());
-  EXPECT_THAT(first, ::testing::Contains(HasSubstr("(>= LEVEL LHIGHJACKET)")));
+  EXPECT_THAT(first, ::testing::Contains(HasSubstr("(>= ::LEVEL LHIGHJACKET)")));
   EXPECT_THAT(first, ::testing::Contains(HasSubstr("(== 0 FMBOILUPHEATJACKET)")));
   RunEquations(ht());
   EXPECT_EQ(QL_RenderTrees(ht()), first);
@@ -314,7 +322,7 @@ TEST_F(HeatTransferEquationsTest, LmtdDutyMeetsTheMediumBalance) {
     SCOPED_TRACE(dir);
     QL_POTHEATTRANSFERZW& m =
         Solved(Model({"JACKETHEATOPT=LMTD", "TMEDINHEATJACKET=120", "FMMEDHEATJACKET=1000", "CPMEDHEATJACKET=4.2",
-                      "TMEDOUTHEATJACKET=100", std::string("LMTDFLOWDIR=") + dir}));
+                      "TMEDOUTHEATJACKET=85", std::string("LMTDFLOWDIR=") + dir}));
     EXPECT_NEAR(m.TMEDOUTHEATJACKET.Real(), tout, 1e-6);
     EXPECT_NEAR(m.LMTDHEATJACKET.Real(), lmtd, 1e-6);
     EXPECT_NEAR(m.QHEATJACKET.Real(), mcp * 3600.0 * (120.0 - tout) / 1e6, 1e-9);
@@ -420,7 +428,7 @@ TEST_F(HeatTransferEquationsTest, APotHeatsUpTowardsTheMedium) {
   o.until = 1.0;
   o.interval = 0.25;
   const auto columns = sim.Columns();
-  const auto at = std::find(columns.begin(), columns.end(), "HTHOST.T");
+  const auto at = std::find(columns.begin(), columns.end(), host().T.Path());
   ASSERT_NE(at, columns.end());
   const size_t t = static_cast<size_t>(at - columns.begin());
   // dT/dt = (1e6 U A 0.0036 / MCP) (120 - T), per hour.
@@ -434,7 +442,10 @@ TEST_F(HeatTransferEquationsTest, ACoilMediumFilmFollowsTheCorrelationAtItsVeloc
   QL_POTHEATTRANSFERZW& m = Solved(
       kOff + Model({"COILSHEATING=true", "UOPTHEATCOILS=Film", "FILMHTCOPTHEATCOILS=Sieder-Tate correlation",
                     "TMEDHEATCOILS=120", "FMMEDHEATCOILS=3600", "RHOMMEDHEATCOILS=1000", "DHYDHEATCOILS=0.2",
-                    "VISCMEDHEATCOILS=1", "CPMEDHEATCOILS=4.2", "KMEDHEATCOILS=0.5", "HFILMFIXPOT=0.5"}));
+                    "VISCMEDHEATCOILS=1", "CPMEDHEATCOILS=4.2", "KMEDHEATCOILS=0.5", "HFILMFIXPOT=0.5",
+                    // starts near the solution, where the correlation's powers are defined
+                    "UHEATCOILSSTCALC[1].VEL=0.03", "UHEATCOILSSTCALC[1].RENUMBER=6000",
+                    "UHEATCOILSSTCALC[1].PRNUMBER=8", "HFILMSTHC=1", "HFILMHEATCOILS=1"}));
   // 1 kg/s through a tube of 0.2 m; Re = rho v D / mu, Pr = cp mu / k (SI).
   const double vel = 1.0 / (1000.0 * kPi * 0.04 / 4.0);
   const double re = 1000.0 * vel * 0.2 / 0.001, pr = 4200.0 * 0.001 / 0.5;
@@ -497,7 +508,7 @@ TEST_F(HeatTransferEquationsTest, ExchangerLmtdBalancesRateMediumAndProcess) {
         kOff + Model({"EXTHXHEATING=true", "EXTHXHEATOPT=LMTD", "UHEATEXTHX=0.5", "AEXTHX=2", "FMEXTHX=2000",
                       "FMMEDHEATEXTHX=1000", "CPMEDHEATEXTHX=4.2", "TMEDINHEATEXTHX=100", "TOUTHEATEXTHX=70",
                       "TMEDOUTHEATEXTHX=80", std::string("LMTDFLOWDIR=") + c.dir}) +
-            std::vector<std::string>{"T=60"},
+            std::vector<std::string>{"T=60", "X[LIGHTCP]=1", "X[LIGHTCP].SPEC=fixed"},
         {"LIGHTCP"});
     const double kw = c.effectiveness * cmin * (100.0 - 60.0);
     EXPECT_NEAR(m.QHEATEXTHX.Real(), kw * kKwToGjHr, 1e-8);
@@ -526,7 +537,7 @@ std::string Failure(F&& f) {
 TEST_F(HeatTransferEquationsTest, FailuresNameTheirEquationCallOrValue) {
   // A band of no height.
   EXPECT_THAT(Failure([&] {
-                Solved(Model({"LLOWJACKET=1", "LLOWJACKET.SPEC=fixed", "LHIGHJACKET=1", "LHIGHJACKET.SPEC=fixed"}));
+                Solved(Model({"LLOWJACKET=1", "LLOWJACKET.SPEC=fixed", "LHIGHJACKET=1", "LHIGHJACKET.SPEC=fixed"}) + std::vector<std::string>{"LEVEL=1"});
               }),
               HasSubstr("QL_Eqn176"));
 

@@ -64,16 +64,6 @@ class PotHeatTransferTest : public HostTest {
   std::unique_ptr<HostSession> session_;
 };
 
-std::vector<std::string> Model(std::vector<std::string> settings) {
-  for (auto& s : settings) s = "HEATTRANSFER." + s;
-  return settings;
-}
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Members ---------------------------------------------------------------------------------
 
 TEST_F(PotHeatTransferTest, RegistersItsMembersAfterTheBaseInTableOrder) {
