@@ -466,6 +466,32 @@ TEST_F(HeatTransferEquationsTest, ACoilMediumFilmFollowsTheCorrelationAtItsVeloc
   EXPECT_NEAR(m.TWALLHEATCOILS.Real(), wall, 1e-4);
 }
 
+TEST_F(HeatTransferEquationsTest, TheWallResistanceCarriesTheFluxAcrossTheWall) {
+  // An empty pot: the pot-side correlation gives way to a film of 0.5, as does
+  // the fixed medium film. The wall: 0.05 m at 50 W/m/K, plus the scale.
+  for (double scale : {0.0, 1.0}) {
+    SCOPED_TRACE(scale);
+    QL_POTHEATTRANSFERZW& m =
+        Solved(Model({"UOPTHEATJACKET=Film", "FILMHTCOPTPOT=Sieder-Tate correlation", "HFILMFIXHEATJACKET=0.5",
+                      "KVESSELWALL=50", "THVESSELWALL=0.05", "SCALERESPOT=" + std::to_string(scale)}) +
+                   std::vector<std::string>{"ML=0", "X[WATER]=1", "X[WATER].SPEC=fixed"},
+               {"WATER"});
+    const double eps = (*m.EPS).Real();
+    const double wall = 0.05 / (0.001 * 50.0 + eps) + scale;
+    EXPECT_NEAR(m.WALLRESISTANCEHEATJACKET.Real(), wall, 1e-9);
+    EXPECT_NEAR(m.HFILMPOTHEATJACKET.Real(), 0.5, 1e-9);
+    // Films of 0.5 on both sides: the pot side's rise a satisfies 0.5 a R = 40 - 2a.
+    const double rise = 40.0 / (2.0 + 0.5 * wall);
+    EXPECT_NEAR(m.TWALLPROCESSHEATJACKET.Real(), 80.0 + rise, 1e-6);
+    EXPECT_NEAR(m.TWALLHEATJACKET.Real(), 120.0 - rise, 1e-6);
+    const double u = 1.0 / (2.0 / (0.5 + eps) + wall) - eps;
+    EXPECT_NEAR(m.HTCHEATJACKET.Real(), u, 1e-9);
+    EXPECT_NEAR(m.Q.Real(), u * kWetted * kKwToGjHr * 40.0, 1e-9);
+    EXPECT_NEAR(m.CPMPOT.Real() * m.MWPOT.Real(), m.CPPOT.Real(), 1e-9);
+    EXPECT_NEAR(m.MWPOT.Real(), 18.015, 0.01);
+  }
+}
+
 // Boilup and the exchanger -----------------------------------------------------------------
 
 TEST_F(HeatTransferEquationsTest, ABoilingPotTakesTheBoilupTheDeviceAllows) {
@@ -516,6 +542,34 @@ TEST_F(HeatTransferEquationsTest, ExchangerLmtdBalancesRateMediumAndProcess) {
     EXPECT_NEAR(m.TOUTHEATEXTHX.Real(), 60.0 + kw / cmax, 1e-6);
     EXPECT_NEAR(m.HOUTHEATEXTHX.Real() - m.HINHEATEXTHX.Real(), 1.5e-4 * kw / cmax, 1e-10);
     EXPECT_NEAR(m.QNET.Real(), m.QHEATEXTHX.Real(), 1e-12);
+  }
+}
+
+TEST_F(HeatTransferEquationsTest, AVaporizingExchangerHeatsToItsFlash) {
+  // LIGHT is twice as volatile as HEAVY; the HEAVY vapour pressure (mmHg) at
+  // which a liquid or a vapour of LIGHT fraction z boils at 1 bar, and its T.
+  auto temperature = [](double heavyPressure) { return 1500.0 / (7.0 - std::log10(heavyPressure)) - 230.0; };
+  const double bubble = temperature(750.0617 / (1.0 + 0.5)), dew = temperature(750.0617 * (0.25 + 0.5));
+  const double x = std::sqrt(2.0) - 1.0;  // the liquid at half vaporized: z = 0.5 (x + 2x / (1 + x))
+  struct Case {
+    double fraction, t, q;
+  } cases[] = {{1.0, dew, 0.3}, {0.5, temperature(750.0617 / (1.0 + x)), 0.15}, {0.0, bubble, 0.0}};
+  const auto vaporizing = kOff + Model({"EXTHXHEATING=true", "EXTHXHEATOPT=Fraction vaporized", "FMEXTHX=500"}) +
+                          std::vector<std::string>{"X[LIGHT].SPEC=fixed", "X[HEAVY].SPEC=fixed"};
+  for (const char* phases : {"Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(phases) + " " + std::to_string(c.fraction));
+      QL_POTHEATTRANSFERZW& m = Solved(vaporizing + Model({"FRACVAPEXTHX=" + std::to_string(c.fraction)}) +
+                                       std::vector<std::string>{std::string("VALIDPHASES=") + phases});
+      EXPECT_NEAR(m.TFVEXTHX.Real(), c.t, 1e-4);
+      // 10 kmol/hr taken from a liquid of enthalpy 0 to a vapour of 0.03 GJ/kmol.
+      EXPECT_NEAR(m.QHEATEXTHX.Real(), c.q, 1e-6);
+      if (std::string(phases) == "Vapor-Liquid" && c.fraction == 0.5) {
+        EXPECT_NEAR(m.XFVEXTHX.Find("LIGHT").Real(), x, 1e-5);
+        EXPECT_NEAR(m.YFVEXTHX.Find("LIGHT").Real(), 1.0 - x, 1e-5);
+      }
+      if (std::string(phases) != "Vapor-Liquid") EXPECT_NEAR(m.LF2FVEXTHX.Real(), 0.0, 1e-9);
+    }
   }
 }
 
