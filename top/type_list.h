@@ -63,15 +63,22 @@
 #include "reactions/zoxrxnparamunion.h"
 
 // column/
+#include "column/compeffsectionstruct.h"
 #include "column/condenser/condenserzw.h"
 #include "column/dosestruct.h"
 #include "column/dosestructzw.h"
+#include "column/heatcapsectionstruct.h"
+#include "column/heatlosssectionstruct.h"
+#include "column/holdupsectionstruct.h"
+#include "column/internalssectionstruct.h"
 #include "column/internalszw.h"
 #include "column/pack_flood.h"
 #include "column/receiverzw.h"
 #include "column/refluxdumpswitchzw.h"
 #include "column/refluxsplitzw.h"
 #include "column/sidedrawreceiverstruct.h"
+#include "column/stage/stagezw.h"
+#include "column/stageeffsectionstruct.h"
 #include "column/switchzw.h"
 #include "column/tray_flood.h"
 
@@ -151,6 +158,13 @@
   X(INTERNALSZW) \
   X(PACK_FLOOD) \
   X(TRAY_FLOOD) \
+  X(STAGEZW) \
+  X(STAGEEFFSECTIONSTRUCT) \
+  X(INTERNALSSECTIONSTRUCT) \
+  X(HOLDUPSECTIONSTRUCT) \
+  X(HEATLOSSSECTIONSTRUCT) \
+  X(HEATCAPSECTIONSTRUCT) \
+  X(COMPEFFSECTIONSTRUCT) \
   X(REFLUXSPLITZW) \
   X(REFLUXDUMPSWITCHZW) \
   X(SWITCHZW) \

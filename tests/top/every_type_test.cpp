@@ -55,8 +55,13 @@ const std::map<std::string, TypeCase>& Cases() {
       {"CALCCONC", Enclosed("copies the reaction model's phase state; the concentration tests build it there")},
       {"CALCDHRXN", Enclosed("gives its configuration model's heats of reaction; the heat tests build it there")},
       {"CALCKEQ", Enclosed("writes its rate model's KEQ and LNKEQ; the equilibrium tests build it in a holder")},
+      {"COMPEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"CONDENSERZW", Enclosed("reads the column's options and holds a flash model on its own variables; the condenser tests build it in a parent")},
       {"GLHHWCLSDIST", Enclosed("reads the reaction model's converters; the adsorption tests build it there")},
+      {"HEATCAPSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"HEATLOSSSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"HOLDUPSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"INTERNALSSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
       {"MF2CONC", Enclosed("reads the reaction model's T, P and configurations; the concentration tests build it")},
@@ -82,6 +87,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"SIMPLE_FLASH2", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"SIMPLE_PLIQ", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"SIMPLE_PVAP", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"STAGEEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"STAGEZW", Enclosed("reads the column's options and component data; the stage tests build it in a parent")},
       {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
