@@ -94,6 +94,21 @@ class HeatTransferEquationsTest : public HostTest {
     return ht();
   }
 
+  // The residual of an equation at the values the objects hold.
+  double ResidualOf(const std::string& name) {
+    Tape tape = session_->CompileEquations();
+    EquationSystem sys(tape, SystemMode::Start);
+    std::vector<double> x(static_cast<size_t>(sys.Cols())), f(static_cast<size_t>(sys.Rows()));
+    sys.RefreshInputs();
+    sys.ReadUnknowns(x.data(), nullptr);
+    std::string why;
+    EXPECT_TRUE(sys.Residuals(0.0, x.data(), nullptr, f.data(), &why)) << why;
+    for (int row = 0; row < sys.Rows(); ++row)
+      if (sys.RowLabel(row).find(": " + name + " (") != std::string::npos) return f[static_cast<size_t>(row)];
+    ADD_FAILURE() << "no equation " << name;
+    return NAN;
+  }
+
   // The model's equations and calls, in the order handed over, groups relative to the base.
   std::vector<Line> Lines() {
     std::vector<Line> out;
@@ -513,6 +528,14 @@ TEST_F(HeatTransferEquationsTest, ABoilingPotTakesTheBoilupTheDeviceAllows) {
                                         std::vector<std::string>{"BOILING=true"});
   EXPECT_NEAR(jacket.FMBOILUPRATE.Real(), 300.0, 1e-9);
   EXPECT_NEAR(jacket.QHEATJACKET.Real(), 0.6, 1e-9);
+
+  // A molar boilup is held to the exchanger's flow in kmol/hr (300 / 50).
+  for (double rate : {6.0, 5.0}) {
+    Build(kOff + Model({"EXTHXHEATING=true", "EXTHXHEATOPT=Mole boilup rate", "FBOILUPHEATEXTHX=10", "FMEXTHX=300",
+                        "FBOILUPRATE=" + std::to_string(rate)}) +
+          std::vector<std::string>{"MWV=50"});
+    EXPECT_NEAR(ResidualOf("QL_Eqn245"), rate - 6.0, 1e-12);
+  }
 }
 
 TEST_F(HeatTransferEquationsTest, ExchangerLmtdBalancesRateMediumAndProcess) {
