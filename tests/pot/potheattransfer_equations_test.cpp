@@ -453,6 +453,22 @@ TEST_F(HeatTransferEquationsTest, APotHeatsUpTowardsTheMedium) {
   });
 }
 
+TEST_F(HeatTransferEquationsTest, AJacketMediumFlowsThroughTheVesselsFlowArea) {
+  QL_POTHEATTRANSFERZW& m =
+      Solved(Model({"UOPTHEATJACKET=Film", "FILMHTCOPTHEATJACKET=Sieder-Tate correlation", "FMMEDHEATJACKET=3600",
+                    "RHOMMEDHEATJACKET=1000", "DHYDHEATJACKET=0.2", "VISCMEDHEATJACKET=1", "CPMEDHEATJACKET=4.2",
+                    "KMEDHEATJACKET=0.5", "UHEATJACKETSTCALC[1].VEL=0.0003", "UHEATJACKETSTCALC[1].RENUMBER=50",
+                    "UHEATJACKETSTCALC[1].PRNUMBER=8"}));
+  // The area as built: 0.25 PI (D D + 2 D DHYD), the vessel's own section included.
+  const double area = 0.25 * kPi * (2.0 * 2.0 + 2 * (2.0 * 0.2));
+  const double vel = 1.0 / (1000.0 * area);
+  const double re = 1000.0 * vel * 0.2 / 0.001, pr = 4200.0 * 0.001 / 0.5;
+  QL_SIEDERTATEHTC& st = m.UHEATJACKETSTCALC.Find(1);
+  EXPECT_NEAR(st.VEL.Real(), vel, 1e-10);
+  EXPECT_NEAR(st.RENUMBER.Real(), re, 1e-6);
+  EXPECT_NEAR(m.HFILMSTHJ.Real(), 0.54 * std::pow(re, 0.67) * std::pow(pr, 0.33) * 0.5 / 0.2 / 1000.0, 1e-8);
+}
+
 TEST_F(HeatTransferEquationsTest, ACoilMediumFilmFollowsTheCorrelationAtItsVelocity) {
   QL_POTHEATTRANSFERZW& m = Solved(
       kOff + Model({"COILSHEATING=true", "UOPTHEATCOILS=Film", "FILMHTCOPTHEATCOILS=Sieder-Tate correlation",
