@@ -12,6 +12,8 @@
 // sets, the statements that write into the elements and the equations all ask it.
 #pragma once
 
+#include <functional>
+
 #include "../frame/frame.h"
 #include "../properties/dipprconductivity.h"
 #include "../properties/dipprheatcapacity.h"
@@ -486,6 +488,7 @@ class QL_POTHEATTRANSFERZW : public QL_Generated<QL_POTHEATTRANSFERZW, QL_GENERI
   void IndexSets(QL_Assigner& s);
   void Assignments(QL_Assigner& s);
   void SubmodelAssignments(QL_Assigner& s);
+  void Equations(EquationBuilder& b);
 
   // The six services, in the order of the property list.
   enum Service { HeatJacket, CoolJacket, HeatCoils, CoolCoils, HeatExthx, CoolExthx };
@@ -566,4 +569,109 @@ class QL_POTHEATTRANSFERZW : public QL_Generated<QL_POTHEATTRANSFERZW, QL_GENERI
   static bool Is(const QL_STRINGPARAMETER* p, const char* text) { return p && Is(*p, text); }
   bool EquationsActive() { return EQUATIONSACTIVE.fv(); }
   bool Detailed();
+
+  // Equation section --------------------------------------------------------------
+  //
+  // The links into the optional submodels come first, each in a group of its
+  // own; then, while the equations are active and the pot detailed, the block
+  // of duties, coefficients, pot-liquid properties, the anchor and the copies.
+
+  using SiederTate = QL_ARRAY_I<QL_SIEDERTATEHTC, QL_SIEDERTATEHTC>;
+  using LatentHeat = QL_ARRAY_I<QL_STEAMLATENTHEAT, QL_STEAMLATENTHEAT>;
+  using Conductivity = QL_ARRAY_I<QL_DIPPRCONDUCTIVITY, QL_DIPPRCONDUCTIVITY>;
+  using HeatCapacity = QL_ARRAY_I<QL_DIPPRHEATCAPACITY, QL_DIPPRHEATCAPACITY>;
+  using Density = QL_ARRAY_I<QL_DIPPRMASSDENSITY, QL_DIPPRMASSDENSITY>;
+  using Viscosity = QL_ARRAY_I<QL_DIPPRVISCOSITY, QL_DIPPRVISCOSITY>;
+
+  // One service of the jacket or the coils: its duty, its medium, its film,
+  // wall and overall coefficients and the submodels that serve them.
+  struct Side {
+    Service service;
+    QL_VarParam &q, &duty, &qrt, &tmed, &tmedin, &tmedout, &fmmed, &cpmed, &lmtd, &tdiff, &htc, &u;
+    QL_VarParam &hfilm, &hfilmfix, &hfilmst, &hfilmpot, &hfilmpotst, &wallres, &twall, &twallprocess,
+        &viscpotwall;
+    QL_VarParam &kmed, &rhommed, &viscmed, &viscmedwall, &f, &dnuss, &dhyd, &are, &bpr, &muc;
+    SiederTate &serviceSide, &processSide;
+    Conductivity& kf;
+    HeatCapacity& cp;
+    Density& rho;
+    Viscosity &mu, &muwall;
+    int specTag, rampTag, lmtdTag;
+  };
+  Side SideOf(Service s);
+
+  // Steam heating of one device: the limit, the duty it gives and the transfer duty.
+  struct Steam {
+    QL_STRINGPARAMETER& limit;
+    QL_VarParam &q1, &q2, &maxduty, &fmsteam, &tsteam;
+    LatentHeat& latent;
+  };
+
+  // The jacket or the coils as a whole, and where their entries stand.
+  struct Device {
+    bool jacket;
+    Service heat, cool;
+    QL_VarParam &total, &activeArea, &htmode, &boilupZero, &fmboilup, &fboilup;
+    Steam steam;
+    int heatEntry, coolEntry, totalEntry;
+    const char *ifMass, *ifMole;
+  };
+
+  // The blocks, in build order.
+  void Links(EquationBuilder& b);
+  void WallViscosityDefaults(EquationBuilder& b);
+  void SteamCopies(EquationBuilder& b);
+  void DeviceDuties(EquationBuilder& b, const Device& d);
+  void JacketArea(EquationBuilder& b);
+  void ExchangerHeating(EquationBuilder& b);
+  void ExchangerCoolingAndTotals(EquationBuilder& b);
+  void Coefficients(EquationBuilder& b, Service s);
+  void PotLiquid(EquationBuilder& b);
+  void Anchor(EquationBuilder& b);
+  void RecordedCopies(EquationBuilder& b);
+
+  // A log-mean temperature difference duty.
+  struct Lmtd {
+    int tag;
+    QL_VarParam &q, &tmedin, &tmedout, &fmmed, &cpmed, &lmtd, &tdiff;
+    QL_VarParam& processOut;  // the pot temperature, or the exchanger's process outlet
+    bool floored;             // the exchanger floors the medium flow at EPS
+  };
+
+  // Equation pieces several services share.
+  void Totals(EquationBuilder& b, int entry, QL_VarParam& total, bool heating, bool cooling, QL_VarParam& heat,
+              QL_VarParam& cool, QL_VarParam& mode);
+  void ExchangerLmtd(EquationBuilder& b, int entry, const Lmtd& l, QL_VarParam& u, int outTag, int inTag,
+                     QL_VarParam& hout, QL_VarParam& hin);
+  void SpecifiedDuty(EquationBuilder& b, int entry, int specTag, int rampTag, QL_VarParam& duty, QL_VarParam& qrt,
+                     QL_VarParam& q);
+  void Boilup(EquationBuilder& b, const char* ifName, int entry, QL_VarParam& spec, QL_VarParam& zeroed,
+              QL_VarParam& rate, const std::function<Ex()>& limited);
+  void MediumTemperatureDuty(EquationBuilder& b, int entry, QL_VarParam& q, Ex coefficientArea, QL_VarParam& tmed,
+                             QL_VarParam& tdiff, bool floored);
+  void SteamDuty(EquationBuilder& b, int entry, const Steam& s, QL_VarParam& q, QL_VarParam& tdiff,
+                 const std::function<Ex()>& coefficientArea, QL_VarParam* htc, QL_VarParam* u);
+  void LmtdDuty(EquationBuilder& b, int entry, const Lmtd& l, const std::function<Ex()>& coefficientArea,
+                const std::function<void()>& processSide);
+  // A property procedure of the pot liquid at (temperature, P, X).
+  template <class P>
+  void LiquidProperty(EquationBuilder& b, int entry, int tag, int mode, QL_VarParam* temperature, QL_VarParam& out);
+
+  static const char* Eqn(int n);
+  static const char* If(int n);
 };
+
+// The pot liquid's composition X over the model's components; the temperature
+// and P come first unless the property needs none.
+template <class Proc>
+inline void QL_POTHEATTRANSFERZW::LiquidProperty(EquationBuilder& b, int entry, int tag, int mode, QL_VarParam* temperature,
+                                          QL_VarParam& out) {
+  QL_STRINGSET& comps = *ComponentList;
+  b.Procedure<Proc>(
+      Eqn(entry), 294, tag, 0, mode,
+      [&](QL_ProcArgs& a) {
+        if (temperature) a.Var(*temperature).Var(*P);
+        a.Array(comps, [&](const char* i) -> QL_VarParam& { return (*X).Find(i); }).Var(out);
+      },
+      &ComponentList);
+}

@@ -3,8 +3,7 @@
 // volumes. The level and area blocks have sources of their own.
 #include "vesselcalcs.h"
 
-#include <array>
-#include <string>
+#include "fixed_names.h"
 
 void QL_VESSELCALCS::PropertyList(QL_Registrar& r) {
 #define QL_VESSELCALCS_REGISTER(NAME, CLASS, FULL, DESC) r(NAME, #NAME, DESC);
@@ -35,25 +34,8 @@ void QL_VESSELCALCS::Assignments(QL_Assigner& s) {
   s.Set(19, CORRECTAREA, false);
 }
 
-namespace {
-
-// "QL_Eqn<n>" (kind 0) and "QL_If<n>" (kind 1), made once.
-const char* FixedName(int kind, int n) {
-  static const auto names = [] {
-    std::array<std::array<std::string, 160>, 2> a;
-    for (size_t k = 0; k < a[0].size(); ++k) {
-      a[0][k] = "QL_Eqn" + std::to_string(k);
-      a[1][k] = "QL_If" + std::to_string(k);
-    }
-    return a;
-  }();
-  return names.at(static_cast<size_t>(kind)).at(static_cast<size_t>(n)).c_str();
-}
-
-}  // namespace
-
-const char* QL_VESSELCALCS::Eqn(int n) { return FixedName(0, n); }
-const char* QL_VESSELCALCS::If(int n) { return FixedName(1, n); }
+const char* QL_VESSELCALCS::Eqn(int n) { return QL_NumberedName("QL_Eqn", n); }
+const char* QL_VESSELCALCS::If(int n) { return QL_NumberedName("QL_If", n); }
 
 // The blocks in their fixed order.
 void QL_VESSELCALCS::Equations(EquationBuilder& b) {

@@ -1,0 +1,6 @@
+// The pot's models name their equations and conditions by fixed numbers.
+#pragma once
+
+// "<prefix><n>" as a text that lives as long as the program, for the fixed
+// equation and condition names ("QL_Eqn12", "QL_If3") that are kept by pointer.
+const char* QL_NumberedName(const char* prefix, int n);
