@@ -5,9 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "column_fixture.h"
+#include "frame/exports.h"
+#include "host/integrator.h"
 #include "host/properties_file.h"
 #include "platform/routines/propcore/propcore.h"
 #include "stage_host.h"
@@ -145,6 +149,24 @@ TEST_F(StageEquationsTest, DefaultsDeclareTheirEquationsInOrder) {
   EXPECT_EQ(want.size(), 60u);
 }
 
+// Frame ---------------------------------------------------------------------------------
+
+// Both branches of a run-time IF take one index; the factory gives no stage
+// when storage runs out.
+TEST_F(StageEquationsTest, BranchesShareAnIndexAndAFailedAllocationGivesNoStage) {
+  QL_STAGEZW& st = Host({"CALCPROPS=true"}, {"LIGHT", "HEAVY"});
+  std::map<std::string, int> index;
+  for (const auto& [name, i] : Indices(st)) index.emplace(name, i);
+  ASSERT_TRUE(index.count("QL_Eqn315[1]") && index.count("QL_Eqn316"));
+  EXPECT_EQ(index["QL_Eqn315[1]"], index["QL_Eqn316"]);
+  EXPECT_EQ(index["QL_Eqn319[1]"], index["QL_Eqn320"]);
+  EXPECT_EQ(index["QL_Eqn318[1]"] + 1, index["QL_Eqn319[1]"]);
+
+  QL_FailNextAllocations(1);
+  EXPECT_EQ(QL_MakeInstance<QL_STAGEZW>(), nullptr);
+  QL_FailNextAllocations(0);
+}
+
 // Solved states ---------------------------------------------------------------------------
 
 // One stage at 1 bar: 10 kmol/hr of liquid (40 % LIGHT, H 0) from above and
@@ -248,11 +270,97 @@ TEST_F(StageEquationsTest, TheVapourOutletCarriesTheIdealGasVolume) {
   EXPECT_NEAR(R(st.VAPOUT.V) * R(st.RHOV), 1.0, 1e-12);
 }
 
+// Residuals at set states ---------------------------------------------------------------
+
+TEST_F(StageEquationsTest, ResidualsAtSetStatesMatchTheWorkedNumbers) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> settings;
+    std::vector<std::string> fab;
+    const char* equation;
+    double residual;
+  } cases[] = {
+      // Metal heat: 100 kg x 0.5 kJ/kg/K x 80 C = 0.004 GJ.
+      {"metal heat counted",
+       {"PRESSUREHOLDUPS=Calculated", "HEATCAP=true", "STAGE[1].E=0.004", "STAGE[1].MV=0", "STAGE[1].ML=0",
+        "STAGE[1].V=0", "STAGE[1].MASS=100", "STAGE[1].CP=0.5", "STAGE[1].T=80"},
+       {}, "QL_Eqn135", 0.0},
+      {"metal heat missing",
+       {"PRESSUREHOLDUPS=Calculated", "HEATCAP=true", "STAGE[1].E=0", "STAGE[1].MV=0", "STAGE[1].ML=0",
+        "STAGE[1].V=0", "STAGE[1].MASS=100", "STAGE[1].CP=0.5", "STAGE[1].T=80"},
+       {}, "QL_Eqn135", -0.004},
+      // Pressure-volume term: 1e-4 x 1 bar x 2 m3 = 0.0002 GJ taken from E.
+      {"pressure-volume term",
+       {"PRESSUREHOLDUPS=Calculated", "STAGE[1].E=0", "STAGE[1].MV=0", "STAGE[1].ML=0", "STAGE[1].P=1",
+        "STAGE[1].V=2"},
+       {}, "QL_Eqn134", 0.0002},
+      // 10 kmol/hr of vapour with 30 from above: 40 leave, a quarter of them the stage's own.
+      {"vapour with the feed from above",
+       {"EPS=0", "STAGE[1].FV_OUT=10", "STAGE[1].FV_AB[F1]=30", "STAGE[1].VAPOUT.F=40"}, {"F1"}, "QL_Eqn253", 0.0},
+      {"its composition",
+       {"EPS=0", "STAGE[1].FV_OUT=10", "STAGE[1].FV_AB[F1]=30", "STAGE[1].VAPOUT.F=40", "STAGE[1].Y[LIGHT]=0.6",
+        "STAGE[1].Y_AB[LIGHT,F1]=0.2", "STAGE[1].VAPOUT.Z[LIGHT]=0.3"},
+       {"F1"}, "QL_Eqn254", 0.0},
+      {"a liquid of 800 kg/m3 and 80 kg/kmol",
+       {"STAGE[1].RHOML=800", "STAGE[1].MWL=80", "STAGE[1].LIQOUT.V=0.1"}, {}, "QL_Eqn269", 0.0},
+      // The pseudo pressure controller 10 % above its set point: 0.1 x 1000 x 1.
+      {"high-gain controller",
+       {"FIXEDPHOLDUPFLOWMETH=High-gain-controller", "STAGE[1].P=1.1", "STAGE[1].PR=1", "STAGE[1].FV_OUT=100"}, {},
+       "QL_Eqn138", 0.0},
+      {"high-gain controller below its set point",
+       {"FIXEDPHOLDUPFLOWMETH=High-gain-controller", "STAGE[1].P=0.9", "STAGE[1].PR=1", "STAGE[1].FV_OUT=0"}, {},
+       "QL_Eqn138", 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    session_ = std::make_unique<HostSession>(StageTestTypes(), "STAGEHOST");
+    session_->SetComponents({"LIGHT", "HEAVY"});
+    session_->Build();
+    for (const auto& f : c.fab) Stage().FAB.Connect(f.c_str());
+    for (const auto& a : c.settings) session_->Set(a);
+    session_->Build();
+    session_->BuildEquations();
+    EXPECT_NEAR(ResidualOf(c.equation), c.residual, 1e-12);
+  }
+}
+
+// Dynamics --------------------------------------------------------------------------------
+
+// The liquid holdup starts 0.5 kmol above its set point at the steady
+// composition: the controller brings it back with the rate
+// FL_OUTR V_GAIN / MLR = 10 / 2.5 = 4 per hour while x stays put.
+TEST_F(StageEquationsTest, TheHoldupReturnsToItsSetPointAsTheControllerSays) {
+  const double x = 0.415506;
+  for (const double until : {0.25, 0.5}) {
+    SCOPED_TRACE(until);
+    std::vector<std::string> s = SteadyFeeds();
+    for (const std::string& a :
+         {std::string("INITIALCOND=Total reflux"), std::string("STAGE[1].MC[LIGHT].SPEC=initial"),
+          std::string("STAGE[1].MC[HEAVY].SPEC=initial"), "STAGE[1].MC[LIGHT]=" + std::to_string(3.0 * x),
+          "STAGE[1].MC[HEAVY]=" + std::to_string(3.0 * (1 - x)), std::string("STAGE[1].X[LIGHT]=0.415506"),
+          std::string("STAGE[1].X[HEAVY]=0.584494"), std::string("STAGE[1].T=120.81")})
+      s.push_back(a);
+    QL_STAGEZW& st = Host(s, {"LIGHT", "HEAVY"});
+    Tape tape = session_->CompileEquations();
+    Simulator sim(tape);
+    SimulationOptions o;
+    o.until = until;
+    o.interval = until;
+    ASSERT_NO_THROW(sim.Run(o, [](double, const std::vector<double>&) {}));
+    const double excess = 0.5 * std::exp(-4.0 * until);
+    EXPECT_NEAR(R(st.ML) - 2.5, excess, 1e-3 * excess);
+    EXPECT_NEAR(R(st.X.Find("LIGHT")), x, 1e-5);
+  }
+}
+
 // Failures --------------------------------------------------------------------------------
 
 TEST_F(StageEquationsTest, PhasesWithoutEquationsFailUnderNormal) {
   const std::string why = ErrorOf([&] { Host({"VALIDPHASES=Liquid-Only"}, {"LIGHT", "HEAVY"}); });
   EXPECT_THAT(why, AllOf(HasSubstr("VALIDPHASES"), HasSubstr("Liquid-Only")));
+  // A zero set point is not guarded: the evaluation fails naming the equation.
+  Host(Join(SteadyFeeds(), {"STAGE[1].MLR=0"}), {"LIGHT", "HEAVY"});
+  EXPECT_THAT(ErrorOf([&] { Solve(); }), HasSubstr("QL_Eqn140"));
   // Outside "Normal" nothing is built, so nothing fails.
   EXPECT_EQ(ErrorOf([&] { Host({"VALIDPHASES=Liquid-Only", "INITMODE=TotalReflux"}, {"LIGHT", "HEAVY"}); }), "");
 }
