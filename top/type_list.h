@@ -39,16 +39,21 @@
 #include "reactions/calckeq.h"
 #include "reactions/cstoichparam.h"
 #include "reactions/customrxnparam.h"
+#include "reactions/customrxnrate.h"
 #include "reactions/customvarstruct.h"
 #include "reactions/equilclsparam.h"
 #include "reactions/equilrxnparam.h"
+#include "reactions/equilrxnrate.h"
 #include "reactions/glhhwclsdist.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
+#include "reactions/glhhwrxnrate.h"
 #include "reactions/ksolideq.h"
 #include "reactions/lhhwrxnparam.h"
+#include "reactions/lhhwrxnrate.h"
 #include "reactions/mf2conc.h"
 #include "reactions/powerlawrxnparam.h"
+#include "reactions/powerlawrxnrate.h"
 #include "reactions/reactionsectionstruct.h"
 #include "reactions/reactorstruct.h"
 #include "reactions/rxnclsdefstruct.h"
@@ -60,6 +65,8 @@
 #include "reactions/zoxrxnbasemodel.h"
 #include "reactions/zoxrxncfg.h"
 #include "reactions/zoxrxncfgmodel.h"
+#include "reactions/zoxrxndistunion.h"
+#include "reactions/zoxrxnmodel.h"
 #include "reactions/zoxrxnparamunion.h"
 
 // column/
@@ -149,6 +156,13 @@
   X(ZOXRXNBASEMODEL) \
   X(ZOXRXNBASECFGMODEL) \
   X(ZOXRXNCFGMODEL) \
+  X(POWERLAWRXNRATE) \
+  X(LHHWRXNRATE) \
+  X(GLHHWRXNRATE) \
+  X(EQUILRXNRATE) \
+  X(CUSTOMRXNRATE) \
+  X(ZOXRXNDISTUNION) \
+  X(ZOXRXNMODEL) \
   /* column/ */ \
   X(CONDENSERZW) \
   X(RECEIVERZW) \
