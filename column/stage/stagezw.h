@@ -254,7 +254,7 @@ using QL_StageRxnCfgArray = QL_ARRAY_I<QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNCFG>, 
   own(REACTIONSETS2, QL_INTEGERSET, "Index set for IRxnCfgModel") \
   own(IRXNCFG, QL_StageRxnCfgArray, nullptr) \
   own(IRXNCFGMODEL, QL_ARRAY_I<QL_ZOXRXNCFGMODEL>, nullptr) \
-  own(IRXNMODEL, QL_ARRAY_I<QL_StageRxnModel>, nullptr) \
+  own(IRXNMODEL, QL_ARRAY_I<QL_ZOXRXNMODEL>, nullptr) \
   own(QREACT, QL_ENTHFLOW, "Heat of reaction correction computed by ZOX")
 // clang-format on
 
