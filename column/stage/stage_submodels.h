@@ -12,16 +12,5 @@
 #include "../../properties/truecomprepzw.h"
 #include "../../reactions/zoxrxncfg.h"
 #include "../../reactions/zoxrxncfgmodel.h"
-#include "../internalszw.h"
-
-// FALLBACK, to go when the reaction model lands: until reactions/zoxrxnmodel.h
-// is in the tree, the stage's reaction models are the reaction model's
-// property base, which carries every property the stage writes (IRXNCFG,
-// ICFG, T, P, Z) but no equations.
-#if __has_include("../../reactions/zoxrxnmodel.h")
 #include "../../reactions/zoxrxnmodel.h"
-using QL_StageRxnModel = QL_ZOXRXNMODEL;
-#else
-#include "../../reactions/zoxrxnbasemodel.h"
-using QL_StageRxnModel = QL_ZOXRXNBASEMODEL;
-#endif
+#include "../internalszw.h"

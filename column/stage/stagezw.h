@@ -254,7 +254,7 @@ using QL_StageRxnCfgArray = QL_ARRAY_I<QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNCFG>, 
   own(REACTIONSETS2, QL_INTEGERSET, "Index set for IRxnCfgModel") \
   own(IRXNCFG, QL_StageRxnCfgArray, nullptr) \
   own(IRXNCFGMODEL, QL_ARRAY_I<QL_ZOXRXNCFGMODEL>, nullptr) \
-  own(IRXNMODEL, QL_ARRAY_I<QL_StageRxnModel>, nullptr) \
+  own(IRXNMODEL, QL_ARRAY_I<QL_ZOXRXNMODEL>, nullptr) \
   own(QREACT, QL_ENTHFLOW, "Heat of reaction correction computed by ZOX")
 // clang-format on
 
@@ -297,7 +297,18 @@ class QL_STAGEZW : public QL_Generated<QL_STAGEZW, QL_GENERICMODEL> {
   // The conditions at the values in effect now.
   QL_StageConditions Conditions();
 
+  // The equation section: one walk for the incidence and the trees.
+  void Equations(EquationBuilder& b);
+
  private:
+  // The equation blocks, in the order of the walk.
+  void PropertyCopies(EquationBuilder& b, const QL_StageConditions& c);  // QL_Eqn1 to QL_Eqn24
+  void ZeroRates(EquationBuilder& b);                                      // QL_Eqn122, QL_Eqn123
+  void Balances(EquationBuilder& b);                                       // QL_Eqn124 to QL_Eqn137
+  void FlowsAndVolumes(EquationBuilder& b, const QL_StageConditions& c);   // QL_Eqn138 to QL_Eqn181
+  void Outlets(EquationBuilder& b);                                        // QL_Eqn253 to QL_Eqn296
+  void HeatAndTransport(EquationBuilder& b);                               // QL_Eqn297 to QL_Eqn323
+
   void RatingData(QL_Assigner& s);          // statements 86 to 216
   void FeedsAndDraws(QL_Assigner& s);       // statements 217 to 233
   void SubmodelOptions(QL_Assigner& s);     // statements 234 to 254

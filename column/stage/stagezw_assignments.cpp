@@ -61,12 +61,12 @@ void ConfigurationModel(QL_Assigner& s, QL_ZOXRXNCFGMODEL& m, const char* name) 
   s.Set(282, m.HOMFRACREAC, 0);
 }
 
-void ReactionModelNames(QL_Assigner& s, QL_StageRxnModel& m, const char* name, int i) {
+void ReactionModelNames(QL_Assigner& s, QL_ZOXRXNMODEL& m, const char* name, int i) {
   s.Set(283, m.IRXNCFG, name);
   s.Set(284, m.ICFG, i);
 }
 
-void ReactionModelState(QL_Assigner& s, QL_STAGEZW& st, QL_StageRxnModel& m, QL_ZOXRXNCFG& cfg, bool v2, bool v3) {
+void ReactionModelState(QL_Assigner& s, QL_STAGEZW& st, QL_ZOXRXNMODEL& m, QL_ZOXRXNCFG& cfg, bool v2, bool v3) {
   s.Set(285, m.T, st.T.v());
   s.Set(286, m.P, st.P.v());
   const RQValue& phases = cfg.ACTIVEPHASE.v();

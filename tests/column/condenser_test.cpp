@@ -1,9 +1,5 @@
 // The overhead condenser held by a small enclosing model, as the column holds
-// it. The solved cases use two test components with hand-workable properties:
-// LIGHT and HEAVY (relative volatility 2, vapour enthalpy 0.03 and liquid
-// enthalpy 0 GJ/kmol at any temperature, 10 kmol/m3, molar weight 50), where
-// a liquid of LIGHT fraction x boils at 1500/(7 - log10(750.0617 P/(1 + x))) - 230 C;
-// and LIGHTCP, LIGHT with a constant ideal-gas Cp of 150 kJ/kmol/K.
+// it. The solved cases use the test components LIGHT, HEAVY and LIGHTCP.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +14,7 @@
 #include "host/properties_file.h"
 #include "tests/host/host_fixture.h"
 #include "platform/routines/propcore/propcore.h"
+#include "test_components.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -80,11 +77,6 @@ const TableTypeSource& Types() {
   return table;
 }
 
-const char* const kComponents = R"(components:
-  - {name: LIGHT, mw: 50, hf: 30, psat: {a: 7.301029995663981, b: 1500, c: 230}, cpig: 1.0e-6, hvap: 3.0e7, rhol: 10}
-  - {name: HEAVY, mw: 50, hf: 30, psat: {a: 7.0, b: 1500, c: 230}, cpig: 1.0e-6, hvap: 3.0e7, rhol: 10}
-  - {name: LIGHTCP, mw: 50, hf: 30, psat: {a: 7.301029995663981, b: 1500, c: 230}, cpig: 150, hvap: 3.0e7, rhol: 10}
-)";
 
 const std::vector<std::string> kPair = {"LIGHT", "HEAVY"};
 
@@ -96,14 +88,13 @@ std::string Num(double v) {
   return o.str();
 }
 
-// The bubble point of a LIGHT/HEAVY liquid of LIGHT fraction x at P bar, C.
-double Bubble(double x, double p = 1.0) { return 1500.0 / (7.0 - std::log10(750.0617 * p / (1.0 + x))) - 230.0; }
+double Bubble(double x, double p = 1.0) { return TestBubblePoint(x, p); }
 
 class CondenserTest : public ColumnTest {
  protected:
   void SetUp() override {
     ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_condenser_components.yaml", kComponents));
+    LoadPropertiesFile(WriteTestFile("dornavel_condenser_components.yaml", kTestComponents));
   }
   void TearDown() override {
     propcore::ClearUserData();

@@ -360,13 +360,4 @@ TEST_F(StageTest, WithoutReactionsNoReactionModelSurvives) {
   EXPECT_EQ(Size(stage(*s).REACTIONSETS2), 0);
 }
 
-// Counts -------------------------------------------------------------------------------------
-
-TEST_F(StageTest, DeclaresNoEquationsOfItsOwn) {
-  auto s = Host({});
-  s->BuildEquations();
-  EXPECT_EQ(stage(*s).Book().ownEqnCount, 0);
-  EXPECT_EQ(stage(*s).Book().ownExprCount, 0);
-}
-
 }  // namespace
