@@ -267,12 +267,15 @@ TEST_F(CondenserTest, RegistersItsMembersWithTheirDirectionsAndDescriptions) {
   EXPECT_EQ(names[118], "QL_PFLASH2_SET1");
   EXPECT_THAT(std::vector<std::string>(names.begin() + 118, names.end()),
               ElementsAre("QL_PFLASH2_SET1", "PFLASH2", "QL_PFLASH3_SET1", "PFLASH3", "QL_PFLASH2W_SET1", "PFLASH2W"));
+  // The inlet port has direction 4, the four outlets 8, the rest none; the
+  // component list is the base's, every member the condenser's own.
   for (const auto& e : props) {
-    const int expected = e.name == "VAPIN" ? QL_DirInput
+    const int expected = e.name == "VAPIN" ? 4
                          : (e.name == "VAPOUT" || e.name == "LIQOUT" || e.name == "LIQ1OUT" || e.name == "LIQ2OUT")
-                             ? QL_DirOutput
-                             : QL_DirNone;
+                             ? 8
+                             : 0;
     EXPECT_EQ(e.direction, expected) << e.name;
+    EXPECT_EQ(e.member->Owner(), &c) << e.name;
   }
   const std::vector<std::string> lines = QL_RenderRegistrations(c);
   EXPECT_THAT(lines, ::testing::Contains("Q_SUB_EXTRA own 0 \"Additional heat duty required to satify subcooling spec\""));
@@ -367,6 +370,40 @@ TEST_F(CondenserTest, AssignmentsDeriveTheKindAndFixItsSpecification) {
   {
     QL_CONDENSERZW& c = Host({"NCOMP=0"}, kPair, false);
     EXPECT_EQ(c.PFLASH2.TryFind(1), nullptr);
+  }
+}
+
+// The phases decide which one flash submodel exists; it takes the condenser's
+// property mode and flash basis, and the three-phase one also the enclosing
+// model's stability test.
+TEST_F(CondenserTest, PhasesChooseTheFlashSubmodelAndItTakesTheOptions) {
+  struct Case {
+    const char* phases;
+    bool two, three, water;
+  } cases[] = {
+      {"Vapor-Liquid", true, false, false},
+      {"Vapor-Liquid-LiquidCondenser", false, true, false},
+      {"Vapor-Liquid-Liquid", false, true, false},
+      {"Vapor-Liquid-FreeWater", false, false, true},
+      {"Vapor-Liquid-FreeWaterCondenser", false, false, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.phases);
+    QL_CONDENSERZW& c = Host({std::string("VALIDPHASES=") + k.phases, "LLSTABILITYCHECK=On",
+                              "GLOBALFLASHBASIS=Procedure"},
+                             {"LIGHT", "WATER"}, false);
+    EXPECT_EQ(c.PFLASH2.TryFind(1) != nullptr, k.two);
+    EXPECT_EQ(c.PFLASH3.TryFind(1) != nullptr, k.three);
+    EXPECT_EQ(c.PFLASH2W.TryFind(1) != nullptr, k.water);
+    if (auto* f = c.PFLASH3.TryFind(1)) {
+      EXPECT_STREQ(f->LLSTABILITYCHECK.v(), "On");
+      EXPECT_STREQ(f->PROPMODE.v(), "Rigorous");
+      EXPECT_STREQ(f->FLASHBASIS.v(), "Procedure");
+    }
+    if (auto* f = c.PFLASH2W.TryFind(1)) {
+      EXPECT_STREQ(f->PROPMODE.v(), "Rigorous");
+      EXPECT_STREQ(f->FLASHBASIS.v(), "Procedure");
+    }
   }
 }
 

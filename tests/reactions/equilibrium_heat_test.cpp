@@ -21,8 +21,8 @@ class EquilibriumTest : public SupportTest {
  protected:
   // One equilibrium reaction R1 in the phase over the components, its
   // constant computed by the reaction model's EQUILCALC at T.
-  void Keq(const std::string& phase, double t, const std::vector<std::pair<std::string, double>>& coefs,
-           const std::vector<std::string>& more, const std::vector<std::string>& components) {
+  void KeqUnit(const std::string& phase, double t, const std::vector<std::pair<std::string, double>>& coefs,
+               const std::vector<std::string>& more, const std::vector<std::string>& components) {
     std::vector<std::string> s = OneReaction(phase, "Molarity") + Mixture(phase, components);
     s.push_back("IRXNCFG.ACTIVECLS[1]=Equil");
     s.push_back("RXN[1].IRXN=R1");
@@ -30,6 +30,11 @@ class EquilibriumTest : public SupportTest {
     for (auto& x : Stoichiometry(phase, coefs)) s.push_back(x);
     s.insert(s.end(), more.begin(), more.end());
     Unit(s, components);
+  }
+  // KeqUnit, solved.
+  void Keq(const std::string& phase, double t, const std::vector<std::pair<std::string, double>>& coefs,
+           const std::vector<std::string>& more, const std::vector<std::string>& components) {
+    KeqUnit(phase, t, coefs, more, components);
     EXPECT_LT(Solve(), 1e-8);
   }
   double lnK() { return rxn().LNKEQ.Find("R1").v(); }
@@ -78,6 +83,35 @@ TEST_F(EquilibriumTest, ElectrolyteRouteTiesTheLogarithmToTheRoutinesConstant) {
   QL_CALCKEQ& e = rxn().EQUILCALC.Find(1);
   EXPECT_EQ(e.STOIC_COEF.Find("METHANOL").v(), -1);
   EXPECT_EQ(e.STOIC_COEF.Find("ETHANOL").v(), 1);
+}
+
+// A constant that would not be finite and positive (ln K beyond the range of
+// a double either way) is the routine's failure, not a value: the solve stops
+// at the start naming the procedure equation and the routine's flag, 93 (a
+// result that would not be finite), as the caller's status -1093.
+TEST_F(EquilibriumTest, ElectrolyteConstantOutsideTheDoublesFailsThroughTheRoutinesFlag) {
+  struct Row {
+    const char* name;
+    double ethanol;  // ln K = -sum nu_i (G_i / RT + ln Psat_i), about 70 nu_ETHANOL
+  };
+  const Row rows[] = {{"K infinite", 1e307}, {"K zero", -1e307}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    // The coefficient handed to the routine starts there, within bounds
+    // widened to hold it.
+    const std::string nu = "RXN[1].EQUILCALC[1].STOIC_COEF[ETHANOL]";
+    KeqUnit("Liquid", 25, {{"METHANOL", -1}, {"ETHANOL", 1}},
+            {"IRXNCFG.RXNPARAM[R1].KEQMETHOD=Rigorous", "IRXNCFG.RXNPARAM[R1].HASIONS=Yes", nu + ".LOWER=-1e308",
+             nu + ".UPPER=1e308", nu + "=" + Num(r.ethanol)},
+            {"METHANOL", "ETHANOL"});
+    tape_ = session_->CompileEquations();
+    EquationSystem sys(tape_, SystemMode::Start);
+    std::vector<double> x(static_cast<size_t>(sys.Cols()));
+    sys.ReadUnknowns(x.data(), nullptr);
+    const std::string error = ErrorText([&] { SolveWithPasses(sys, 0.0, x, nullptr); });
+    EXPECT_THAT(error, ::testing::HasSubstr("LnKeqTermRigElec"));
+    EXPECT_THAT(error, ::testing::HasSubstr("failed with status -1093"));
+  }
 }
 
 class HeatOfReactionTest : public SupportTest {};

@@ -75,9 +75,13 @@ std::vector<std::string> Stoichiometry(const std::string& phase,
   return out;
 }
 
-std::vector<std::string> Declared(const QL_ModelType& m, int groupBase) {
+std::vector<std::string> Declared(const QL_ModelType& m, int groupBase, bool conditions) {
   std::vector<std::string> out;
   for (const std::string& line : QL_RenderTrees(m)) {
+    if (conditions && line.rfind("if ", 0) == 0) {
+      out.push_back(line.substr(0, line.find(' ', 3)));
+      continue;
+    }
     if (line.rfind("eq ", 0) != 0 && line.rfind("proc ", 0) != 0) continue;
     std::istringstream in(line);
     std::string kind, index, name, group;

@@ -42,8 +42,9 @@ std::vector<std::string> Stoichiometry(const std::string& phase,
 
 // The equations an instance declared in its last JacPattern, "NAME +offset"
 // each (the group less the instance's group base), procedure equations under
-// the statement's name.
-std::vector<std::string> Declared(const QL_ModelType& m, int groupBase);
+// the statement's name; with conditions, each run-time condition as
+// "if NAME" where the framework renders it.
+std::vector<std::string> Declared(const QL_ModelType& m, int groupBase, bool conditions = false);
 // Fixed settings of the reaction model's state in one phase: T 25 C, P 1 bar,
 // RHO 20, MW 50 and an even composition; later settings override them.
 std::vector<std::string> Mixture(const std::string& phase, const std::vector<std::string>& components);

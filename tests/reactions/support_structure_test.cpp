@@ -1,6 +1,6 @@
 // The frame of the reaction support models: registration, type questions,
-// the assignments they make in the test unit, the equations each option
-// chooses, and the configuration reached through either reference kind.
+// the assignments they make in the test unit, and the configuration reached
+// through either reference kind.
 #include <gmock/gmock.h>
 
 #include "frame/exports.h"
@@ -137,40 +137,6 @@ TEST_F(SupportStructureTest, BaseAndCompleteReferencesNameOneConfigurationInEith
     EXPECT_EQ(first, second);
     EXPECT_NE(dynamic_cast<QL_ZOXRXNCFG*>(first), nullptr);
   }
-}
-
-// One configuration model's equations, by option.
-TEST_F(SupportStructureTest, ConfigurationModelDeclaresItsEquationsByOption) {
-  struct Row {
-    const char* propoption;
-    const char* calcHeat;
-    std::vector<std::string> equations;
-  };
-  const Row rows[] = {
-      {"Rigorous", "No", {"QL_Eqn1 +3"}},
-      {"Rigorous", "Yes", {"QL_Eqn1 +3"}},
-      {"simple", "Yes", {"QL_Eqn1 +3", "QL_Eqn2 +4", "QL_Eqn2 +4", "QL_Eqn2 +4", "QL_Eqn3 +4"}},
-      {"Simple", "No", {"QL_Eqn1 +3"}},
-  };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(std::string(r.propoption) + " " + r.calcHeat);
-    std::vector<std::string> s = OneReaction("Liquid", "Molarity");
-    s.push_back(std::string("IRXNCFG.PROPOPTION=") + r.propoption);
-    s.push_back(std::string("IRXNCFG.CALCHEATOFREACTION=") + r.calcHeat);
-    Unit(s, {"A", "B", "C"});
-    session_->BuildEquations();
-    EXPECT_EQ(QL_CheckAgreement(cm()), "");
-    EXPECT_THAT(Declared(cm(), cm().Book().groupBase), ElementsAreArray(r.equations));
-  }
-}
-
-TEST_F(SupportStructureTest, ConcentrationCopierFeedsEachConverterFromItsPhase) {
-  Unit(OneReaction("Liquid", "Molarity"), {"A", "B", "C"});
-  session_->BuildEquations();
-  QL_CALCCONC& c = rxn().IDRVFORCE;
-  EXPECT_EQ(QL_CheckAgreement(c), "");
-  EXPECT_THAT(Declared(c, c.Book().groupBase),
-              ElementsAre("QL_Eqn1 +6", "QL_Eqn2 +6", "QL_Eqn2 +6", "QL_Eqn2 +6", "QL_Eqn3 +6"));
 }
 
 }  // namespace
