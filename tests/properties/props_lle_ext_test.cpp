@@ -178,11 +178,6 @@ void Build(QL_LLEHOLDER& h, const Options& o) {
   RunBuildSteps(h);
 }
 
-struct LastGroup {
-  explicit LastGroup(int g) { QL_ModelType::m_stLastGroup = g; }
-  ~LastGroup() { QL_ModelType::m_stLastGroup = 0; }
-};
-
 // The equation names in order, procedure outputs once per call.
 std::vector<std::string> CallNames(const QL_ModelType& m) {
   std::vector<std::string> names;
@@ -468,16 +463,6 @@ TEST_F(Flash3Test, LleLocalPropertiesStartedAtTheRigorousSolutionStayThere) {
   EXPECT_NEAR(Butanol(h.X1), x1, 1e-8);
   EXPECT_NEAR(Butanol(h.X2), x2, 1e-8);
   EXPECT_NEAR(h.LF1.Real(), lf1, 1e-8);
-}
-
-template <class F>
-std::string HostErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const HostError& e) {
-    return e.what();
-  }
-  return "";
 }
 
 TEST_F(Flash3Test, LleAloneFailsItsBuildNamingTheReference) {
