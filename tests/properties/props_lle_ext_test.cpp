@@ -13,6 +13,7 @@
 #include "lle_holder.h"
 #include "platform/framework/ql_record.h"
 #include "properties/props_lle_ext.h"
+#include "tests/host/host_fixture.h"
 
 namespace {
 
@@ -442,6 +443,24 @@ TEST_F(Flash3Test, LleFromTheCorrelationSolvesTheClosedFormOnItsBasis) {
     EXPECT_NEAR(h.LF1.Real(), row.lf1, 1e-6);
     EXPECT_NEAR(h.PLLE.Find(1).K.Find("WATER").Real(), kw, 1e-12);
   }
+}
+
+// The tape's Jacobian of the written-out forms (mass basis, smoothed
+// existence, correlation) against differences of the residuals.
+TEST_F(Flash3Test, LleWrittenOutFormsHaveTheJacobianOfTheirResiduals) {
+  Build("LLEHOLDER", At25(0.2, {kSub + "KLLSPEC=KLL correlation", kSub + "KLLBASIS=Mass",
+                                kSub + "FLASHBASIS=SmoothEquation", kSub + "FLASHSMOOTHTOL=1e-4",
+                                kSub + "MWC[WATER]=18.015", kSub + "MWC[1-BUTANOL]=74.123",
+                                kSub + "KLL_A[WATER]=0.5", kSub + "KLL_B[WATER]=-100", kSub + "KLL_C[WATER]=0.1",
+                                kSub + "KLL_D[WATER]=0.001", kSub + "KLL_A[1-BUTANOL]=-1", kSub + "KLL_B[1-BUTANOL]=50",
+                                kSub + "KLL_C[1-BUTANOL]=-0.2", kSub + "KLL_D[1-BUTANOL]=0.002", kSub + "L1FACTOR=0.1",
+                                kSub + "L2FACTOR=0.2"}));
+  tape_ = session_->CompileEquations();
+  EquationSystem sys(tape_, SystemMode::Start);
+  sys.RefreshInputs();
+  std::vector<double> x(static_cast<size_t>(sys.Cols()));
+  sys.ReadUnknowns(x.data(), nullptr);
+  ExpectJacobianMatchesDifferences(sys, 0.0, x, "LLEHOLDER");
 }
 
 // Local properties fitted at the rigorous solution keep it.
