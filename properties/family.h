@@ -118,12 +118,17 @@ class QL_Statements {
       if (auto* e = array.TryFind(c)) s_.Set(k, *e, 1.0 / n);
     });
   }
-  // Every element fixed at a value: its SPEC statement, then its VALUE statement.
+  // Every element fixed, its value left to the user: one SPEC statement.
   template <class A>
-  void Fixed(A& array, const RQValue& comps, double value) {
+  void SpecFixed(A& array, const RQValue& comps) {
     ForEach(comps, [&](int k, const char* c) {
       if (auto* e = array.TryFind(c)) s_.Set(k, e->SPEC(), QL_SpecFixed);
     });
+  }
+  // Every element fixed at a value: its SPEC statement, then its VALUE statement.
+  template <class A>
+  void Fixed(A& array, const RQValue& comps, double value) {
+    SpecFixed(array, comps);
     ForEach(comps, [&](int k, const char* c) {
       if (auto* e = array.TryFind(c)) s_.Set(k, *e, value);
     });

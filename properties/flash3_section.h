@@ -107,13 +107,20 @@ inline void QL_SmoothExistence(EquationBuilder& b, const char* name, int offset,
   b.Eq(name, offset, f, 0.5 * ((f - x) + Sqrt(Sqr(f - x) + tol)));
 }
 
-template <class M>
-class QL_Flash3Section {
+// The calls a model with two liquids makes for each of them, written once for
+// the three-phase and the liquid-liquid models: the rigorous, polymer and
+// local enthalpy, density and molar-weight calls, the molar-density equation,
+// the phase-factor call and the key-component argument. A model M has T, P,
+// DSID, KEYCOMPS and KEYCOMPSA (own members or external references), and the
+// polymer members when M::kPolymer; Sites is its call-site table. Calls go to
+// the group offset given at construction.
+template <class M, class Sites>
+class QL_TwoLiquidCalls {
  public:
   using Args = QL_ProcArgs;
 
-  QL_Flash3Section(EquationBuilder& b, M& m, const QL_Flash3Binding& k)
-      : b_(b), m_(m), k_(k), g_(k.first + 2), comps_(*m.ComponentList) {}
+  QL_TwoLiquidCalls(EquationBuilder& b, M& m, const Sites& sites, int group)
+      : b_(b), m_(m), sites_(sites), g_(group), comps_(*m.ComponentList) {}
 
   // One liquid's members: number 1 or 2.
   struct Liquid {
@@ -122,13 +129,118 @@ class QL_Flash3Section {
     QL_ARRAY_S<QL_K_VALUE, QL_K_VALUE>& K;
     QL_ARRAY_S<QL_POS_SMALL, QL_POS_SMALL>& EFF;
     QL_NOTYPE& LOCK;
-    QL_LIQFRACTION& LF;
+    QL_FRACTION& LF;
     QL_PHASEFACTOR& FACTOR;
     QL_ENTH_MOL_LIQ& HL;
     QL_DENS_MOL_LIQ& RHOL;
     QL_DENS_MASS_LIQ& RHOML;
     QL_MOLWEIGHT& MWL;
   };
+
+  // Rigorous liquid properties, one call each.
+  void LiquidEnthalpy(const Liquid& l, int site, const char* name) {
+    Call<QLProc_PENTH_MOL_LIQ>(site, name, kModeProperty, [&](Args& a) {
+      a.Var(QL_Bound(m_.T)).Var(QL_Bound(m_.P)), All(a, l.X), a.Var(l.HL);
+    });
+  }
+  void LiquidDensity(const Liquid& l, int site, const char* name) {
+    Call<QLProc_PDENS_MOL_LIQ>(site, name, kModeProperty, [&](Args& a) {
+      a.Var(QL_Bound(m_.T)).Var(QL_Bound(m_.P)), All(a, l.X), a.Var(l.RHOL);
+    });
+  }
+  void LiquidMolarWeight(const Liquid& l, int site, const char* name) {
+    Call<QLProc_PMOLWEIGHT>(site, name, kModeProperty, [&](Args& a) { All(a, l.X), a.Var(l.MWL); });
+  }
+  // The polymer enthalpy at site and density at site + 1.
+  void PolymerLiquid(const Liquid& l, int site, const char* enthalpy, const char* density) {
+    auto& T = QL_Bound(m_.T);
+    auto& P = QL_Bound(m_.P);
+    Call<QLProc_PENTH_MOL_LIQP>(site, enthalpy, kModeProperty,
+                                [&](Args& a) { a.Var(T).Var(P), All(a, l.X), Polymer(a), a.Var(l.HL); });
+    Call<QLProc_PDENS_MOL_LIQP>(site + 1, density, kModeProperty,
+                                [&](Args& a) { a.Var(T).Var(P), All(a, l.X), Polymer(a), a.Var(l.RHOL); });
+  }
+  // RHOL = RHOML / MWL, both sides scaled by 0.05.
+  void MolarDensity(const Liquid& l, const char* name) {
+    b_.Eq(name, g_, (0.05 * l.RHOML) / l.MWL, 0.05 * l.RHOL);
+  }
+  // The fitted local properties of a liquid from site on (enthalpy, mass
+  // density, molar weight), then its molar density; names in that order.
+  void LocalLiquid(const Liquid& l, int site, std::array<const char*, 4> names) {
+    auto& T = QL_Bound(m_.T);
+    Call<QLProc_PENTH_MOL_LIQL>(site, names[0], kModeProperty,
+                                [&](Args& a) { a.Var(T), All(a, l.X), a.Var(m_.DSID).Int(l.n).Var(l.HL); });
+    Call<QLProc_PDENS_MASS_LIQL>(site + 1, names[1], kModeProperty,
+                                 [&](Args& a) { a.Var(T).Var(m_.DSID).Int(l.n).Var(l.RHOML); });
+    Call<QLProc_PMOLWEIGHTL>(site + 2, names[2], kModeProperty,
+                             [&](Args& a) { All(a, l.X), a.Var(m_.DSID).Var(l.MWL); });
+    MolarDensity(l, names[3]);
+  }
+  // The phase-factor routine on a fraction and its factor, giving ZFACTOR.
+  void PhaseFactor(int site, const char* name, int offset, QL_VarParam& fraction, QL_VarParam& factor) {
+    QL_SiteCall<QLProc_PPHASEFAC>(b_, m_, sites_, site, name, offset, kModePhaseFactor,
+                                  [&](Args& a) { a.Var(fraction).Var(factor).Var(m_.ZFACTOR); });
+  }
+
+  // KEYCOMPSA over the key-component set.
+  void Keys(Args& a) {
+    a.Array(QL_KeyComponentSet(b_.SetOf(m_.KEYCOMPS)),
+            [this](const char* k) -> QL_VarParam& { return m_.KEYCOMPSA.Find(k); });
+  }
+  // The polymer attributes as arguments: ZMOMC, SFLOWC over SEGMENTS, SMOMC.
+  void Polymer(Args& a) {
+    if constexpr (M::kPolymer) QL_PolymerArgs(a, m_);
+  }
+  template <class A>
+  void All(Args& a, A& array) {
+    QL_ArrayArg(a, comps_, array);
+  }
+
+  // One call at a site of the model's table, in the group of these calls.
+  template <class P>
+  void Call(int site, const char* name, int mode, const std::function<void(Args&)>& args) {
+    QL_SiteCall<P>(b_, m_, sites_, site, name, g_, mode, args);
+  }
+
+  EquationBuilder& builder() { return b_; }
+  int group() const { return g_; }
+  QL_STRINGSET& comps() { return comps_; }
+
+ protected:
+  EquationBuilder& b_;
+  M& m_;
+  const Sites& sites_;
+  int g_;
+  QL_STRINGSET& comps_;
+};
+
+template <class M>
+class QL_Flash3Section : public QL_TwoLiquidCalls<M, QL_Flash3Sites> {
+  using Base = QL_TwoLiquidCalls<M, QL_Flash3Sites>;
+  using Base::b_;
+  using Base::comps_;
+  using Base::g_;
+  using Base::m_;
+
+ public:
+  using Args = QL_ProcArgs;
+  using Liquid = typename Base::Liquid;
+  using Base::All;
+  using Base::Keys;
+  using Base::LiquidDensity;
+  using Base::LiquidEnthalpy;
+  using Base::LiquidMolarWeight;
+  using Base::LocalLiquid;
+  using Base::MolarDensity;
+  using Base::Polymer;
+
+  QL_Flash3Section(EquationBuilder& b, M& m, const QL_Flash3Binding& k) : Base(b, m, k.sites, k.first + 2), k_(k) {}
+
+  template <class P>
+  void Call(int site, const char* name, int mode, const std::function<void(Args&)>& args) {
+    Base::template Call<P>(site, name, mode, args);
+  }
+
   Liquid L1() {
     return {1, QL_Bound(m_.X1), m_.K1, m_.EFF1, m_.LOCK1, QL_Bound(m_.LF1), m_.L1FACTOR,
             QL_Bound(m_.HL1), m_.RHOL1, m_.RHOML1, m_.MWL1};
@@ -220,33 +332,15 @@ class QL_Flash3Section {
       a.Var(QL_Bound(m_.T)).Var(QL_Bound(m_.P)), All(a, QL_Bound(m_.Y)), a.Var(QL_Bound(m_.RHOV));
     });
   }
-  void LiquidEnthalpy(const Liquid& l, int site, const char* name) {
-    Call<QLProc_PENTH_MOL_LIQ>(site, name, kModeProperty, [&](Args& a) {
-      a.Var(QL_Bound(m_.T)).Var(QL_Bound(m_.P)), All(a, l.X), a.Var(l.HL);
-    });
-  }
-  void LiquidDensity(const Liquid& l, int site, const char* name) {
-    Call<QLProc_PDENS_MOL_LIQ>(site, name, kModeProperty, [&](Args& a) {
-      a.Var(QL_Bound(m_.T)).Var(QL_Bound(m_.P)), All(a, l.X), a.Var(l.RHOL);
-    });
-  }
   void KValues(const Liquid& l, int site, const char* name) {
     Call<QLProc_PKVALUES>(site, name, kModeProperty, [&](Args& a) {
       a.Var(QL_Bound(m_.T)).Var(QL_Bound(m_.P)), All(a, l.X), All(a, QL_Bound(m_.Y)), All(a, l.K);
     });
   }
-  void LiquidMolarWeight(const Liquid& l, int site, const char* name) {
-    Call<QLProc_PMOLWEIGHT>(site, name, kModeProperty, [&](Args& a) { All(a, l.X), a.Var(l.MWL); });
-  }
   void VapourMolarWeight(int site, const char* name) {
     Call<QLProc_PMOLWEIGHT>(site, name, kModeProperty,
                             [&](Args& a) { All(a, QL_Bound(m_.Y)), a.Var(QL_Bound(m_.MWV)); });
   }
-  // RHOL = RHOML / MWL, both sides scaled by 0.05.
-  void MolarDensity(const Liquid& l, const char* name) {
-    b_.Eq(name, g_, (0.05 * l.RHOML) / l.MWL, 0.05 * l.RHOL);
-  }
-
   // The fitted local properties: the fitting call, the equilibrium relations
   // component by component (liquid 1, then liquid 2), then the properties.
   void LocalBlock() {
@@ -299,32 +393,6 @@ class QL_Flash3Section {
                              });
   }
 
-  // The polymer attributes as arguments: ZMOMC, SFLOWC over SEGMENTS, SMOMC.
-  void Polymer(Args& a) {
-    if constexpr (M::kPolymer) {
-      a.Var(m_.ZMOMC).Array(m_.SEGMENTS, [this](const char* s) -> QL_VarParam& { return m_.SFLOWC.Find(s); });
-      a.Var(m_.SMOMC);
-    }
-  }
-  template <class A>
-  void All(Args& a, A& array) {
-    a.Array(comps_, [&array](const char* c) -> QL_VarParam& { return array.Find(c); });
-  }
-
-  // One call at a site: its identifier and flag from the form's table; classes
-  // that take a component list get the model's.
-  template <class P>
-  void Call(int site, const char* name, int mode, const std::function<void(Args&)>& args) {
-    if constexpr (std::is_constructible_v<P, bool, int, QL_COMPONENTLISTNAME*>)
-      b_.Procedure<P>(name, g_, k_.sites.Id(site), k_.sites.Flag(site), mode, args, &m_.ComponentList);
-    else
-      b_.Procedure<P>(name, g_, k_.sites.Id(site), k_.sites.Flag(site), mode, args);
-  }
-
-  EquationBuilder& builder() { return b_; }
-  int group() const { return g_; }
-  QL_STRINGSET& comps() { return comps_; }
-
  private:
   Ex Sum(QL_ARRAY_S<QL_MOLEFRACTION, QL_MOLEFRACTION>& x) {
     return b_.Sigma(comps_, [&](const char* c) { return Ex(x.Find(c)); });
@@ -339,12 +407,9 @@ class QL_Flash3Section {
   // The three phase-factor calls from site on, and ZFACTOR held at 1.
   void PhaseFactors(int site) {
     Liquid l1 = L1(), l2 = L2();
-    Call<QLProc_PPHASEFAC>(site, "Equilibrium5", kModePhaseFactor,
-                           [&](Args& a) { a.Var(l1.LF).Var(l1.FACTOR).Var(m_.ZFACTOR); });
-    Call<QLProc_PPHASEFAC>(site + 1, "Equilibrium6", kModePhaseFactor,
-                           [&](Args& a) { a.Var(l2.LF).Var(l2.FACTOR).Var(m_.ZFACTOR); });
-    Call<QLProc_PPHASEFAC>(site + 2, "Equilibrium7", kModePhaseFactor,
-                           [&](Args& a) { a.Var(QL_Bound(m_.VF)).Var(m_.VFACTOR).Var(m_.ZFACTOR); });
+    this->PhaseFactor(site, "Equilibrium5", g_, l1.LF, l1.FACTOR);
+    this->PhaseFactor(site + 1, "Equilibrium6", g_, l2.LF, l2.FACTOR);
+    this->PhaseFactor(site + 2, "Equilibrium7", g_, QL_Bound(m_.VF), m_.VFACTOR);
     b_.Res("Equilibrium8", g_, -1.0 + m_.ZFACTOR);
   }
 
@@ -361,23 +426,6 @@ class QL_Flash3Section {
       a.Var(QL_Bound(m_.RHOV)).Var(l1.MWL).Var(l2.MWL).Var(QL_Bound(m_.MWV)).Int(damping).Var(m_.LIQIDMETHOD);
       Keys(a), a.Var(m_.DSID).Var(m_.LOCK1).Var(m_.LOCK2);
     });
-  }
-
-  // KEYCOMPSA over the key-component set.
-  void Keys(Args& a) {
-    a.Array(QL_KeyComponentSet(b_.SetOf(m_.KEYCOMPS)),
-            [this](const char* k) -> QL_VarParam& { return m_.KEYCOMPSA.Find(k); });
-  }
-
-  void LocalLiquid(const Liquid& l, int site, std::array<const char*, 4> names) {
-    auto& T = QL_Bound(m_.T);
-    Call<QLProc_PENTH_MOL_LIQL>(site, names[0], kModeProperty,
-                                [&](Args& a) { a.Var(T), All(a, l.X), a.Var(m_.DSID).Int(l.n).Var(l.HL); });
-    Call<QLProc_PDENS_MASS_LIQL>(site + 1, names[1], kModeProperty,
-                                 [&](Args& a) { a.Var(T).Var(m_.DSID).Int(l.n).Var(l.RHOML); });
-    Call<QLProc_PMOLWEIGHTL>(site + 2, names[2], kModeProperty,
-                             [&](Args& a) { All(a, l.X), a.Var(m_.DSID).Var(l.MWL); });
-    MolarDensity(l, names[3]);
   }
 
   // The flash at site (key-component form) or site + 1 (polymer form). Its
@@ -417,11 +465,7 @@ class QL_Flash3Section {
       Call<Poly>(site + 1, poly, kModeFlash, [&](Args& a) { spec(a), All(a, m_.Z), Polymer(a), outputs(a); });
   }
 
-  EquationBuilder& b_;
-  M& m_;
   const QL_Flash3Binding& k_;
-  int g_;
-  QL_STRINGSET& comps_;
 };
 
 // ---- Registration and assignment statements of both forms --------------------------
@@ -440,15 +484,27 @@ std::vector<QL_GlobalSlot> QL_Flash3Globals(M& m) {
           {m.T_MIN, QL_FamilyGlobal::T_MIN}};
 }
 
-// The registration of the stability check and of the liquid identification:
-// LLSTABILITYCHECK, KEYCOMPS, the index set, KEYCOMPSA, LIQIDMETHOD.
+// The registration of the stability check.
 template <class M>
-void QL_RegisterLiquidIdentification(QL_Registrar& r, M& m) {
+void QL_RegisterStabilityCheck(QL_Registrar& r, M& m) {
   r(m.LLSTABILITYCHECK, "LLSTABILITYCHECK", "Check for liquid-liquid stability");
+}
+
+// The registration of the liquid identification: KEYCOMPS, the index set,
+// KEYCOMPSA, LIQIDMETHOD.
+template <class M>
+void QL_RegisterKeyComponents(QL_Registrar& r, M& m) {
   r(m.KEYCOMPS, "KEYCOMPS", "Key components");
   r.IndexSet(m.QL_KEYCOMPSA_SET1, "KEYCOMPSA", 1);
   r(m.KEYCOMPSA, "KEYCOMPSA");
   r(m.LIQIDMETHOD, "LIQIDMETHOD", "Liquid phase identification method");
+}
+
+// The stability check, then the liquid identification.
+template <class M>
+void QL_RegisterLiquidIdentification(QL_Registrar& r, M& m) {
+  QL_RegisterStabilityCheck(r, m);
+  QL_RegisterKeyComponents(r, m);
 }
 
 // Statements 1 to 9: the globals' values.
@@ -462,6 +518,16 @@ void QL_Flash3GlobalStatements(QL_Assigner& s, M& m) {
 template <class M>
 void QL_Flash3KeySet(QL_Assigner& s, M& m) {
   s.IndexSet(10, m.QL_KEYCOMPSA_SET1, QL_KeyComponentSet(m.KEYCOMPS.v()));
+}
+
+// KEYCOMPS emptied, then each key component's KEYCOMPSA element named after
+// it (the element "0" gets no statement).
+template <class M>
+void QL_KeyComponentStatements(QL_Statements& st, M& m) {
+  st.Set(m.KEYCOMPS, QL_SetValue());
+  st.ForEach(m.KEYCOMPS.v(), [&](int k, const char* key) {
+    if (auto* e = m.KEYCOMPSA.TryFind(key)) st.assigner().Set(k, *e, key);
+  });
 }
 
 // Statements 11 on. The parent-variable form gives no EFFTYPE statement (the
@@ -479,10 +545,7 @@ void QL_Flash3Statements(QL_Assigner& s, M& m) {
   st.Copy(m.PROPDAMPING, m.GLOBALPROPDAMPING);
   st.Copy(m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
   st.Copy(m.LLSTABILITYCHECK, m.GLOBALLLSTABILITYCHECK);
-  st.Set(m.KEYCOMPS, QL_SetValue());
-  st.ForEach(m.KEYCOMPS.v(), [&](int k, const char* key) {
-    if (auto* e = m.KEYCOMPSA.TryFind(key)) s.Set(k, *e, key);
-  });
+  QL_KeyComponentStatements(st, m);
   st.Set(m.VALIDPHASES, "Vapor-Liquid-Liquid");
   st.Bounds(QL_Bound(m.T), m.T_MIN, m.T_MAX);
   st.Bounds(QL_Bound(m.P), m.P_MIN, m.P_MAX);

@@ -51,12 +51,7 @@ void RigorousBlock(Section& s, QL_PROPS_FLASH3& m) {
   const char* names[2][3] = {{"QL_Eqn35", "QL_Eqn36", "QL_Eqn39"}, {"QL_Eqn37", "QL_Eqn38", "QL_Eqn40"}};
   for (const auto& l : {l1, l2}) {
     const int i = l.n - 1;
-    s.Call<QLProc_PENTH_MOL_LIQP>(kS3PolEnth1 + 2 * i, names[i][0], kModeProperty, [&](Args& a) {
-      a.Var(m.T).Var(m.P), s.All(a, l.X), s.Polymer(a), a.Var(l.HL);
-    });
-    s.Call<QLProc_PDENS_MOL_LIQP>(kS3PolDens1 + 2 * i, names[i][1], kModeProperty, [&](Args& a) {
-      a.Var(m.T).Var(m.P), s.All(a, l.X), s.Polymer(a), a.Var(l.RHOL);
-    });
+    s.PolymerLiquid(l, kS3PolEnth1 + 2 * i, names[i][0], names[i][1]);
   }
   for (const auto& l : {l1, l2}) {
     const int i = l.n - 1;

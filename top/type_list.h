@@ -18,6 +18,7 @@
 #include "properties/props_flash2w_ext.h"
 #include "properties/props_liquid.h"
 #include "properties/props_liquid_ext.h"
+#include "properties/props_lle_ext.h"
 #include "properties/props_lwe.h"
 #include "properties/props_lwe_ext.h"
 #include "properties/props_vapor.h"
@@ -106,6 +107,7 @@
   X(PROPS_FLASH2_EXT) \
   X(PROPS_FLASH3) \
   X(PROPS_FLASH3_EXT) \
+  X(PROPS_LLE_EXT) \
   X(PROPS_FLASH2W) \
   X(PROPS_FLASH2W_EXT) \
   X(PROPS_LWE) \

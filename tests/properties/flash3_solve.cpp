@@ -6,6 +6,7 @@
 
 #include "frame/exports.h"
 #include "flash3_holder.h"
+#include "lle_holder.h"
 #include "properties/props_flash3.h"
 
 const TypeSource& Flash3Types() {
@@ -14,6 +15,8 @@ const TypeSource& Flash3Types() {
     t.Add("PROPS_FLASH3", [] { return QL_MakeInstance<QL_PROPS_FLASH3>(); });
     t.Add("PROPS_FLASH3_EXT", [] { return QL_MakeInstance<QL_PROPS_FLASH3_EXT>(); });
     t.Add("FLASH3HOLDER", [] { return QL_MakeInstance<QL_FLASH3HOLDER>(); });
+    t.Add("PROPS_LLE_EXT", [] { return QL_MakeInstance<QL_PROPS_LLE_EXT>(); });
+    t.Add("LLEHOLDER", [] { return QL_MakeInstance<QL_LLEHOLDER>(); });
     return t;
   }();
   return table;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/errors.h"
 #include "host/newton.h"
 #include "host/session.h"
 #include "host/system.h"
@@ -40,3 +41,21 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 // Start values near the three-phase state at 1 atm and 90 C, liquid 1 the
 // butanol-rich one; the names reach a model's or a holder's phase variables.
 std::vector<std::string> ThreePhaseStart();
+
+// The message of the host error f raises, or "" when it raises none.
+template <class F>
+std::string HostErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const HostError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// The framework's last group while a test runs the equations: the group base
+// the instance takes.
+struct LastGroup {
+  explicit LastGroup(int g) { QL_ModelType::m_stLastGroup = g; }
+  ~LastGroup() { QL_ModelType::m_stLastGroup = 0; }
+};

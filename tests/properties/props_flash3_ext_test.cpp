@@ -103,11 +103,6 @@ INSTANTIATE_TEST_SUITE_P(EveryBranch, Flash3ExtCountTest,
                            return std::string(c.flashBasis) + "_" + c.propMode + "_" + c.stability + "_" + c.effType;
                          });
 
-struct LastGroup {
-  explicit LastGroup(int g) { QL_ModelType::m_stLastGroup = g; }
-  ~LastGroup() { QL_ModelType::m_stLastGroup = 0; }
-};
-
 // The parent form orders its rigorous block and its procedure-basis
 // properties its own way, and names its flash calls its own way.
 TEST_F(FrameworkTest, Flash3ExtBuildsItsBlocksInItsOwnOrder) {
@@ -155,16 +150,6 @@ TEST_F(FrameworkTest, Flash3ExtBuildsItsBlocksInItsOwnOrder) {
     }
     EXPECT_THAT(heads, ElementsAreArray(row.heads));
   }
-}
-
-template <class F>
-std::string HostErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const HostError& e) {
-    return e.what();
-  }
-  return "";
 }
 
 TEST_F(Flash3Test, Flash3ExtAloneFailsItsBuildNamingTheReference) {

@@ -81,6 +81,7 @@ const std::map<std::string, TypeCase>& Cases() {
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
       {"PROPS_FLASH3_EXT", Enclosed("works on its enclosing model's phase variables; the three-phase tests build it in a holder")},
       {"PROPS_LIQUID_EXT", Enclosed("works on its enclosing model's T, P and X; the liquid tests build it in a parent")},
+      {"PROPS_LLE_EXT", Enclosed("works on its enclosing model's liquid variables; the liquid-liquid tests build it in a holder")},
       {"PROPS_LWE", Components({"TOLUENE", "WATER"})},
       {"PROPS_LWE_EXT", Enclosed("works on its enclosing model's liquid variables; the free-water tests build it in a holder")},
       {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
