@@ -607,7 +607,9 @@ TEST_F(HeatTransferEquationsTest, AVaporizingExchangerHeatsToItsFlash) {
         EXPECT_NEAR(m.XFVEXTHX.Find("LIGHT").Real(), x, 1e-5);
         EXPECT_NEAR(m.YFVEXTHX.Find("LIGHT").Real(), 1.0 - x, 1e-5);
       }
-      if (std::string(phases) != "Vapor-Liquid") EXPECT_NEAR(m.LF2FVEXTHX.Real(), 0.0, 1e-9);
+      if (std::string(phases) != "Vapor-Liquid") {
+        EXPECT_NEAR(m.LF2FVEXTHX.Real(), 0.0, 1e-9);
+      }
     }
   }
 }
