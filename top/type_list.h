@@ -77,6 +77,7 @@
 
 // pot/
 #include "pot/potheattransferzw.h"
+#include "pot/potzw.h"
 #include "pot/vesselcalcs.h"
 
 // streams/
@@ -157,6 +158,7 @@
   /* pot/ */ \
   X(VESSELCALCS) \
   X(POTHEATTRANSFERZW) \
+  X(POTZW) \
   /* streams/ */ \
   /* control/ */ \
   /* top/ */
