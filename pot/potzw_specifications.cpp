@@ -164,6 +164,8 @@ void QL_POTZW::Precipitation(QL_Assigner& s) {
   const RQValue components = (*ComponentList).v();
   for (const char* p : QL_Strings(PRECIPITATINGCOMPS.v())) {
     const char* solid = PRECIPITATEDSOLID.Find(p).v();
+    // An element made this round has no text yet; the host's next round gives it one.
+    if (!*solid) continue;
     if (!IsInSet(solid, &components))
       QL_Fail(Path() + ": PRECIPITATEDSOLID(" + std::string(p) + ") \"" + std::string(solid) +
               "\" names no component of the pot");
