@@ -164,6 +164,13 @@ QL_INTEGERSET& QL_POTZW::SetOf(Submodel m) {
   return *sets[m];
 }
 
+QL_ZOXRXNCFG* QL_POTZW::Configuration(int r) {
+  QL_Key key(r);
+  QL_Type* ref = IRXNCFG.TryFindKeys(&key, 1);
+  if (!ref || !*ref->Value().AsText()) return nullptr;
+  return &IRXNCFG.Find(r);
+}
+
 // Statements 1 to 48 ----------------------------------------------------------------------
 
 void QL_POTZW::GlobalAssignments(QL_Assigner& s) {

@@ -601,6 +601,10 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   // Whether the submodel's index set holds 1 now, so that its elements exist.
   bool Holds(Submodel m) { return SizeOfSet(&SetOf(m).v()) > 0; }
 
+  // The reaction configuration IRXNCFG(r) names, or null while it names none
+  // (an element made this round; the host's next round gives it its name).
+  QL_ZOXRXNCFG* Configuration(int r);
+
   // The tests the statements and equations repeat.
   bool Running();      // INITMODE "Normal", "TotalReflux" or "TotalRefluxStart"
   bool Normal();       // INITMODE "Normal"

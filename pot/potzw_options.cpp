@@ -148,17 +148,25 @@ void QL_POTZW::Reactions(QL_Assigner& s) {
   if (models > sets)
     QL_Fail(Path() + ": NREACTIONSETS2 " + std::to_string(models) + " exceeds NREACTIONSETS " +
             std::to_string(sets) + ", the number of reaction configurations the pot names");
-  s.Set(463, REACTIONSETS2, QL_IntSetValue(1, models));
+  // A reaction model is built only with the configuration it reads: while a
+  // configuration reference made this round names none yet, the models wait
+  // for the host's next round.
+  bool named = true;
+  for (int r = 1; r <= models; ++r) named = named && Configuration(r);
+  s.Set(463, REACTIONSETS2, named ? QL_IntSetValue(1, models) : QL_IntSetValue(nullptr));
+  if (!named) return;
+  // Each model's own reference takes the name of its configuration, which
+  // binds it to the structure that name stands for.
   const RQValue indices = REACTIONSETS2.v();
   for (int r : QL_Ints(indices))
-    if (auto* m = IRXNCFGMODEL.TryFind(r)) {
-      s.Structure(464, *m->IRXNCFG, IRXNCFG.Find(r).v());
+    if (auto* m = IRXNCFGMODEL.TryFind(r); m && Configuration(r)) {
+      s.Set(464, m->IRXNCFG, Configuration(r)->v());
       s.Set(465, m->HOMFRACREAC.SPEC(), QL_SpecFree);
       s.Set(466, m->HOMFRACREAC, 0.0);
     }
   for (int r : QL_Ints(indices))
-    if (auto* m = IRXNMODEL.TryFind(r)) {
-      s.Structure(467, *m->IRXNCFG, IRXNCFG.Find(r).v());
+    if (auto* m = IRXNMODEL.TryFind(r); m && Configuration(r)) {
+      s.Set(467, m->IRXNCFG, Configuration(r)->v());
       s.Set(468, m->ICFG, r);
     }
   // Every configuration model gets the property option, so that a simple
@@ -195,8 +203,8 @@ void QL_POTZW::Reactions(QL_Assigner& s) {
     if (!m) continue;
     s.Set(472, m->T, T.v());
     s.Set(473, m->P, P.v());
-    if (!v1 && !v2) continue;
-    const RQValue active = IRXNCFG.Find(r).ACTIVEPHASE.v();
+    if ((!v1 && !v2) || !Configuration(r)) continue;
+    const RQValue active = Configuration(r)->ACTIVEPHASE.v();
     for (const Seed& seed : seeds) {
       QL_ARRAY_S<QL_MOLEFRACTION>* from = v1 ? seed.from1 : seed.from2;
       if (!from || !IsInSet(seed.phase, &active)) continue;

@@ -145,7 +145,9 @@ void QL_POTZW::StandAlone(QL_Assigner& s) {
   }
   if (!Normal() || equilibrium || !withVapour) return;
   for (int r : QL_Ints(REACTIONSETS2.v())) {
-    const RQValue active = IRXNCFG.Find(r).ACTIVEPHASE.v();
+    QL_ZOXRXNCFG* cfg = Configuration(r);
+    if (!cfg) continue;
+    const RQValue active = cfg->ACTIVEPHASE.v();
     if (IsInSet("Vapor", &active))
       s.Set(574, VCOMP.Find(r), 1);
     else

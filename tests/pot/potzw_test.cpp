@@ -514,3 +514,44 @@ TEST_F(PotTest, DeclaresNoEquationsAndDescribesItselfAlone) {
   EXPECT_EQ(RunCommand(library, {"describe", "POTZW"}, dout, derr), 0) << derr.str();
   EXPECT_THAT(dout.str(), HasSubstr("VALIDPHASES"));
 }
+
+// Reactions ---------------------------------------------------------------------------------
+
+TEST_F(PotTest, ReactionModelsAreBoundToTheConfigurationsOfTheirIndex) {
+  const std::vector<std::string> reacting = {
+      "CONFIGURATION=Pot",          "USEREACTIONS=true",           "POT.NREACTIONSETS=2",
+      "POT.NREACTIONSETS2=2",       "POT.IRXNCFG[1]=RXNA",         "POT.IRXNCFG[2]=RXNB",
+      "RXNCFG1.RXNSET=R1",          "RXNCFG1.RXNPARAM[R1].PHASE=Liquid1",
+      "RXNCFG2.RXNSET=R1",          "RXNCFG2.RXNPARAM[R1].PHASE=Liquid",
+      "POT.PROPOPTION=Simple"};
+  QL_POTZW& p = Build(reacting);
+  EXPECT_EQ(p.REACTIONSETS2.Value().Ints(), (std::vector<int>{1, 2}));
+  const char* names[] = {"RXNA", "RXNB"};
+  for (int r = 1; r <= 2; ++r) {
+    EXPECT_EQ(std::string(p.IRXNCFGMODEL.Find(r).IRXNCFG.v()), names[r - 1]);
+    EXPECT_EQ(std::string(p.IRXNMODEL.Find(r).IRXNCFG.v()), names[r - 1]);
+    EXPECT_EQ(p.IRXNMODEL.Find(r).ICFG.v(), r);
+    // Both configuration models, not only the first, take the property option.
+    EXPECT_EQ(std::string(p.IRXNCFGMODEL.Find(r).PROPOPTION.v()), "Simple") << r;
+  }
+  // A vapour-liquid pot seeds the Liquid1 composition from X.
+  QL_ZOXRXNMODEL& first = p.IRXNMODEL.Find(1);
+  for (const char* c : QL_Strings((*p.ComponentList).v())) {
+    QL_MOLEFRACTION* z = first.Z.TryFind("Liquid1", c);
+    ASSERT_NE(z, nullptr) << c;
+    EXPECT_EQ(z->stampK(), 476);
+    EXPECT_EQ(z->Real(), p.X.Find(c).Real());
+  }
+  // Reactions switched off leave no reaction model.
+  std::vector<std::string> off = reacting;
+  off[1] = "USEREACTIONS=false";
+  QL_POTZW& none = Build(off);
+  EXPECT_EQ(none.REACTIONSETS2.Value().SetSize(), 0);
+  EXPECT_EQ(none.IRXNMODEL.Count(), 0u);
+  // More reaction models than configurations fails naming both counts.
+  std::vector<std::string> more = reacting;
+  more[3] = "POT.NREACTIONSETS2=3";
+  std::string why = ErrorOf([&] { Build(more); });
+  EXPECT_THAT(why, HasSubstr("NREACTIONSETS2 3"));
+  EXPECT_THAT(why, HasSubstr("NREACTIONSETS 2"));
+}
