@@ -31,6 +31,7 @@
 #include "../reactions/ksolideq.h"
 #include "../reactions/zoxrxncfg.h"
 #include "../reactions/zoxrxncfgmodel.h"
+#include "../reactions/zoxrxnmodel.h"
 #include "../types/parameter_types.h"
 #include "../types/ports.h"
 #include "../types/string_parameter_types.h"
@@ -38,19 +39,6 @@
 #include "potheattransferzw.h"
 #include "vesselcalcs.h"
 
-// TEMPORARY until the reaction model joins the library: a reaction model with
-// the base model's properties alone, so that the pot's IRXNMODEL has an element
-// class. The real model replaces it as soon as its header exists.
-#if __has_include("../reactions/zoxrxnmodel.h")
-#include "../reactions/zoxrxnmodel.h"
-#else
-#include "../reactions/zoxrxnbasemodel.h"
-class QL_ZOXRXNMODEL : public QL_Generated<QL_ZOXRXNMODEL, QL_ZOXRXNBASEMODEL> {
- public:
-  QL_GENERATED_CONSTRUCTOR(QL_ZOXRXNMODEL)
-  static const char* IdentityText() { return "Model ZOXRXNMODEL\tV12"; }
-};
-#endif
 
 // The pot's own option types.
 // clang-format off

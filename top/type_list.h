@@ -39,16 +39,21 @@
 #include "reactions/calckeq.h"
 #include "reactions/cstoichparam.h"
 #include "reactions/customrxnparam.h"
+#include "reactions/customrxnrate.h"
 #include "reactions/customvarstruct.h"
 #include "reactions/equilclsparam.h"
 #include "reactions/equilrxnparam.h"
+#include "reactions/equilrxnrate.h"
 #include "reactions/glhhwclsdist.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
+#include "reactions/glhhwrxnrate.h"
 #include "reactions/ksolideq.h"
 #include "reactions/lhhwrxnparam.h"
+#include "reactions/lhhwrxnrate.h"
 #include "reactions/mf2conc.h"
 #include "reactions/powerlawrxnparam.h"
+#include "reactions/powerlawrxnrate.h"
 #include "reactions/reactionsectionstruct.h"
 #include "reactions/reactorstruct.h"
 #include "reactions/rxnclsdefstruct.h"
@@ -60,18 +65,27 @@
 #include "reactions/zoxrxnbasemodel.h"
 #include "reactions/zoxrxncfg.h"
 #include "reactions/zoxrxncfgmodel.h"
+#include "reactions/zoxrxndistunion.h"
+#include "reactions/zoxrxnmodel.h"
 #include "reactions/zoxrxnparamunion.h"
 
 // column/
+#include "column/compeffsectionstruct.h"
 #include "column/condenser/condenserzw.h"
 #include "column/dosestruct.h"
 #include "column/dosestructzw.h"
+#include "column/heatcapsectionstruct.h"
+#include "column/heatlosssectionstruct.h"
+#include "column/holdupsectionstruct.h"
+#include "column/internalssectionstruct.h"
 #include "column/internalszw.h"
 #include "column/pack_flood.h"
 #include "column/receiverzw.h"
 #include "column/refluxdumpswitchzw.h"
 #include "column/refluxsplitzw.h"
 #include "column/sidedrawreceiverstruct.h"
+#include "column/stage/stagezw.h"
+#include "column/stageeffsectionstruct.h"
 #include "column/switchzw.h"
 #include "column/tray_flood.h"
 
@@ -143,6 +157,13 @@
   X(ZOXRXNBASEMODEL) \
   X(ZOXRXNBASECFGMODEL) \
   X(ZOXRXNCFGMODEL) \
+  X(POWERLAWRXNRATE) \
+  X(LHHWRXNRATE) \
+  X(GLHHWRXNRATE) \
+  X(EQUILRXNRATE) \
+  X(CUSTOMRXNRATE) \
+  X(ZOXRXNDISTUNION) \
+  X(ZOXRXNMODEL) \
   /* column/ */ \
   X(CONDENSERZW) \
   X(RECEIVERZW) \
@@ -152,6 +173,13 @@
   X(INTERNALSZW) \
   X(PACK_FLOOD) \
   X(TRAY_FLOOD) \
+  X(STAGEZW) \
+  X(STAGEEFFSECTIONSTRUCT) \
+  X(INTERNALSSECTIONSTRUCT) \
+  X(HOLDUPSECTIONSTRUCT) \
+  X(HEATLOSSSECTIONSTRUCT) \
+  X(HEATCAPSECTIONSTRUCT) \
+  X(COMPEFFSECTIONSTRUCT) \
   X(REFLUXSPLITZW) \
   X(REFLUXDUMPSWITCHZW) \
   X(SWITCHZW) \

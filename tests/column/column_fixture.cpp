@@ -10,25 +10,30 @@
 #include "platform/framework/ql_record.h"
 
 void QL_TESTSTAGE::PropertyList(QL_Registrar& r) {
-#define QL_TESTSTAGE_REGISTER(NAME, CLASS) r(NAME, #NAME);
-  QL_INTERNALS_DATA_TABLE(QL_TESTSTAGE_REGISTER)
-#undef QL_TESTSTAGE_REGISTER
-  r(PANELS, "PANELS");
-  r(DOWNCOMERS, "DOWNCOMERS");
+  QL_STAGE_INTERNALS_DATA(QL_STAGE_DATA_REGISTER, QL_STAGE_DATA_ARRAY_REGISTER)
+  r(INITMODE, "INITMODE");
+  r(PACKINGHOLDUPFORM, "PACKINGHOLDUPFORM");
+  r(PRESSUREHOLDUPS, "PRESSUREHOLDUPS");
+  r(VALIDPHASES, "VALIDPHASES");
   r.IndexSet(QL_INTERNALS_SET1, "INTERNALS", 1);
   r(INTERNALS, "INTERNALS");
 }
 
 void QL_TESTSTAGE::Dims() {
-  for (auto* a : {&PANELHW}) a->SetDim(PANELS);
-  for (auto* a : {&NUMCAPS, &NUMROWS, &VLVSPANEL}) a->SetDim(PANELS);
-  for (auto* a : {&TDCCLR, &TDCSH, &TDCWB, &TDCWT}) a->SetDim(DOWNCOMERS);
+#define QL_TESTSTAGE_DIM(NAME, CLASS, DESC) NAME.SetDim(QL_##NAME##_SET1);
+#define QL_TESTSTAGE_NONE(NAME, CLASS, DESC)
+  QL_STAGE_INTERNALS_DATA(QL_TESTSTAGE_NONE, QL_TESTSTAGE_DIM)
+#undef QL_TESTSTAGE_DIM
+#undef QL_TESTSTAGE_NONE
   INTERNALS.SetDim(QL_INTERNALS_SET1);
 }
 
+// Panels 1..4, downcomer positions 1..3, and the internals model.
 void QL_TESTSTAGE::IndexSets(QL_Assigner& s) {
-  s.IndexSet(1, PANELS, QL_IntSetValue(1, 4));
-  s.IndexSet(2, DOWNCOMERS, QL_IntSetValue(1, 3));
+  for (QL_INTEGERSET* set : {&QL_PANELHW_SET1, &QL_VLVSPANEL_SET1, &QL_NUMCAPS_SET1, &QL_NUMROWS_SET1})
+    s.IndexSet(1, *set, QL_IntSetValue(1, 4));
+  for (QL_INTEGERSET* set : {&QL_TDCCLR_SET1, &QL_TDCWT_SET1, &QL_TDCWB_SET1, &QL_TDCSH_SET1})
+    s.IndexSet(2, *set, QL_IntSetValue(1, 3));
   s.Optional(3, QL_INTERNALS_SET1, true);
 }
 

@@ -13,30 +13,21 @@
 #include "host/session.h"
 #include "tests/support/fixture.h"
 
-// A property of the stage: variables and parameters are built complete,
-// arrays as they are.
-template <class T>
-struct QL_StageFull : T {
-  QL_StageFull() : T(true) {}
-};
-template <class T>
-using QL_StageMember = std::conditional_t<std::is_constructible_v<T, bool>, QL_StageFull<T>, T>;
-
-// A stage for the tests: the internals data with the classes the internals
-// model reads them as, the panel and downcomer arrays over 1..4 and 1..3, and
-// INTERNALS over {1}.
+// A stage for the tests: the stage's internals data (the panel and downcomer
+// arrays over 1..4 and 1..3), the options the internals model reads by name,
+// and INTERNALS over {1}.
 class QL_TESTSTAGE : public QL_Generated<QL_TESTSTAGE, QL_GENERICMODEL> {
  public:
   QL_GENERATED_CONSTRUCTOR(QL_TESTSTAGE)
   static const char* IdentityText() { return "Model TESTSTAGE\tV12"; }
 
-#define QL_TESTSTAGE_MEMBER(NAME, CLASS) QL_StageMember<CLASS> NAME;
-  QL_INTERNALS_DATA_TABLE(QL_TESTSTAGE_MEMBER)
-#undef QL_TESTSTAGE_MEMBER
-  QL_INTEGERSET PANELS;
-  QL_INTEGERSET DOWNCOMERS;
-  QL_INTEGERSET QL_INTERNALS_SET1;
+  QL_STAGE_INTERNALS_DATA(QL_STAGE_DATA_MEMBER, QL_STAGE_DATA_ARRAY_MEMBER)
+  QL_STRINGPARAMETER INITMODE{true};
+  QL_STRINGPARAMETER PACKINGHOLDUPFORM{true};
+  QL_STRINGPARAMETER PRESSUREHOLDUPS{true};
+  QL_STRINGPARAMETER VALIDPHASES{true};
   QL_ARRAY_I<QL_INTERNALSZW, QL_INTERNALSZW> INTERNALS;
+  QL_INTEGERSET QL_INTERNALS_SET1;
 
   void PropertyList(QL_Registrar& r);
   void Dims();

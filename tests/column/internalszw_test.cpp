@@ -162,7 +162,8 @@ TEST_F(InternalsTest, AnInternalsTypeOutsideTheFourFailsTheBuildNamingIt) {
   } catch (const std::exception& e) {
     message = e.what();
   }
-  EXPECT_THAT(message, HasSubstr("INTTYPE \"Sieve\""));
+  // The stage's INTTYPE refuses it before the internals model sees it.
+  EXPECT_THAT(message, AllOf(HasSubstr("INTTYPE"), HasSubstr("Sieve")));
 }
 
 TEST_F(InternalsTest, TreesFollowTheFormulas) {

@@ -55,10 +55,19 @@ const std::map<std::string, TypeCase>& Cases() {
       {"CALCCONC", Enclosed("copies the reaction model's phase state; the concentration tests build it there")},
       {"CALCDHRXN", Enclosed("gives its configuration model's heats of reaction; the heat tests build it there")},
       {"CALCKEQ", Enclosed("writes its rate model's KEQ and LNKEQ; the equilibrium tests build it in a holder")},
+      {"COMPEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"CONDENSERZW", Enclosed("reads the column's options and holds a flash model on its own variables; the condenser tests build it in a parent")},
+      {"CUSTOMRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
+      {"EQUILRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"GLHHWCLSDIST", Enclosed("reads the reaction model's converters; the adsorption tests build it there")},
+      {"GLHHWRXNRATE", Enclosed("reads its rate distribution's reaction and class node; the rate tests build it in a holdup unit")},
+      {"HEATCAPSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"HEATLOSSSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"HOLDUPSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"INTERNALSSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
+      {"LHHWRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"MF2CONC", Enclosed("reads the reaction model's T, P and configurations; the concentration tests build it")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
@@ -67,6 +76,7 @@ const std::map<std::string, TypeCase>& Cases() {
                                "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
       {"POTHEATTRANSFERZW", Enclosed("reads the pot's options, geometry and state; the heat-transfer tests build it in a test pot")},
       {"POTZW", Enclosed("reads the column's options and component data by name; the pot tests build it in a test parent")},
+      {"POWERLAWRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"PROPS_FLASH2W", Components({"TOLUENE", "WATER"})},
       {"PROPS_FLASH2W_EXT", Enclosed("works on its enclosing model's phase variables; the free-water tests build it in a holder")},
       {"PROPS_FLASH2_EXT", Enclosed("works on its enclosing model's phase variables; the flash tests build it in a holder")},
@@ -83,6 +93,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"SIMPLE_FLASH2", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"SIMPLE_PLIQ", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"SIMPLE_PVAP", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
+      {"STAGEEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
+      {"STAGEZW", Enclosed("reads the column's options and component data; the stage tests build it in a parent")},
       {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
@@ -94,6 +106,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"ZOXRXNBASECFGMODEL", Settings({"IRXNCFG=CFG"})},
       {"ZOXRXNBASEMODEL", Settings({"IRXNCFG=CFG"})},
       {"ZOXRXNCFGMODEL", Settings({"IRXNCFG=CFG"})},
+      {"ZOXRXNDISTUNION", Enclosed("passes the reaction model's state down to its rate model; the rate tests build it in a holdup unit")},
+      {"ZOXRXNMODEL", Enclosed("reads its unit's configuration models; the rate tests build it in a holdup unit")},
       {"ZOXRXNPARAMUNION", Enclosed("its ACTIVEPHASE and PROPOPTION are those of the enclosing configuration")},
   };
   return cases;

@@ -1,0 +1,58 @@
+#include "stage_host.h"
+
+#include "frame/exports.h"
+#include "host/system.h"
+
+void QL_STAGEHOST::PropertyList(QL_Registrar& r) {
+  r(EPS, "EPS");
+  r(CALCPROPS, "CALCPROPS");
+  r(HEATCAP, "HEATCAP");
+  r(HEATLOSS, "HEATLOSS");
+  r(TEARVISCOSITY, "TEARVISCOSITY");
+  r(TRUECOMPS, "TRUECOMPS");
+  r(USEAPPARENT, "USEAPPARENT");
+  r(USEREACTIONS, "USEREACTIONS");
+  r(FIXEDPHOLDUPFLOWMETH, "FIXEDPHOLDUPFLOWMETH");
+  r(HOLDUPBASIS, "HOLDUPBASIS");
+  r(INITIALCOND, "INITIALCOND");
+  r(INITMODE, "INITMODE");
+  r(PRESSUREHOLDUPS, "PRESSUREHOLDUPS");
+  r(VALIDPHASES, "VALIDPHASES");
+  r(INERT, "INERT");
+  r(PACKINGHOLDUPFORM, "PACKINGHOLDUPFORM");
+  r(LLSTABILITYCHECK, "LLSTABILITYCHECK");
+  r(MWC, "MWC");
+  r(NCOMP, "NCOMP");
+  r(TAMB, "TAMB");
+  r(TRUECOMPLST, "TRUECOMPLST");
+  r(NSTAGE, "NSTAGE");
+  r.IndexSet(STAGES, "STAGE", 1);
+  r(STAGE, "STAGE");
+  r(STAGEEFFSECTION, "STAGEEFFSECTION");
+  r(INTERNALSSECTION, "INTERNALSSECTION");
+  r(HOLDUPSECTION, "HOLDUPSECTION");
+  r(HEATLOSSSECTION, "HEATLOSSSECTION");
+  r(HEATCAPSECTION, "HEATCAPSECTION");
+  r(COMPEFFSECTION, "COMPEFFSECTION");
+}
+
+void QL_STAGEHOST::Dims() {
+  MWC.SetDim(*ComponentList);
+  STAGE.SetDim(STAGES);
+}
+
+// The column's own tolerance, which outranks the stage's.
+void QL_STAGEHOST::GlobalAssignments(QL_Assigner& s) { s.Set(1, *EPS, 1e-6); }
+
+void QL_STAGEHOST::IndexSets(QL_Assigner& s) { s.IndexSet(1, STAGES, QL_IntSetValue(1, 1)); }
+
+void QL_STAGEHOST::Assignments(QL_Assigner& s) { s.Set(2, NCOMP, SizeOfSet(&(*ComponentList).v())); }
+
+const TypeSource& StageTestTypes() {
+  static const TableTypeSource table = [] {
+    TableTypeSource t;
+    t.Add("STAGEHOST", [] { return QL_MakeInstance<QL_STAGEHOST>(); });
+    return t;
+  }();
+  return table;
+}
