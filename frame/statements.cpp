@@ -12,6 +12,8 @@ QL_VarParamProp& QL_AttributeOf(QL_VarParam& v, QL_Attr attr) {
       return v.GetProperty("UPPER", v.QL_DefaultUPPER(), 0);
     case QL_Attr::Valid:
       return dynamic_cast<QL_STRINGPARAMETER&>(v).VALID();
+    case QL_Attr::Derivative:
+      return dynamic_cast<QL_Variable&>(v).DERIVATIVE();
     case QL_Attr::Value:
       break;
   }

@@ -12,7 +12,7 @@
 #include "shared.h"
 
 // The attribute a statement assigns.
-enum class QL_Attr { Value, Spec, Record, Lower, Upper, Valid };
+enum class QL_Attr { Value, Spec, Record, Lower, Upper, Valid, Derivative };
 
 // The value of a statement: a constant, or 1/n over the n components of the
 // list (read afresh for every element, and never divided when n is 0).

@@ -93,6 +93,7 @@
 
 // pot/
 #include "pot/potheattransferzw.h"
+#include "pot/potzw.h"
 #include "pot/vesselcalcs.h"
 
 // streams/
@@ -189,6 +190,7 @@
   /* pot/ */ \
   X(VESSELCALCS) \
   X(POTHEATTRANSFERZW) \
+  X(POTZW) \
   /* streams/ */ \
   /* control/ */ \
   /* top/ */

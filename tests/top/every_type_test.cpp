@@ -75,6 +75,7 @@ const std::map<std::string, TypeCase>& Cases() {
                                "FMV_IN=360", "FML=2000", "FLOW_PARAM=1", "X=0", "Y=-3.9", "Y_FLOOD=0.02",
                                "G_FLOOD2=0.03", "G_FLOOD=0.2"})},
       {"POTHEATTRANSFERZW", Enclosed("reads the pot's options, geometry and state; the heat-transfer tests build it in a test pot")},
+      {"POTZW", Enclosed("reads the column's options and component data by name; the pot tests build it in a test parent")},
       {"POWERLAWRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"PROPS_FLASH2W", Components({"TOLUENE", "WATER"})},
       {"PROPS_FLASH2W_EXT", Enclosed("works on its enclosing model's phase variables; the free-water tests build it in a holder")},

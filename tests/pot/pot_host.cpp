@@ -1,0 +1,66 @@
+#include "pot_host.h"
+
+#include "frame/exports.h"
+#include "frame/statements.h"
+
+void QL_POTHOST::PropertyList(QL_Registrar& r) {
+  r(CALCPROPS, "CALCPROPS");
+  r(COMPPRIMARYPHASE, "COMPPRIMARYPHASE");
+  r(CONFIGURATION, "CONFIGURATION");
+  r(CPMC, "CPMC");
+  r(FIXEDPHOLDUPFLOWMETH, "FIXEDPHOLDUPFLOWMETH");
+  r(HEATCAP, "HEATCAP");
+  r(HEATLOSS, "HEATLOSS");
+  r(HUNITS, "HUNITS");
+  r(HUSER, "HUSER");
+  r(INERT, "INERT");
+  r(INITIALCOND, "INITIALCOND");
+  r(INITMODE, "INITMODE");
+  r(KEYCOMPS, "KEYCOMPS");
+  r(LIQIDMETHOD, "LIQIDMETHOD");
+  r(LLSTABILITYCHECK, "LLSTABILITYCHECK");
+  r(MWC, "MWC");
+  r(PRESSUREHOLDUPS, "PRESSUREHOLDUPS");
+  r(REACTIONMODEL, "REACTIONMODEL");
+  r(RHOMC, "RHOMC");
+  r(TAMB, "TAMB");
+  r(TRUECOMPLST, "TRUECOMPLST");
+  r(TRUECOMPS, "TRUECOMPS");
+  r(USEAPPARENT, "USEAPPARENT");
+  r(USEREACTIONS, "USEREACTIONS");
+  r(VALIDPHASES, "VALIDPHASES");
+  r(RXNCFG1, "RXNCFG1");
+  r(RXNCFG2, "RXNCFG2");
+  r(POT, "POT");
+}
+
+void QL_POTHOST::Dims() {
+  for (QL_BASE_S* a : {static_cast<QL_BASE_S*>(&COMPPRIMARYPHASE), static_cast<QL_BASE_S*>(&CPMC),
+                       static_cast<QL_BASE_S*>(&HUNITS), static_cast<QL_BASE_S*>(&HUSER),
+                       static_cast<QL_BASE_S*>(&MWC), static_cast<QL_BASE_S*>(&RHOMC)})
+    a->SetDim(*ComponentList);
+}
+
+// The column's own statements on the arrays the pot bounds: a specification
+// and bounds the pot's statements must not overwrite.
+void QL_POTHOST::Assignments(QL_Assigner& s) {
+  s.Set(1, RXNCFG1, "RXNA");
+  s.Set(2, RXNCFG2, "RXNB");
+  s.Set(8, TRUECOMPLST, "TrueList");
+  for (const char* c : QL_Strings((*ComponentList).v())) {
+    s.Set(3, HUSER.Find(c).SPEC(), QL_SpecFree);
+    s.Set(4, QL_AttributeOf(HUSER.Find(c), QL_Attr::Lower), -1.0);
+    s.Set(5, QL_AttributeOf(CPMC.Find(c), QL_Attr::Lower), 0.5);
+    s.Set(6, QL_AttributeOf(CPMC.Find(c), QL_Attr::Upper), 9.0);
+    s.Set(7, CPMC.Find(c), 2.0);
+  }
+}
+
+const TableTypeSource& PotHostTypes() {
+  static const TableTypeSource table = [] {
+    TableTypeSource t;
+    t.Add("POTHOST", [] { return QL_MakeInstance<QL_POTHOST>(); });
+    return t;
+  }();
+  return table;
+}
