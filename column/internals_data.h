@@ -15,15 +15,6 @@
 using QL_IntParamArray = QL_ARRAY_I<QL_INTEGERPARAMETER, QL_INTEGERPARAMETER>;
 using QL_LengthArray = QL_ARRAY_I<QL_LENGTH, QL_LENGTH>;
 
-// A member built complete: variables, parameters, sets and ports get the full
-// flag, arrays are built as they are.
-template <class T>
-struct QL_StageFull : T {
-  QL_StageFull() : T(true) {}
-};
-template <class T>
-using QL_StageMember = std::conditional_t<std::is_constructible_v<T, bool>, QL_StageFull<T>, T>;
-
 // clang-format off
 #define QL_INTERNALS_DATA_TABLE(X) \
   X(AERAFAC, QL_REALPARAMETER) \
@@ -182,7 +173,7 @@ using QL_StageMember = std::conditional_t<std::is_constructible_v<T, bool>, QL_S
 // clang-format on
 
 // Declarations of the stage table's members: an array is declared before its set.
-#define QL_STAGE_DATA_MEMBER(NAME, CLASS, DESC) QL_StageMember<CLASS> NAME;
+#define QL_STAGE_DATA_MEMBER(NAME, CLASS, DESC) QL_FullMember<CLASS> NAME;
 #define QL_STAGE_DATA_ARRAY_MEMBER(NAME, CLASS, DESC) \
   CLASS NAME;                                         \
   QL_INTEGERSET QL_##NAME##_SET1;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "../platform/system/tamberlib.h"
 #include "equations.h"
@@ -110,6 +111,16 @@ inline QL_IntKeys QL_Ints(const RQValue& set) { return QL_IntKeys(set); }
   explicit CLASS(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) { \
     Complete(full, parent);                                                                 \
   }
+
+// A member built complete: variables, parameters, string sets, ports and
+// embedded models get the full flag; what has no such constructor (arrays,
+// integer sets) is built as it is. Member tables declare their rows with it.
+template <class T>
+struct QL_FullFlagged : T {
+  QL_FullFlagged() : T(true) {}
+};
+template <class T>
+using QL_FullMember = std::conditional_t<std::is_constructible_v<T, bool>, QL_FullFlagged<T>, T>;
 
 template <class Self, class Base>
 class QL_Generated : public Base {

@@ -58,15 +58,6 @@ inline bool PotOneOf(const char* text, const char* literal) {
 
 using QL_PotRxnCfgArray = QL_ARRAY_I<QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNCFG>, QL_ZOXRXNCFG>;
 
-// A member built complete: parameters, variables, string sets, ports and the
-// embedded model get the full flag; integer sets and arrays are built as they are.
-template <class T>
-struct QL_PotFull : T {
-  QL_PotFull() : T(true) {}
-};
-template <class T>
-using QL_PotMember = std::conditional_t<std::is_constructible_v<T, bool>, QL_PotFull<T>, T>;
-
 // The pot's properties in registration order: a flowsheet global, an external
 // reference to the enclosing model's property of that name, an own member with
 // its description and the index sets SetDims binds it to, an inlet or outlet
@@ -554,11 +545,11 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
 
 #define QL_POTZW_GLOBAL(NAME, CLASS, DESC) QL_Global<CLASS> NAME;
 #define QL_POTZW_EXTERNAL(NAME, CLASS) QL_External<CLASS> NAME;
-#define QL_POTZW_OWN(NAME, CLASS, DESC, DIMS) QL_PotMember<CLASS> NAME;
-#define QL_POTZW_PORT(NAME, CLASS) QL_PotMember<CLASS> NAME;
+#define QL_POTZW_OWN(NAME, CLASS, DESC, DIMS) QL_FullMember<CLASS> NAME;
+#define QL_POTZW_PORT(NAME, CLASS) QL_FullMember<CLASS> NAME;
 #define QL_POTZW_INDEXED(NAME, CLASS, SETCLASS, DIMS) \
   CLASS NAME;                                        \
-  QL_PotMember<SETCLASS> QL_##NAME##_SET1;
+  QL_FullMember<SETCLASS> QL_##NAME##_SET1;
   QL_POTZW_PROPERTIES(QL_POTZW_GLOBAL, QL_POTZW_EXTERNAL, QL_POTZW_OWN, QL_POTZW_PORT, QL_POTZW_PORT,
                       QL_POTZW_INDEXED)
 #undef QL_POTZW_GLOBAL
