@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -167,6 +168,44 @@ TEST_F(StageEquationsTest, BranchesShareAnIndexAndAFailedAllocationGivesNoStage)
   QL_FailNextAllocations(0);
 }
 
+// A torn liquid viscosity marks its call, and only it, as torn; a failing
+// base declares nothing and keeps the stage's group base and counts.
+TEST_F(StageEquationsTest, TheTornViscosityCallIsMarkedAndAFailingBaseDeclaresNothing) {
+  for (const bool torn : {true, false}) {
+    SCOPED_TRACE(torn ? "torn" : "not torn");
+    QL_STAGEZW& st = Host({"CALCPROPS=true", std::string("TEARVISCOSITY=") + (torn ? "true" : "false")},
+                          {"LIGHT", "HEAVY"});
+    std::map<std::string, int> calls, marked;
+    for (const QL_ExprEvent& e : st.ExprEvents()) {
+      if (e.kind != QL_ExprEvent::ProcEquation || !e.procEq) continue;
+      const std::string& full = e.procEq->EquationName();
+      const std::string name = full.substr(0, full.find('['));
+      ++calls[name];
+      if (e.procEq->Torn()) ++marked[name];
+    }
+    // The liquid viscosity, torn or under its holdup test; the vapour
+    // viscosity, the surface tension and the outlets' draw routines.
+    EXPECT_EQ(calls.count("QL_Eqn314"), torn ? 1u : 0u);
+    EXPECT_EQ(calls.count("QL_Eqn315"), torn ? 0u : 1u);
+    EXPECT_EQ(calls.count("QL_Eqn318"), 1u);
+    EXPECT_EQ(calls.count("QL_Eqn319"), 1u);
+    EXPECT_EQ(marked, torn ? (std::map<std::string, int>{{"QL_Eqn314", 1}}) : (std::map<std::string, int>{}));
+  }
+
+  QL_STAGEZW& st = Host({}, {"LIGHT", "HEAVY"});
+  const QL_LevelBook book = st.Book();
+  ASSERT_GT(book.ownEqnCount, 0);
+  // The framework's last group moved on: a stage that set its base anyway
+  // would take this one.
+  const int last = QL_ModelType::m_stLastGroup;
+  QL_ModelType::m_stLastGroup = book.groupBase + 1000;
+  st.injectedSetUpStatus = -3;
+  EXPECT_EQ(st.SetUpEquations(), -3);
+  QL_ModelType::m_stLastGroup = last;
+  EXPECT_EQ(st.Book().groupBase, book.groupBase);
+  EXPECT_EQ(st.Book().ownEqnCount, book.ownEqnCount);
+}
+
 // Solved states ---------------------------------------------------------------------------
 
 // One stage at 1 bar: 10 kmol/hr of liquid (40 % LIGHT, H 0) from above and
@@ -270,6 +309,47 @@ TEST_F(StageEquationsTest, TheVapourOutletCarriesTheIdealGasVolume) {
   EXPECT_NEAR(R(st.VAPOUT.V) * R(st.RHOV), 1.0, 1e-12);
 }
 
+// The transport properties at the DUTY 0 state come from the property
+// routines, equal to the core's values at the stage's T and phase
+// compositions, while the liquid holdup allows: below 1e-5 kmol the surface
+// tension is held at 0.05, below 1e-6 the liquid viscosity at 1.0. The vapour
+// viscosity is always calculated. The test components carry toluene's
+// transport data.
+TEST_F(StageEquationsTest, TransportPropertiesComeFromTheCoreWhileThereIsLiquid) {
+  propcore::Mixture mixture;
+  const std::vector<std::string> names = {"LIGHT", "HEAVY"};
+  ASSERT_EQ(propcore::Mixture::Make(names, mixture), propcore::kOk);
+  struct Case {
+    const char* what;
+    std::vector<std::string> settings;
+    bool liquidViscosity, surfaceTension;  // from the routine, else the constant
+  } cases[] = {
+      {"a full stage", {}, true, true},
+      {"5e-6 kmol of liquid", {"STAGE[1].MLR=5e-6", "STAGE[1].ML=5e-6"}, true, false},
+      {"5e-7 kmol of liquid", {"STAGE[1].MLR=5e-7", "STAGE[1].ML=5e-7"}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QL_STAGEZW& st = Host(Join(Join(SteadyFeeds(), {"CALCPROPS=true"}), c.settings), names);
+    ASSERT_LE(Solve(), 1e-8);
+    const double t = R(st.T);
+    const double x[] = {R(st.X.Find("LIGHT")), R(st.X.Find("HEAVY"))};
+    const double y[] = {R(st.Y.Find("LIGHT")), R(st.Y.Find("HEAVY"))};
+    EXPECT_NEAR(x[0], 0.415506, 1e-6);
+    double mul = 0, muv = 0, sigma = 0;
+    ASSERT_EQ(propcore::LiquidViscosity(mixture, t, x, mul), propcore::kOk);
+    ASSERT_EQ(propcore::VaporViscosity(mixture, t, y, muv), propcore::kOk);
+    ASSERT_EQ(propcore::SurfaceTension(mixture, t, x, sigma), propcore::kOk);
+    // Real values, away from the constants they replace.
+    ASSERT_GT(std::fabs(mul - 1.0), 0.1);
+    ASSERT_GT(std::fabs(muv - 1.0), 0.1);
+    ASSERT_GT(std::fabs(sigma - 0.05), 1e-3);
+    EXPECT_NEAR(R(st.VISCL), c.liquidViscosity ? mul : 1.0, 1e-9 * mul);
+    EXPECT_NEAR(R(st.VISCV), muv, 1e-9 * muv);
+    EXPECT_NEAR(R(st.SURFL), c.surfaceTension ? sigma : 0.05, 1e-9 * sigma);
+  }
+}
+
 // Residuals at set states ---------------------------------------------------------------
 
 TEST_F(StageEquationsTest, ResidualsAtSetStatesMatchTheWorkedNumbers) {
@@ -351,6 +431,43 @@ TEST_F(StageEquationsTest, TheHoldupReturnsToItsSetPointAsTheControllerSays) {
     EXPECT_NEAR(R(st.ML) - 2.5, excess, 1e-3 * excess);
     EXPECT_NEAR(R(st.X.Find("LIGHT")), x, 1e-5);
   }
+}
+
+// The holdup at its set point and the energy lag 0.001 GJ/kmol above E_:
+// E_DUM follows E_ at the gain K = 100 per hour, E_DUM - E_ = 0.001 e^(-100 t),
+// and the lagged energy balance with HL 0 and HV 0.03 lets the vapour carry
+// the released M dE_DUM/dt: FV_OUT = 12 + (2.5 0.1/0.03) e^(-100 t).
+TEST_F(StageEquationsTest, TheEnergyLagDecaysAndItsReleaseLeavesAsVapour) {
+  const double x = 0.415506;
+  std::vector<std::string> s = SteadyFeeds();
+  for (const std::string& a :
+       {std::string("INITIALCOND=Total reflux"), std::string("STAGE[1].MC[LIGHT].SPEC=initial"),
+        std::string("STAGE[1].MC[HEAVY].SPEC=initial"), "STAGE[1].MC[LIGHT]=" + std::to_string(2.5 * x),
+        "STAGE[1].MC[HEAVY]=" + std::to_string(2.5 * (1 - x)), std::string("STAGE[1].X[LIGHT]=0.415506"),
+        std::string("STAGE[1].X[HEAVY]=0.584494"), std::string("STAGE[1].T=120.81"),
+        std::string("STAGE[1].E_DUM.SPEC=initial"), std::string("STAGE[1].E_DUM=0.00099")})
+    s.push_back(a);
+  QL_STAGEZW& st = Host(s, {"LIGHT", "HEAVY"});
+  Tape tape = session_->CompileEquations();
+  Simulator sim(tape);
+  const std::vector<std::string> columns = sim.Columns();
+  const auto fv = std::find(columns.begin(), columns.end(), st.FV_OUT.Path());
+  ASSERT_NE(fv, columns.end());
+  std::map<double, double> flow;  // FV_OUT by output time
+  SimulationOptions o;
+  o.until = 0.01;
+  o.interval = 0.01;
+  ASSERT_NO_THROW(sim.Run(o, [&](double t, const std::vector<double>& v) {
+    flow[t] = v[static_cast<size_t>(fv - columns.begin())];
+  }));
+  ASSERT_TRUE(flow.count(0.0));
+  EXPECT_NEAR(flow[0.0], 12 + 2.5 * 0.1 / 0.03, 1e-3 * 20.333);
+  EXPECT_NEAR(flow[0.0], 20.333, 1e-2);
+  const double decay = std::exp(-1.0);
+  EXPECT_NEAR(R(st.E_DUM) - R(st.E_), 0.001 * decay, 1e-3 * 0.001 * decay);
+  EXPECT_NEAR(R(st.E_DUM) - R(st.E_), 3.679e-4, 1e-7);
+  EXPECT_NEAR(R(st.FV_OUT), 12 + 2.5 * 0.1 / 0.03 * decay, 1e-3 * 15.066);
+  EXPECT_NEAR(R(st.FV_OUT), 15.066, 2e-2);
 }
 
 // Failures --------------------------------------------------------------------------------
