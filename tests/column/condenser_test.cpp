@@ -603,6 +603,64 @@ TEST_F(CondenserTest, FreeWaterLeavesAsTheSecondLiquid) {
   }
 }
 
+// Water and 1-butanol, 70 % water, condensed totally at 1 bar: the core splits
+// the liquid at its three-phase bubble point. The condenser's liquid is the
+// whole inlet, its two liquids and their shares are the core's, and the
+// mixed liquid's enthalpy is the shares' sum. The phase variables and the
+// liquid outlets start at the core's bubble point (start values, as the
+// user gives them), the rest at the statements' estimates; the molar
+// weights are the components' own.
+TEST_F(CondenserTest, TwoLiquidsMeetTheCoresThreePhaseBubblePoint) {
+  const std::vector<std::string> names = {"WATER", "1-BUTANOL"};
+  const double z[] = {0.7, 0.3};
+  propcore::Mixture mixture;
+  ASSERT_EQ(propcore::Mixture::Make(names, mixture), propcore::kOk);
+  propcore::FlashResult core;
+  ASSERT_EQ(propcore::Flash(mixture, propcore::Phases::kVaporLiquidLiquid, propcore::FlashSpec::kPV, 1.0, 0.0, z, core),
+            propcore::kOk);
+  // The bubble point splits the liquid.
+  ASSERT_GT(core.lf1, 0.05);
+  ASSERT_GT(core.lf2, 0.05);
+  ASSERT_NEAR(core.vf, 0.0, 1e-12);
+  std::vector<std::string> start = {"COND.T=" + Num(core.t), "COND.LF1=" + Num(core.lf1), "COND.LF2=" + Num(core.lf2),
+                                    "COND.BETA=" + Num(core.lf1), "COND.HL1=" + Num(core.hl1),
+                                    "COND.HL2=" + Num(core.hl2), "COND.LIQ1OUT.F=" + Num(10 * core.lf1),
+                                    "COND.LIQ2OUT.F=" + Num(10 * core.lf2)};
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string c = "[" + names[i] + "]=";
+    // The mass fractions need the components' own molar weights.
+    start.push_back("MWC" + c + Num(mixture.Component(static_cast<int>(i)).mw));
+    for (const auto& [name, v] : {std::pair<const char*, double>{"COND.X1", core.x1[i]}, {"COND.X2", core.x2[i]},
+                                  {"COND.Y", core.y[i]}, {"COND.X", z[i]}})
+      start.push_back(name + c + Num(v));
+  }
+  for (const char* basis : {"ProcedurePV", "Equation"}) {
+    SCOPED_TRACE(basis);
+    QL_CONDENSERZW& c =
+        Host(Join({{"VALIDPHASES=Vapor-Liquid-Liquid", "COND.VAPIN.F=10", "COND.VAPIN.Z[WATER]=0.7",
+                    "COND.VAPIN.Z[1-BUTANOL]=0.3", "COND.VAPIN.T=" + Num(core.t + 5), "COND.VAPIN.H=-0.2",
+                    std::string("COND.PFLASH3[1].FLASHBASIS=") + basis},
+                   start}),
+             names);
+    double residual = 1.0;
+    EXPECT_NO_THROW(residual = Solve());
+    EXPECT_LE(residual, 1e-8);
+    for (size_t i = 0; i < names.size(); ++i) {
+      SCOPED_TRACE(names[i]);
+      EXPECT_NEAR(R(c.X.Find(names[i])), z[i], 1e-9);
+      EXPECT_NEAR(R(c.X1.Find(names[i])), core.x1[i], 1e-6);
+      EXPECT_NEAR(R(c.X2.Find(names[i])), core.x2[i], 1e-6);
+    }
+    EXPECT_NEAR(R(c.T), core.t, 1e-5);
+    EXPECT_NEAR(R(c.LF1), core.lf1, 1e-6);
+    EXPECT_NEAR(R(c.LIQ1OUT.F) + R(c.LIQ2OUT.F), 10.0, 1e-9);
+    EXPECT_NEAR(R(c.LIQ1OUT.F), 10 * core.lf1, 1e-5);
+    EXPECT_NEAR(R(c.BETA), R(c.LF1), 1e-9);
+    EXPECT_NEAR(R(c.HL_OUT), R(c.LF1) * R(c.HL1) + R(c.LF2) * R(c.HL2), 1e-9);
+    EXPECT_NEAR(R(c.HL_OUT), core.lf1 * core.hl1 + core.lf2 * core.hl2, 1e-7);
+  }
+}
+
 // Failures ----------------------------------------------------------------------------------
 
 TEST_F(CondenserTest, FailuresNameWhatIsWrong) {
