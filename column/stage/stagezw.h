@@ -303,9 +303,13 @@ class QL_STAGEZW : public QL_Generated<QL_STAGEZW, QL_GENERICMODEL> {
  private:
   // The equation blocks, in the order of the walk.
   void PropertyCopies(EquationBuilder& b, const QL_StageConditions& c);  // QL_Eqn1 to QL_Eqn24
+  void Internals(EquationBuilder& b, const QL_StageConditions& c);       // QL_Eqn25 to QL_Eqn57
+  void ReactionHomotopy(EquationBuilder& b);                               // QL_Eqn58
+  void Reactions(EquationBuilder& b);                                      // QL_Eqn59 to QL_Eqn121
   void ZeroRates(EquationBuilder& b);                                      // QL_Eqn122, QL_Eqn123
   void Balances(EquationBuilder& b);                                       // QL_Eqn124 to QL_Eqn137
   void FlowsAndVolumes(EquationBuilder& b, const QL_StageConditions& c);   // QL_Eqn138 to QL_Eqn181
+  void FedStreams(EquationBuilder& b, const QL_StageConditions& c);      // QL_Eqn182 to QL_Eqn252
   void Outlets(EquationBuilder& b);                                        // QL_Eqn253 to QL_Eqn296
   void HeatAndTransport(EquationBuilder& b);                               // QL_Eqn297 to QL_Eqn323
 

@@ -86,7 +86,10 @@ void ReactionModelState(QL_Assigner& s, QL_STAGEZW& st, QL_ZOXRXNMODEL& m, QL_ZO
   for (const Copy& c : copies) {
     QL_ARRAY_S<QL_MOLEFRACTION>* from = v2 ? c.v2From : (v3 ? c.v3From : nullptr);
     if (!from || !IsInSet(c.phase, &phases)) continue;
-    for (const char* comp : QL_Strings(comps)) s.Set(v2 ? c.k2 : c.k3, m.Z.Find(c.phase, comp), from->Find(comp).v());
+    // A phase the configuration has just made active is bound in the model
+    // on its next dimensioning; its start values wait for it.
+    for (const char* comp : QL_Strings(comps))
+      if (QL_MOLEFRACTION* z = m.Z.TryFind(c.phase, comp)) s.Set(v2 ? c.k2 : c.k3, *z, from->Find(comp).v());
   }
 }
 
@@ -329,11 +332,14 @@ void QL_STAGEZW::RatingData(QL_Assigner& s) {
 void QL_STAGEZW::FeedsAndDraws(QL_Assigner& s) {
   const RQValue& comps = (*ComponentList).v();
   const QL_StageConditions c = Conditions();
-  s.Set(217, ONS, QL_SetValue(true));
+  // ONS takes its final value in one statement: emptying it first would drop
+  // the on-stage flash models of a call and create them anew, undimensioned.
   if (c.f && c.n) {
     QL_StrSetValue feeds(FON.m_ConnectionNames.v());
     feeds -= QL_StrSetValue("Reflux(1)\"Reflux1(1)\"Reflux2(1)\"");
     s.Set(218, ONS, static_cast<const RQValue&>(feeds));
+  } else {
+    s.Set(217, ONS, QL_SetValue(true));
   }
   const RQValue& ons = ONS.v();
   EvenSplit(s, 219, X_ON, comps, ons);

@@ -37,14 +37,20 @@ RQValue QL_StageCommon(EquationBuilder& b, QL_Set& first, QL_Set& second) {
 void QL_STAGEZW::Equations(EquationBuilder& b) {
   const QL_StageConditions c = Conditions();
   PropertyCopies(b, c);
+  Internals(b, c);
+  ReactionHomotopy(b);
   if (!c.n) return;
   // Under "Normal" the phases must be ones the stage has equations for.
   if (!c.v2 && !c.v3 && !c.vw)
     QL_Fail(Path() + ": VALIDPHASES \"" + b.Text(*VALIDPHASES) +
             "\" gives the stage no phase equations under INITMODE \"Normal\"");
-  if (!(b.Flag(*USEREACTIONS) && b.Int(NREACTIONSETS2) > 0)) ZeroRates(b);
+  if (b.Flag(*USEREACTIONS) && b.Int(NREACTIONSETS2) > 0)
+    Reactions(b);
+  else
+    ZeroRates(b);
   Balances(b);
   FlowsAndVolumes(b, c);
+  FedStreams(b, c);
   Outlets(b);
   HeatAndTransport(b);
 }

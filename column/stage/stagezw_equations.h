@@ -21,8 +21,8 @@ struct QL_StageCall {
 enum class QL_StageCallId {
   MixedVapourViscosity,  // QLProc_PVISC_VAP
   InletVapourViscosity,  // QLProc_PVISC_VAP
-  AboveSplit,            // QLProc_PDIVIDE
-  OnSplit,               // QLProc_PDIVIDE
+  AboveSplitTwoLiquids,  // QLProc_PDIVIDE
+  AboveSplitFreeWater,   // QLProc_PDIVIDE
   VapourDraw,            // QLProc_PCHAIRX
   LiquidDraw,            // QLProc_PCHAIRX
   Liquid1Draw,           // QLProc_PL12CHAIRX
