@@ -339,7 +339,7 @@ TEST_F(DrumTest, TreesCarryTheirFormulas) {
 
 // Frame ----------------------------------------------------------------------------------
 
-TEST_F(DrumTest, ANegativeBaseIsReturnedAndAFailedAllocationGivesNoDrum) {
+TEST_F(DrumTest, AFailedAllocationGivesNoDrum) {
   QL_FailNextAllocations(1);
   EXPECT_EQ(QL_MakeInstance<QL_REFLUXDRUMZW>(), nullptr);
   QL_FailNextAllocations(0);
@@ -495,6 +495,45 @@ TEST_F(DrumTest, AReactionTurnsLightIntoHeavyAtItsRate) {
       EXPECT_NEAR(R(d.ML), 5, 1e-8);
       EXPECT_NEAR(R(d.OUT_L.F), 0, 1e-10);
     }
+}
+
+// Water and 1-butanol at 25 C and 1.01325 bar split into a butanol-rich
+// liquid of 0.491 and a water-rich one of 0.0199 butanol (the property
+// core's split, as the liquid-liquid model's tests find it); the drum's 30 %
+// butanol divides by the lever rule, and its outflow by the fractions.
+TEST_F(DrumTest, TwoLiquidsSplitByTheLeverRule) {
+  const std::string c = "DRUM[1].IN_F.CONNECTION[F1].";
+  std::vector<std::string> s = Fixed({{c + "F", "10"},
+                                      {c + "Z[WATER]", "0.7"},
+                                      {c + "Z[1-BUTANOL]", "0.3"},
+                                      {c + "H", "0"},
+                                      {c + "P", "1.01325"},
+                                      {c + "AV", "1"},
+                                      {"MWC[WATER]", "18.015"},
+                                      {"MWC[1-BUTANOL]", "74.123"}});
+  for (const char* a :
+       {"DRUM[1].RHOL1=17.9", "DRUM[1].RHOL2=50.7", "DRUM[1].RHOL=28", "DRUM[1].PLLE[1].RHOL1=17.9",
+        "DRUM[1].PLLE[1].RHOL2=50.7", "DRUM[1].PLLE[1].MWL1=45.56", "DRUM[1].PLLE[1].MWL2=19.13",
+        "DRUM[1].PLLE[1].K[1-BUTANOL]=0.0405", "DRUM[1].PLLE[1].K[WATER]=1.9255", "DRUM[1].MWL1=45.56", "DRUM[1].MWL2=19.13", "DRUM[1].MWL=35.5", "DRUM[1].XM1[1-BUTANOL]=0.7988",
+        "DRUM[1].XM1[WATER]=0.2012", "DRUM[1].XM2[1-BUTANOL]=0.0771", "DRUM[1].XM2[WATER]=0.9229",
+        "DRUM[1].XM[1-BUTANOL]=0.638", "DRUM[1].XM[WATER]=0.362", "DRUM[1].T=25", "DRUM[1].MC[WATER].SPEC=steady", "DRUM[1].MC[1-BUTANOL].SPEC=steady", "DRUM[1].MC[WATER]=7",
+        "DRUM[1].MC[1-BUTANOL]=3", "DRUM[1].X[WATER]=0.7", "DRUM[1].X[1-BUTANOL]=0.3", "DRUM[1].X1[WATER]=0.509",
+        "DRUM[1].X1[1-BUTANOL]=0.491", "DRUM[1].X2[WATER]=0.9801", "DRUM[1].X2[1-BUTANOL]=0.0199", "DRUM[1].LF1=0.6",
+        "DRUM[1].LF2=0.4", "DRUM[1].ML=10", "DRUM[1].ML1=6", "DRUM[1].ML2=4", "DRUM[1].FL_OUT=10",
+        "DRUM[1].FL_OUTR=10", "DRUM[1].OUT_L1.F=6", "DRUM[1].OUT_L2.F=4", "DRUM[1].P=1.01325"})
+    s.push_back(a);
+  QL_REFLUXDRUMZW& d = Host({"VALIDPHASES=Vapor-Liquid-Liquid"}, {"WATER", "1-BUTANOL"}, {"F1"}, s);
+  ASSERT_LE(Solve(), 1e-8);
+  const double x1 = R(d.X1.Find("1-BUTANOL")), x2 = R(d.X2.Find("1-BUTANOL"));
+  EXPECT_NEAR(x1, 0.491, 1e-4);
+  EXPECT_NEAR(x2, 0.0199, 1e-4);
+  EXPECT_NEAR(R(d.X.Find("1-BUTANOL")), 0.3, 1e-9);
+  EXPECT_NEAR(R(d.LF1), (0.3 - x2) / (x1 - x2), 1e-8);
+  EXPECT_NEAR(R(d.OUT_L1.F), 10 * R(d.LF1), 1e-8);
+  EXPECT_NEAR(R(d.OUT_L2.F), 10 * R(d.LF2), 1e-8);
+  EXPECT_NEAR(1 / R(d.RHOL), R(d.LF1) / R(d.RHOL1) + R(d.LF2) / R(d.RHOL2), 1e-12);
+  EXPECT_NEAR(R(d.VL), R(d.VL1) + R(d.VL2), 1e-12);
+  EXPECT_NEAR(R(d.OUT_L1.Z.Find("1-BUTANOL")), x1, 1e-12);
 }
 
 // Failures -------------------------------------------------------------------------------
