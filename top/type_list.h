@@ -83,6 +83,7 @@
 #include "column/internalszw.h"
 #include "column/pack_flood.h"
 #include "column/receiverzw.h"
+#include "column/refluxdrum/refluxdrumzw.h"
 #include "column/refluxdumpswitchzw.h"
 #include "column/refluxsplitzw.h"
 #include "column/sidedrawreceiverstruct.h"
@@ -171,6 +172,7 @@
   /* column/ */ \
   X(CONDENSERZW) \
   X(RECEIVERZW) \
+  X(REFLUXDRUMZW) \
   X(SIDEDRAWRECEIVERSTRUCT) \
   X(DOSESTRUCTZW) \
   X(DOSESTRUCT) \

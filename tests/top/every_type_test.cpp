@@ -87,6 +87,7 @@ const std::map<std::string, TypeCase>& Cases() {
       {"PROPS_LWE_EXT", Enclosed("works on its enclosing model's liquid variables; the free-water tests build it in a holder")},
       {"REACTIONSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column")},
       {"RECEIVERZW", Enclosed("reads the column's options; the receiver tests build it in a parent")},
+      {"REFLUXDRUMZW", Enclosed("reads the column's options, component data and inlets; the drum tests build and solve it in a parent")},
       {"REFLUXDUMPSWITCHZW", Enclosed("reads the column's INITMODE; the overhead tests build it in a parent")},
       {"REFLUXSPLITZW", Enclosed("reads the column's options; the overhead tests build it in a parent")},
       {"SIDEDRAWRECEIVERSTRUCT", Enclosed("reads the column's active stages; the receiver tests build it in a parent")},
