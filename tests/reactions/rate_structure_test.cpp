@@ -183,6 +183,10 @@ TEST_F(RateStructureTest, WhatWouldLeaveARateWithoutItsEquationFailsTheBuildNami
        {"R2", "does not name it"}},
       {"a class word of none of the classes", {"IRXNMODEL[1].RXNDIST[R1].RXNCLASS=Batch"},
        {"R1", "RXNCLASS \"Batch\" matches none of"}},
+      {"no concentration type given", {"IRXNCFG.RXNCONCTYPE[R1]=0"},
+       {"R1", "RXNCONCTYPE of CFG gives it concentration type 0, which is none of"}},
+      {"a concentration type the set does not have", {"IRXNCFG.RXNCONCTYPE[R1]=2"},
+       {"R1", "concentration type 2, which is none of"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
