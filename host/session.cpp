@@ -487,14 +487,24 @@ void HostSession::Fix(const std::string& assignment) {
   Fix(path, value);
 }
 
+// Every round applies the settings again, each path once: the last value
+// given for it, fixed when any setting of the path fixed it. An earlier value
+// applied in passing would undo for a moment what the last one restores, and
+// a set that shrinks for a moment drops the array elements over it together
+// with the values the statements gave them.
 std::vector<std::string> HostSession::ApplySettings() {
   std::vector<std::string> waiting;
-  for (const auto& s : settings_) {
+  for (size_t k = 0; k < settings_.size(); ++k) {
+    const Setting& s = settings_[k];
+    auto samePath = [&](const Setting& o) { return o.path == s.path; };
+    const auto at = settings_.begin() + static_cast<std::ptrdiff_t>(k);
+    if (std::any_of(at + 1, settings_.end(), samePath)) continue;
+    const bool fix = std::any_of(settings_.begin(), at + 1, [&](const Setting& o) { return samePath(o) && o.fix; });
     Target t = Resolve(*root_, s.path);
     if (!t.missing.empty())
       waiting.push_back(s.path + ": " + t.missing);
     else
-      Apply(t, s.path, s.value, s.fix);
+      Apply(t, s.path, s.value, fix);
   }
   return waiting;
 }

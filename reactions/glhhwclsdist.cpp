@@ -133,6 +133,28 @@ void QL_GLHHWCLSDIST::Assignments(QL_Assigner& s) {
   } else {
     s.Set(19, ADSSCALE, scale);
   }
+  StartValues(s, G);
+}
+
+// Start values that agree with the equations at the enclosing model's
+// state: left at the framework's zeros, CONCUSER 0 would put the factor
+// equations at a base of 1e-35 (residuals near 1e35) and ADSEXPRESS 0 would
+// leave every rate of the subclass undetermined.
+void QL_GLHHWCLSDIST::StartValues(QL_Assigner& s, QL_GLHHWCLSPARAM& G) {
+  const RQValue terms = ADSTERMSET.v();
+  QL_ConcUserValueStart(s, 20, CONCUSER, (*DRVFORCE).TryFind(ICLSCONCTYPE.v()), ACTIVECOMPS.v(), G.CONCUNITCONV1.v(),
+                        G.CONCUNITCONV2.v());
+  const double tk = (*T).v() + (*C_TO_K).v();
+  for (int j : QL_Ints(terms)) {
+    QL_REALVARIABLE* lnk = LNKADS.TryFind(j);
+    QL_REALVARIABLE* k = KADS.TryFind(j);
+    if (!lnk || !k || !G.KADSCOEF.TryFind(j, 4)) continue;
+    auto coef = [&](int n) { return G.KADSCOEF.Find(j, n).v(); };
+    s.Set(21, *lnk, (coef(1) + coef(2) / tk) + (coef(3) * std::log(tk) + coef(4) * tk));
+    s.Set(22, *k, std::exp(lnk->v()));
+  }
+  const double sum = QL_AdsorptionFactorStart(s, 0, 23, G, terms, ADSCOMPDRVFORCETERM, CONCUSER, KADS);
+  s.Set(24, ADSEXPRESS, G.NADSTERM.v() == 0 ? 1.0 : (1.0 / ADSSCALE.v()) * std::pow(sum, G.ADS_POWER.v()));
 }
 
 // A class whose phase and basis match no concentration type, or whose

@@ -59,4 +59,7 @@ class QL_GLHHWCLSDIST : public QL_Generated<QL_GLHHWCLSDIST, QL_GENERICMODEL> {
   // The concentration type whose phase and basis are the class's, the last
   // in set order when several are; 0 when none is.
   int MatchingConcType(QL_GLHHWCLSPARAM& G);
+  // CONCUSER, LNKADS, KADS, the factors and ADSEXPRESS started from the
+  // current state (statements 20 to 24).
+  void StartValues(QL_Assigner& s, QL_GLHHWCLSPARAM& G);
 };

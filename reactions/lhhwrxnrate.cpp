@@ -104,22 +104,7 @@ void QL_LHHWRXNRATE::AdsorptionStart(QL_Assigner& s, QL_ZOXRXNPARAMUNION& rp, QL
     s.Set(26, *lnk, law(j, tk));
     s.Set(27, *k, std::exp(lnk->v()));
   }
-  double sum = 0.0;
-  for (int j : QL_Ints(terms)) {
-    QL_ADSPARAM* term = lp.ADSPARAM.TryFind(j);
-    if (!term) continue;
-    double product = 1.0;
-    for (const char* i : QL_Strings(term->ACTIVECOMPS.v())) {
-      QL_REALVARIABLE* x = ADSCOMPDRVFORCETERM.TryFind(j, i);
-      QL_REALVARIABLE* c = CONCUSER.TryFind(i);
-      QL_REALVARIABLE* e = term->EXPONENT.TryFind(i);
-      if (!x || !c || !e) continue;
-      s.Set(28, x->SPEC(), QL_SpecFree);
-      s.Set(29, *x, std::pow(std::max(c->v(), 1e-35), e->v()));
-      product *= x->v();
-    }
-    if (QL_REALVARIABLE* k = KADS.TryFind(j)) sum += k->v() * product;
-  }
+  const double sum = QL_AdsorptionFactorStart(s, 28, 29, lp, terms, ADSCOMPDRVFORCETERM, CONCUSER, KADS);
   if (nsqm && lp.NADSTERM.v() > 0)
     s.Set(30, ADSSCALE,
           std::pow(QL_ReferenceAdsorptionSum(lp, terms, KADTERMSCALE, (*BAR_TO_N_M2).v()), lp.ADS_POWER.v()));

@@ -197,12 +197,7 @@ void QL_ConcUserStart(QL_Assigner& s, QL_ZOXRXNPARAMUNION& rp, QL_ARRAY_S<QL_REA
   const double conv1 = rp.CONCUNITCONV1.v(), conv2 = rp.CONCUNITCONV2.v();
   if (QL_Is(rp.CBASIS, "Partial pressure") && conv2 > 0.001)
     QL_Each(concUser, comps, [&](QL_REALVARIABLE& c) { s.Set(kLower, c.LOWER(), (-1 * conv2) / conv1); });
-  if (!converter || conv1 == 0.0) return;
-  for (const char* i : QL_StrKeys(comps)) {
-    QL_REALVARIABLE* c = concUser.TryFind(i);
-    QL_POS_LARGE* x = converter->CONC.TryFind(i);
-    if (c && x) s.Set(kValue, *c, (x->v() - conv2) / conv1);
-  }
+  QL_ConcUserValueStart(s, kValue, concUser, converter, comps, conv1, conv2);
 }
 
 void QL_FactorStart(QL_Assigner& s, int k, const QL_RateMembers& m, QL_ARRAY_S<QL_REALVARIABLE>& factors,

@@ -1,8 +1,10 @@
 #include "reaction_support.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../procedures/power_procs.h"
+#include "mf2conc.h"
 
 Ex QL_TemperatureLaw(Ex a, Ex b, Ex c, Ex d, QL_VarParam& T, QL_VarParam& cToK) {
   auto tk = [&] { return Ex(T) + Ex(cToK); };
@@ -69,5 +71,37 @@ double QL_ReferenceAdsorptionSum(QL_AdsorptionTerms& params, const RQValue& term
   double sum = 0.0;
   for (int j : QL_IntKeys(terms))
     if (QL_REALVARIABLE* k = kadTermScale.TryFind(j)) sum += k->v() * QL_ReferenceTermProduct(params, j, -1, barToNm2);
+  return sum;
+}
+
+void QL_ConcUserValueStart(QL_Assigner& s, int kConc, QL_ARRAY_S<QL_REALVARIABLE>& concUser, QL_MF2CONC* converter,
+                           const RQValue& comps, double conv1, double conv2) {
+  if (!converter || conv1 == 0.0) return;
+  for (const char* i : QL_StrKeys(comps)) {
+    QL_REALVARIABLE* c = concUser.TryFind(i);
+    QL_POS_LARGE* x = converter->CONC.TryFind(i);
+    if (c && x) s.Set(kConc, *c, (x->v() - conv2) / conv1);
+  }
+}
+
+double QL_AdsorptionFactorStart(QL_Assigner& s, int kFree, int kValue, QL_AdsorptionTerms& params,
+                                const RQValue& terms, QL_ARRAY_IS<QL_REALVARIABLE>& factors,
+                                QL_ARRAY_S<QL_REALVARIABLE>& concUser, QL_ARRAY_I<QL_REALVARIABLE>& kads) {
+  double sum = 0.0;
+  for (int j : QL_IntKeys(terms)) {
+    QL_ADSPARAM* term = params.ADSPARAM.TryFind(j);
+    if (!term) continue;
+    double product = 1.0;
+    for (const char* i : QL_Strings(term->ACTIVECOMPS.v())) {
+      QL_REALVARIABLE* x = factors.TryFind(j, i);
+      QL_REALVARIABLE* c = concUser.TryFind(i);
+      QL_REALVARIABLE* e = term->EXPONENT.TryFind(i);
+      if (!x || !c || !e) continue;
+      if (kFree) s.Set(kFree, x->SPEC(), QL_SpecFree);
+      s.Set(kValue, *x, std::pow(std::max(c->v(), 1e-35), e->v()));
+      product *= x->v();
+    }
+    if (QL_REALVARIABLE* k = kads.TryFind(j)) sum += k->v() * product;
+  }
   return sum;
 }

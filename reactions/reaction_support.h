@@ -8,6 +8,8 @@
 #include "../types/variable_types.h"
 #include "zoxrxncfg.h"
 
+class QL_MF2CONC;
+
 // A reference typed with the set's base definition. The instance it creates
 // is the complete configuration, which references typed with it name too.
 using QL_ZOXRXNBASECFGREF = QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNBASECFG, QL_ZOXRXNCFG>;
@@ -72,6 +74,18 @@ struct QL_AdsorptionBlock {
 void QL_AdsorptionConstants(EquationBuilder& b, const QL_AdsorptionBlock& a);
 // The factors of every term, then the expression.
 void QL_AdsorptionExpression(EquationBuilder& b, const QL_AdsorptionBlock& a);
+
+// Start values of the adsorption block: CONCUSER(i) = (CONC(i) - conv2) /
+// conv1 from the converter's concentrations (statement kConc; none without
+// the converter or with conv1 0).
+void QL_ConcUserValueStart(QL_Assigner& s, int kConc, QL_ARRAY_S<QL_REALVARIABLE>& concUser, QL_MF2CONC* converter,
+                           const RQValue& comps, double conv1, double conv2);
+// The factors of every term's active components freed (kFree, none when 0)
+// and started at max(CONCUSER(i), 1e-35)^e(j,i) (kValue); the sum over the
+// terms of KADS(j) times the product of its factors.
+double QL_AdsorptionFactorStart(QL_Assigner& s, int kFree, int kValue, QL_AdsorptionTerms& params,
+                                const RQValue& terms, QL_ARRAY_IS<QL_REALVARIABLE>& factors,
+                                QL_ARRAY_S<QL_REALVARIABLE>& concUser, QL_ARRAY_I<QL_REALVARIABLE>& kads);
 
 // The active components of every term of the set, in term order.
 RQValue QL_ActiveComponentUnion(QL_AdsorptionTerms& params, const RQValue& terms);

@@ -137,6 +137,12 @@ void QL_ZOXRXNDISTUNION::Equations(EquationBuilder& b) {
     b.Zero("QL_Eqn1", 44, (*RATE).Find(rxn));
     return;
   }
+  // The rate models read the reaction's concentrations from the converter
+  // RXNCONCTYPE names; the configuration leaves it 0 unless it is given.
+  const int concType = b.Int(IRXNCONCTYPE);
+  if (!(*DRVFORCE).TryFind(concType))
+    QL_Fail(b.Where("reaction", rxn) + ": RXNCONCTYPE of " + b.Text(IRXNCFG) + " gives it concentration type " +
+            std::to_string(concType) + ", which is none of its concentration types (CONCTYPESET)");
   for (const Class& c : Classes())
     if (b.Is(RXNCLASS, c.word)) return;
   QL_Fail(b.Where("reaction", rxn) + ": RXNCLASS \"" + b.Text(RXNCLASS) +

@@ -238,6 +238,40 @@ TEST_F(RateValueTest, AnLhhwRateInPartialPressuresIsTheSameInEitherUnit) {
   }
 }
 
+// The generalised LHHW rate reads the adsorption expression of its class's
+// subclass: on the data of the LHHW case, (1 + 0.5 * 2)^2 = 4 and the same
+// 0.05. A second reaction of the subclass, A -> C with k 0.2, divides by the
+// same expression: 0.2 * 2 / 4 = 0.1. Nothing starts the unknowns here: the
+// class node's own start values must lead the solver to the answer.
+TEST_F(RateValueTest, GeneralisedLhhwRatesShareTheirSubclasssAdsorption) {
+  const std::string sub = "IRXNCFG.CLSPARAM[1].GLHHW[1].";
+  const std::vector<std::string> subclass = {"IRXNCFG.CLSPARAM[1].NSUBCLS=1", sub + "PHASE=Liquid",
+                                             sub + "CBASIS=Molarity", sub + "NADSTERM=2",
+                                             sub + "ADSPARAM[2].ACTIVECOMPS=A", sub + "ADSPARAM[2].EXPONENT[A]=1",
+                                             sub + "ADS_POWER=2", sub + "KADSCOEF[2,1]=" + Num(std::log(0.5))};
+  Unit(FirstOrder("GLHHW") + subclass + Holdup({{"A", 2}, {"B", 8}}), {"A", "B"});
+  EXPECT_LT(Solve(), 1e-9);
+  EXPECT_NEAR(rxn().CLSDIST.Find(1).GLHHW.Find(1).ADSEXPRESS.v(), 4, 1e-9);
+  EXPECT_NEAR(rxn().RATE.Find("R1").v(), 0.05, 1e-9);
+
+  const std::string r2 = "IRXNCFG.RXNPARAM[R2].";
+  Unit(FirstOrder("GLHHW") + subclass +
+           std::vector<std::string>{"IRXNCFG.RXNSET=R1,R2", "IRXNCFG.RXNLIST[2]=R2", "IRXNCFG.RXNCLS[R2,1]=1",
+                                    "IRXNCFG.RXNCLS[R2,2]=1", "IRXNCFG.RXNCONCTYPE[R2]=1", r2 + "PHASE=Liquid",
+                                    r2 + "CBASIS=Molarity", r2 + "ACTIVECOMPS=A", r2 + "EXPONENT[A]=1",
+                                    r2 + "PRE_EXP=0.2", r2 + "RATEUNITVOL=kmol/cum-hr", r2 + "REACTANTS=A",
+                                    r2 + "PRODUCTS=C", "IRXNCFG.CSTOICH[Liquid,A].ACTIVERXN=R1,R2",
+                                    "IRXNCFG.CSTOICH[Liquid,A].COEF[R2]=-1", "IRXNCFG.CSTOICH[Liquid,C].ACTIVERXN=R2",
+                                    "IRXNCFG.CSTOICH[Liquid,C].COEF[R2]=1"} +
+           Holdup({{"A", 2}, {"B", 6}, {"C", 2}}),
+       {"A", "B", "C"});
+  EXPECT_LT(Solve(), 1e-9);
+  EXPECT_NEAR(rxn().CLSDIST.Find(1).GLHHW.Find(1).ADSEXPRESS.v(), 4, 1e-9);
+  EXPECT_NEAR(rxn().RATE.Find("R1").v(), 0.05, 1e-8);
+  EXPECT_NEAR(rxn().RATE.Find("R2").v(), 0.1, 1e-8);
+  EXPECT_NEAR(rxn().COMPRATE.Find("Liquid", "A").v(), -0.15, 1e-8);
+}
+
 // CALCULATEPP: PARTIALPRESSURE = Y P, 0.3 of 2 bar is 0.6 bar. CALCULATEPSAT:
 // water at 25 C, published 3.169 kPa, within 0.5 %.
 TEST_F(RateValueTest, ACustomRateComputesTheQuantitiesItsFlagsAskFor) {
@@ -262,8 +296,11 @@ TEST_F(RateValueTest, ACustomRateComputesTheQuantitiesItsFlagsAskFor) {
 
 // With the heat of reaction calculated, the phase's correction carries the
 // holdup, the homotopy fraction and the total activity as the generation
-// rates do: at RATE 1, HOLDUP 0.5 and TOTALACT 0.4 it is 0.2 of the
-// configuration model's correction, and the total is the sum of the phases.
+// rates do. Methanol to ethanol with the user's -0.030 GJ/kmol: the published
+// vapour formation enthalpies, -200.94 and -234.95 kJ/mol, leave a correction
+// of -0.03401 + 0.030 = -0.00401 GJ/kmol in the reaction's phase, and at
+// RATE 1, HOLDUP 0.5 and TOTALACT 0.4 the phase takes 0.2 of it, -0.000802
+// GJ/m3/hr; the total is the sum of the phases.
 TEST_F(RateValueTest, TheHeatCorrectionCarriesTheFactorsOfTheGenerationRates) {
   Unit(LiquidReaction("PowerLaw", {{"METHANOL", -1}, {"ETHANOL", 1}}) + Holdup({{"METHANOL", 2}, {"ETHANOL", 8}}) +
            std::vector<std::string>{kR1 + "ACTIVECOMPS=METHANOL", kR1 + "PRE_EXP=0.5", kR1 + "RATEUNITVOL=kmol/cum-hr",
@@ -275,11 +312,10 @@ TEST_F(RateValueTest, TheHeatCorrectionCarriesTheFactorsOfTheGenerationRates) {
                                     "IRXNCFGMODEL[1].CALCDHRXN[1].SUMPROD[R1]=1"},
        {"METHANOL", "ETHANOL"});
   EXPECT_LT(Solve(), 1e-9);
-  const double dh = cm().DHRXNCORRPHASE.Find("Liquid", "R1").v();
-  EXPECT_NE(dh, 0) << "the case needs a correction to carry";
+  EXPECT_NEAR(cm().DHRXNCORRPHASE.Find("Liquid", "R1").v(), -0.00401, 1e-5);
   EXPECT_NEAR(rxn().RATE.Find("R1").v(), 1, 1e-8);
-  EXPECT_NEAR(rxn().QRXNCORRPHASE.Find("Liquid").v(), 0.2 * dh, 1e-10);
-  EXPECT_NEAR(rxn().QRXNCORR.v(), 0.2 * dh, 1e-10);
+  EXPECT_NEAR(rxn().QRXNCORRPHASE.Find("Liquid").v(), -0.000802, 2e-6);
+  EXPECT_NEAR(rxn().QRXNCORR.v(), rxn().QRXNCORRPHASE.Find("Liquid").v(), 1e-12);
 }
 
 }  // namespace

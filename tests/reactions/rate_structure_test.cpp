@@ -183,6 +183,10 @@ TEST_F(RateStructureTest, WhatWouldLeaveARateWithoutItsEquationFailsTheBuildNami
        {"R2", "does not name it"}},
       {"a class word of none of the classes", {"IRXNMODEL[1].RXNDIST[R1].RXNCLASS=Batch"},
        {"R1", "RXNCLASS \"Batch\" matches none of"}},
+      {"no concentration type given", {"IRXNCFG.RXNCONCTYPE[R1]=0"},
+       {"R1", "RXNCONCTYPE of CFG gives it concentration type 0, which is none of"}},
+      {"a concentration type the set does not have", {"IRXNCFG.RXNCONCTYPE[R1]=2"},
+       {"R1", "concentration type 2, which is none of"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -202,7 +206,6 @@ TEST_F(RateStructureTest, TheReactionModelDeclaresItsEquationsPhaseByPhaseWithin
                                std::vector<std::string>{"IRXNCFG.RXNSET=R1,R2", "IRXNCFG.RXNLIST[2]=R2",
                                                         "IRXNCFG.RXNCLS[R2,1]=1", "IRXNCFG.RXNCLS[R2,2]=1",
                                                         "IRXNCFG.RXNPARAM[R2].PHASE=Vapor", "IRXNCFG.NCONCTYPE=2",
-                                                        "IRXNCFG.RXNPARAM[R2].REVERSIBLE=No",
                                                         "IRXNCFG.ACTIVECONCTYPE[2,1]=Vapor",
                                                         "IRXNCFG.ACTIVECONCTYPE[2,2]=Molarity",
                                                         "IRXNCFG.RXNCONCTYPE[R2]=2", "IRXNCFG.RXNPARAM[R2].ACTIVECOMPS=B",
@@ -224,6 +227,14 @@ TEST_F(RateStructureTest, TheReactionModelDeclaresItsEquationsPhaseByPhaseWithin
     }
   EXPECT_THAT(generated, ElementsAreArray({"COMPRATE[Liquid,A]", "COMPRATE[Vapor,A]", "COMPRATE[Liquid,B]",
                                            "COMPRATE[Vapor,B]", "COMPRATE[Liquid,C]", "COMPRATE[Vapor,C]"}));
+  // Each rate model reads its own reaction's record: R2 is irreversible by
+  // its record's default, so neither holds an equilibrium-constant model.
+  for (const char* r : {"R1", "R2"}) {
+    QL_POWERLAWRXNRATE& m = rxn().RXNDIST.Find(r).POWERLAW.Find(1);
+    EXPECT_STREQ((*m.IRXN).v(), r);
+    EXPECT_TRUE(IntMembers(m.QL_EQUILCALC_SET1).empty()) << r;
+    EXPECT_THAT(Declared(m, m.Book().groupBase), ::testing::Contains("QL_Eqn20 +17")) << r;
+  }
 }
 
 }  // namespace
