@@ -110,6 +110,19 @@ void QL_ModelType::ClearIncidence() {
   localCount_ = 0;
 }
 
+// The generic SetDims binds nothing; with logging on it leaves a line, so a
+// test can see where in a derived type's SetDims the base ran.
+void QL_ModelType::SetDims() {
+  auto& s = QL_Session::Get();
+  if (s.logging()) s.Log("basedims " + Path());
+}
+
+int32_t QL_ModelType::ExecuteAssignments(int a, int b) {
+  receivedAssignmentA = a;
+  receivedAssignmentB = b;
+  return injectedAssignmentStatus;
+}
+
 int QL_ModelType::SetUpEquations() {
   if (injectedSetUpStatus < 0) return injectedSetUpStatus;
   ClearIncidence();

@@ -146,8 +146,8 @@ class QL_ModelType : public QL_Container, public QL_ModelExtensions {
   QL_TypeKind TypeKind() const override { return QL_TypeKind::Model; }
 
   // The generated operations.
-  virtual void SetDims() {}
-  virtual int32_t ExecuteAssignments(int, int) { return 0; }
+  virtual void SetDims();
+  virtual int32_t ExecuteAssignments(int a, int b);
   virtual int SetUpEquations();
   virtual int JacPattern(long long*& l1, long long*& l2, QL_EquationType** equations);
   virtual int Residuals(double*, int, int) { return 0; }
@@ -204,6 +204,11 @@ class QL_ModelType : public QL_Container, public QL_ModelExtensions {
 
   // Negative status injected into the generic SetUpEquations (tests).
   int injectedSetUpStatus = 0;
+  // The generic ExecuteAssignments records the (a, b) it received and returns
+  // the injected status (tests).
+  int32_t injectedAssignmentStatus = 0;
+  int receivedAssignmentA = -1;
+  int receivedAssignmentB = -1;
 
  protected:
   void ClearIncidence();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -126,6 +127,32 @@ TEST_F(FrameTest, DerivedLevelRunsItsBaseWithALoweredFirstArgumentAndNumbersFrom
   EXPECT_NE(log[3].find("V = 0.5 (b=0 a=500 k=1)"), std::string::npos);
   EXPECT_NE(log[4].find("F.LOWER = -100000000 (b=0 a=500 k=2)"), std::string::npos);
   EXPECT_DOUBLE_EQ(p.Z.Find("b").Real(), 1.0 / 3);
+}
+
+TEST_F(FrameTest, GenericBaseReceivesTheLowestLevelAndItsStatusComesBackAfterEveryStatement) {
+  SetComponents({"A", "B", "C"});
+  QL_TESTPORTPLUS p;
+  p.SetDims();
+  p.injectedAssignmentStatus = -1;
+  Log();
+  EXPECT_EQ(p.ExecuteAssignments(500, 3), -1);
+  // Two generated levels above the generic base: 500 -> 499 -> 498.
+  EXPECT_EQ(p.receivedAssignmentA, 498);
+  EXPECT_EQ(p.receivedAssignmentB, 3);
+  EXPECT_EQ(LogLines("assign").size(), 5u);
+  EXPECT_DOUBLE_EQ(p.V.Real(), 0.5);
+}
+
+TEST_F(FrameTest, GenericBaseSetDimsRunsAfterEveryLevelsOwnBindings) {
+  SetComponents({"A", "B"});
+  QL_TESTPORTPLUS p;
+  Log();
+  p.SetDims();
+  std::vector<std::string> log = Log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().rfind("basedims", 0), 0u);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("basedims", 0) == 0; }), 1);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("setdim Z ", 0) == 0; }), 1);
 }
 
 TEST_F(FrameTest, ForLoopOverAnEmptyComponentListAssignsNothing) {

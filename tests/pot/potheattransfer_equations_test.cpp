@@ -20,6 +20,10 @@
 #include "platform/framework/ql_alloc.h"
 #include "platform/routines/propcore/propcore.h"
 #include "pot/potheattransferzw.h"
+#include "procedures/flash_procs.h"
+#include "procedures/phase_property_procs.h"
+#include "procedures/ramp_procs.h"
+#include "procedures/transport_procs.h"
 #include "tests/host/host_fixture.h"
 #include "tests/pot/hthost.h"
 
@@ -298,6 +302,227 @@ TEST_F(HeatTransferEquationsTest, IfPairsShareAnIndexAndCallsAdvanceByTheirOutpu
   EXPECT_EQ(group.at("QL_Eqn361"), 1294);
 }
 
+// Every device on with one heating and one cooling option each ("" keeps the
+// default), plus further settings of the model.
+std::vector<std::string> EveryDevice(const std::string& heating, const std::string& cooling,
+                                     const std::vector<std::string>& more = {}) {
+  std::vector<std::string> s = {"JACKETCOOLING=true", "COILSHEATING=true", "COILSCOOLING=true", "EXTHXHEATING=true",
+                                "EXTHXCOOLING=true"};
+  for (const char* device : {"JACKET", "COILS", "EXTHX"}) {
+    if (!heating.empty()) s.push_back(std::string(device) + "HEATOPT=" + heating);
+    if (!cooling.empty()) s.push_back(std::string(device) + "COOLOPT=" + cooling);
+  }
+  s.insert(s.end(), more.begin(), more.end());
+  return Model(s);
+}
+
+// The same setting for each jacket and coil service: "UOPT" gives UOPTHEATJACKET=... and so on.
+std::vector<std::string> EachService(const std::string& stem, const std::string& value) {
+  std::vector<std::string> s;
+  for (const char* service : {"HEATJACKET", "COOLJACKET", "HEATCOILS", "COOLCOILS"})
+    s.push_back(stem + service + "=" + value);
+  return s;
+}
+
+template <class C>
+bool IsA(const QL_ProcedureType* p) {
+  return dynamic_cast<const C*>(p) != nullptr;
+}
+
+// The entry number of a name "QL_EqnN" or "QL_EqnN[k]".
+int EntryOf(const std::string& name) { return std::stoi(name.substr(6)); }
+
+TEST_F(HeatTransferEquationsTest, EachCallCarriesItsClassModeTagAndComponentList) {
+  struct Site {
+    bool (*is)(const QL_ProcedureType*);
+    int k;
+    int tag;
+    bool components;
+  };
+  const std::map<int, Site> kSites = {
+      {177, {IsA<QLProc_PQSPEC>, 5, 0xE287810, false}},        {178, {IsA<QLProc_PMINRAMPA>, 0, 0xE2872D0, false}},
+      {185, {IsA<QLProc_PLMTD>, 20, 0xE287030, false}},        {196, {IsA<QLProc_PQSPEC>, 5, 0xE286D90, false}},
+      {197, {IsA<QLProc_PMINRAMPA>, 0, 0xE2878F0, false}},     {200, {IsA<QLProc_PLMTD>, 20, 0xE2873B0, false}},
+      {210, {IsA<QLProc_PQSPEC>, 5, 0xE2868C0, false}},        {211, {IsA<QLProc_PMINRAMPA>, 0, 0xE286930, false}},
+      {218, {IsA<QLProc_PLMTD>, 20, 0xE2893A0, false}},        {228, {IsA<QLProc_PQSPEC>, 5, 0xE289410, false}},
+      {229, {IsA<QLProc_PMINRAMPA>, 0, 0xE288990, false}},     {232, {IsA<QLProc_PLMTD>, 20, 0xE289020, false}},
+      {240, {IsA<QLProc_PQSPEC>, 5, 0xE288F40, false}},        {241, {IsA<QLProc_PMINRAMPA>, 0, 0xE288060, false}},
+      {248, {IsA<QLProc_PLMTD>, 20, 0xE2881B0, false}},        {251, {IsA<QLProc_PENTH_MOL>, 100, 0xE289480, true}},
+      {252, {IsA<QLProc_PENTH_MOL>, 100, 0xE288370, true}},    {260, {IsA<QLProc_PFLASHPV>, 100, 0xE288920, true}},
+      {262, {IsA<QLProc_PFLASH3PV>, 100, 0xE289100, true}},    {265, {IsA<QLProc_PENTH_MOL>, 100, 0xE2883E0, true}},
+      {266, {IsA<QLProc_PQSPEC>, 5, 0xE2891E0, false}},        {267, {IsA<QLProc_PMINRAMPA>, 0, 0xE2892C0, false}},
+      {270, {IsA<QLProc_PLMTD>, 20, 0xE287C00, false}},        {273, {IsA<QLProc_PENTH_MOL>, 100, 0xE288840, true}},
+      {274, {IsA<QLProc_PENTH_MOL>, 100, 0xE287B20, true}},    {292, {IsA<QLProc_PVISC_LIQ>, 0, 0xE28B160, true}},
+      {304, {IsA<QLProc_PVISC_LIQ>, 0, 0xE28AB40, true}},      {316, {IsA<QLProc_PVISC_LIQ>, 0, 0xE28AF30, true}},
+      {328, {IsA<QLProc_PVISC_LIQ>, 0, 0xE289DB0, true}},      {333, {IsA<QLProc_PDENS_MASS_LIQ>, 0, 0xE28B010, true}},
+      {334, {IsA<QLProc_PVISC_LIQ>, 0, 0xE28AC90, true}},      {335, {IsA<QLProc_PCOND_LIQ>, 0, 0xE28AD00, true}},
+      {336, {IsA<QLProc_PCP_MOL_LIQ>, 0, 0xE28A7C0, true}},    {337, {IsA<QLProc_PMOLWEIGHT>, 0, 0xE28B080, true}},
+  };
+  const std::vector<std::string> vaporizing = kOff + Model({"EXTHXHEATING=true", "EXTHXHEATOPT=Fraction vaporized"});
+  std::set<int> seen;
+  for (const std::vector<std::string>& settings :
+       {EveryDevice("Specified duty", "Specified duty"),
+        EveryDevice("LMTD", "LMTD", EachService("UOPT", "Film") + std::vector<std::string>{"FILMHTCOPTPOT=Sieder-Tate correlation"}),
+        vaporizing, vaporizing + std::vector<std::string>{"VALIDPHASES=Vapor-Liquid-Liquid"}}) {
+    QL_POTHEATTRANSFERZW& m = Build(settings);
+    for (const QL_ExprEvent& e : m.ExprEvents()) {
+      if (e.kind != QL_ExprEvent::ProcEquation || !e.procEq) continue;
+      const int entry = EntryOf(e.procEq->EquationName());
+      SCOPED_TRACE(entry);
+      seen.insert(entry);
+      auto site = kSites.find(entry);
+      ASSERT_NE(site, kSites.end());
+      const QL_ProcedureType* proc = e.procEq->Procedure();
+      EXPECT_TRUE(site->second.is(proc)) << proc->EntryPointName();
+      EXPECT_EQ(proc->ModeValue(), site->second.k);
+      EXPECT_EQ(e.procEq->CallSite(), site->second.tag);
+      EXPECT_EQ(proc->ComponentListName(), site->second.components ? &m.ComponentList : nullptr);
+      EXPECT_EQ(e.group - m.Book().groupBase, 294);
+    }
+  }
+  std::set<int> all;
+  for (const auto& [entry, site] : kSites) all.insert(entry);
+  EXPECT_EQ(seen, all);
+}
+
+// What one equation hands over: its operators by name, its variable and
+// parameter leaves (its run-time condition's included), its constants, and
+// the incidence SetUpEquations declared for it.
+struct Handed {
+  std::map<std::string, int> ops;
+  int leaves = 0;
+  std::map<std::string, int> reals;
+  std::map<int64_t, int> ints;
+  int incidence = 0;
+  bool operator==(const Handed&) const = default;
+};
+
+// The model's equations by name, calls left out.
+std::map<std::string, Handed> HandedOver(const QL_ModelType& m) {
+  std::map<std::string, Handed> out;
+  std::vector<std::string> order;
+  Handed* cur = nullptr;
+  for (const QL_ExprEvent& e : m.ExprEvents()) {
+    switch (e.kind) {
+      case QL_ExprEvent::Equation:
+        order.push_back(e.text);
+        cur = &out[e.text];
+        break;
+      case QL_ExprEvent::ProcEquation: cur = nullptr; break;
+      case QL_ExprEvent::Op:
+        if (cur) cur->ops[QL_OpName(e.code)]++;
+        break;
+      case QL_ExprEvent::Var:
+        if (cur) cur->leaves++;
+        break;
+      case QL_ExprEvent::Real:
+        if (cur) cur->reals[QL_FormatReal(e.r)]++;
+        break;
+      case QL_ExprEvent::Int:
+        if (cur) cur->ints[e.i]++;
+        break;
+      default: break;
+    }
+  }
+  // SetUpEquations' declarations in the same order, a call's declaration left out.
+  const auto& ie = m.IncidenceEvents();
+  size_t declared = 0;
+  for (size_t n = 0; n < ie.size(); ++n) {
+    if (ie[n].kind == QL_IncidenceEvent::Group) {
+      const bool call = n + 1 < ie.size() && ie[n + 1].kind == QL_IncidenceEvent::ProcCount;
+      cur = call || declared >= order.size() ? nullptr : &out[order[declared++]];
+    } else if (ie[n].kind == QL_IncidenceEvent::NonZero && cur) {
+      cur->incidence++;
+    }
+  }
+  EXPECT_EQ(declared, order.size());
+  return out;
+}
+
+TEST_F(HeatTransferEquationsTest, EveryEntryCountedOnceGivesTheModelsTotals) {
+  const auto library = EachService("PROPOPT", "Use thermal fluid library") +
+                       std::vector<std::string>{"PROPOPTHEATEXTHX=Use thermal fluid library",
+                                                "PROPOPTCOOLEXTHX=Use thermal fluid library"};
+  const auto films = EachService("UOPT", "Film") + EachService("FILMHTCOPT", "Sieder-Tate correlation") +
+                     std::vector<std::string>{"FILMHTCOPTPOT=Sieder-Tate correlation"};
+  const auto fixedFilms = EachService("UOPT", "Film");
+  const std::vector<std::string> steam = {"JACKETHEATOPT=Steam heating", "COILSHEATOPT=Steam heating",
+                                          "EXTHXHEATOPT=Steam heating"};
+  const std::vector<std::string> byTemperature = {"JACKETSTEAMSPEC=Temperature", "COILSSTEAMSPEC=Temperature",
+                                                  "EXTHXSTEAMSPEC=Temperature", "JACKETSTEAMLIMIT=Maximum duty",
+                                                  "COILSSTEAMLIMIT=Maximum duty", "EXTHXSTEAMLIMIT=Maximum duty"};
+  const std::vector<std::vector<std::string>> configurations = {
+      EveryDevice("LMTD", "LMTD", films + library),
+      EveryDevice("Specified medium temperature", "Specified medium temperature", films + library),
+      EveryDevice("Specified medium temperature", "Specified medium temperature", fixedFilms),
+      EveryDevice("", "", {"HEATLOSS=true"}),
+      EveryDevice("Specified duty", "Specified duty"),
+      EveryDevice("Mass boilup rate", ""),
+      EveryDevice("Mole boilup rate", ""),
+      EveryDevice("", "", steam),
+      EveryDevice("", "", steam + byTemperature),
+      EveryDevice("", "", {"EXTHXHEATOPT=Fraction vaporized"}),
+      EveryDevice("", "", {"EXTHXHEATOPT=Fraction vaporized"}) + std::vector<std::string>{"VALIDPHASES=Vapor-Liquid-Liquid"},
+      // Devices on one side only.
+      Model({"JACKETHEATING=false", "JACKETCOOLING=true", "COILSCOOLING=true", "EXTHXCOOLING=true"}),
+      Model({"COILSHEATING=true", "EXTHXHEATING=true"}),
+      Model({"JACKETCOVERSHEAD=true"}),
+      {"ORIENTATION=Horizontal"},
+  };
+  std::map<std::string, Handed> all;
+  for (const auto& settings : configurations) {
+    SCOPED_TRACE(testing::PrintToString(settings));
+    QL_POTHEATTRANSFERZW& m = Build(settings);
+    ASSERT_EQ(QL_CheckAgreement(m), "");
+    for (const auto& [name, handed] : HandedOver(m)) {
+      auto [at, fresh] = all.emplace(name, handed);
+      // A name hands over the same tree whatever the options.
+      if (!fresh) {
+        EXPECT_TRUE(at->second == handed) << name;
+      }
+    }
+  }
+  // Every entry but the 34 calls is an equation, each branch of an IF its own.
+  const std::set<int> calls = {177, 178, 185, 196, 197, 200, 210, 211, 218, 228, 229, 232, 240, 241, 248, 251, 252,
+                               260, 262, 265, 266, 267, 270, 273, 274, 292, 304, 316, 328, 333, 334, 335, 336, 337};
+  std::vector<std::string> missing;
+  for (int n = 1; n <= 361; ++n)
+    if (!calls.count(n) && !all.count("QL_Eqn" + std::to_string(n))) missing.push_back("QL_Eqn" + std::to_string(n));
+  EXPECT_THAT(missing, ::testing::IsEmpty());
+  EXPECT_EQ(all.size(), 327u);
+
+  Handed total;
+  for (const auto& [name, h] : all) {
+    for (const auto& [op, n] : h.ops) total.ops[op] += n;
+    for (const auto& [r, n] : h.reals) total.reals[r] += n;
+    for (const auto& [i, n] : h.ints) total.ints[i] += n;
+    total.leaves += h.leaves;
+    total.incidence += h.incidence;
+  }
+  // Worked from the equations' formulas: among the quotients, twelve
+  // reciprocals of the film sums, six medium balances dividing 1.0 by GJ_TO_KJ,
+  // four wall resistances, four flows per molar weight and the two wetted bands;
+  // among the reals 1.0 in those eighteen, three mode blends and two flash
+  // enthalpies.
+  int ops = 0;
+  for (const auto& [op, n] : total.ops) ops += n;
+  EXPECT_EQ(ops, 707);
+  EXPECT_EQ(total.ops, (std::map<std::string, int>{{QL_OpName(eMinus), 357}, {QL_OpName(ePlus), 148},
+                                                   {QL_OpName(eTimes), 137}, {QL_OpName(eDivide), 28},
+                                                   {QL_OpName(eIdentity), 16}, {QL_OpName(eMax), 7},
+                                                   {QL_OpName(eMin), 7}, {QL_OpName(eEqual), 6},
+                                                   {QL_OpName(eGreaterEqual), 1}}));
+  // The run-time conditions' eight leaves are no incidence.
+  EXPECT_EQ(total.leaves, 976);
+  EXPECT_EQ(total.incidence, 968);
+  EXPECT_EQ(total.reals, (std::map<std::string, int>{{"1.0", 23},
+                                                     {"0.001", 7},
+                                                     {"0.25", 2},
+                                                     {QL_FormatReal(0.0002777777777777778), 2},
+                                                     {QL_FormatReal(0.0011111111111111111), 2}}));
+  EXPECT_EQ(total.ints, (std::map<int64_t, int>{{0, 9}, {1, 2}, {2, 2}}));
+}
+
 // The jacket, solved ----------------------------------------------------------------------
 
 TEST_F(HeatTransferEquationsTest, JacketDutiesFollowUAdTOnTheWettedBand) {
@@ -520,6 +745,27 @@ TEST_F(HeatTransferEquationsTest, TheWallResistanceCarriesTheFluxAcrossTheWall) 
     EXPECT_NEAR(m.Q.Real(), u * kWetted * kKwToGjHr * 40.0, 1e-9);
     EXPECT_NEAR(m.CPMPOT.Real() * m.MWPOT.Real(), m.CPPOT.Real(), 1e-9);
     EXPECT_NEAR(m.MWPOT.Real(), 18.015, 0.01);
+    // The pot liquid's properties are the core's pure water at the pot's
+    // temperature, its viscosity at the wall at the wall's.
+    propcore::Mixture water;
+    const std::vector<std::string> names = {"WATER"};
+    ASSERT_EQ(propcore::Mixture::Make(names, water), propcore::kOk);
+    const double x[] = {1.0};
+    const double t = (*m.T).Real(), twall = m.TWALLPROCESSHEATJACKET.Real();
+    double rho = 0, mu = 0, muWall = 0, k = 0, cp = 0, mw = 0;
+    ASSERT_EQ(propcore::LiquidMassDensity(water, t, x, rho), propcore::kOk);
+    ASSERT_EQ(propcore::LiquidViscosity(water, t, x, mu), propcore::kOk);
+    ASSERT_EQ(propcore::LiquidViscosity(water, twall, x, muWall), propcore::kOk);
+    ASSERT_EQ(propcore::LiquidConductivity(water, t, x, k), propcore::kOk);
+    ASSERT_EQ(propcore::LiquidHeatCapacity(water, t, x, cp), propcore::kOk);
+    ASSERT_EQ(propcore::MolarWeight(water, x, mw), propcore::kOk);
+    EXPECT_NE(mu, muWall);
+    EXPECT_NEAR(m.RHOMPOT.Real(), rho, 1e-9 * rho);
+    EXPECT_NEAR(m.VISCPOT.Real(), mu, 1e-9 * mu);
+    EXPECT_NEAR(m.VISCPOTWALLHEATJACKET.Real(), muWall, 1e-9 * muWall);
+    EXPECT_NEAR(m.KPOT.Real(), k, 1e-9 * k);
+    EXPECT_NEAR(m.CPPOT.Real(), cp, 1e-9 * cp);
+    EXPECT_NEAR(m.MWPOT.Real(), mw, 1e-12);
   }
 }
 

@@ -183,6 +183,21 @@ TEST_F(PotHeatTransferTest, OneCallRunsTheGlobalsOnceAndEveryIndexSetTwice) {
   EXPECT_DOUBLE_EQ((*m.KW_TO_GJ_HR).fv(), 0.0036);
 }
 
+TEST_F(PotHeatTransferTest, TheBasesStatusComesBackAfterEveryStatementForTheLowerLevel) {
+  auto& m = Build({});
+  Log();
+  EXPECT_EQ(m.ExecuteAssignments(990, 7), 0);
+  const std::vector<std::string> whole = Log();
+  for (int32_t status : {-1, 4}) {
+    m.injectedAssignmentStatus = status;
+    EXPECT_EQ(m.ExecuteAssignments(990, 7), status);
+    EXPECT_EQ(m.receivedAssignmentA, 989);
+    EXPECT_EQ(m.receivedAssignmentB, 7);
+    // The base's status stops nothing: the same statements run in the same order.
+    EXPECT_EQ(Log(), whole) << status;
+  }
+}
+
 // Which submodels exist -----------------------------------------------------------------
 
 TEST_F(PotHeatTransferTest, EachSubmodelExistsExactlyUnderItsCondition) {

@@ -281,6 +281,26 @@ TEST_F(PotTest, IndexSetsRunAroundTheOtherStatements) {
   }
 }
 
+TEST_F(PotTest, TheBasesStatusComesBackAfterEveryStatementAndItsSetDimsRunsLast) {
+  QL_POTZW& p = Build({"CONFIGURATION=Pot"});
+  Log();
+  EXPECT_EQ(p.ExecuteAssignments(990, 2), 0);
+  const std::vector<std::string> whole = Log();
+  p.injectedAssignmentStatus = -1;
+  EXPECT_EQ(p.ExecuteAssignments(990, 2), -1);
+  EXPECT_EQ(p.receivedAssignmentA, 989);
+  EXPECT_EQ(p.receivedAssignmentB, 2);
+  // A failing base stops nothing: the same statements run in the same order.
+  EXPECT_EQ(Log(), whole);
+
+  p.SetDims();
+  const std::vector<std::string> dims = Log();
+  ASSERT_FALSE(dims.empty());
+  EXPECT_EQ(dims.back(), "basedims POT");
+  EXPECT_EQ(std::count_if(dims.begin(), dims.end(), [](const std::string& l) { return l.rfind("setdim POT.", 0) == 0; }),
+            211);
+}
+
 // Values ------------------------------------------------------------------------------------
 
 TEST_F(PotTest, DefaultsCarryTheirStatedValuesAndNumbers) {
@@ -335,9 +355,15 @@ TEST_F(PotTest, DefaultsCarryTheirStatedValuesAndNumbers) {
 }
 
 TEST_F(PotTest, UserValuesOutrankTheStatements) {
-  QL_POTZW& p = Build({"CONFIGURATION=Pot", "POT.D=2"});
+  QL_POTZW& p = Build({"CONFIGURATION=Pot", "POT.D=2", "POT.EPS=1e-6"});
   EXPECT_DOUBLE_EQ(p.D.Real(), 2.0);
   EXPECT_DOUBLE_EQ(p.CONEHEIGHT.Real(), 1.0);
+  // The flowsheet's tolerance keeps the user's value against statement 8.
+  EXPECT_DOUBLE_EQ((*p.EPS).Real(), 1e-6);
+  Log();
+  p.ExecuteAssignments(990, 0);
+  EXPECT_THAT(LogLines("assign EPS "), ElementsAre(HasSubstr("(b=0 a=990 k=8) outranked")));
+  EXPECT_DOUBLE_EQ((*p.EPS).Real(), 1e-6);
   // The column's own specification and bounds survive statements 380 to 383.
   for (const char* c : QL_Strings((*p.ComponentList).v())) {
     EXPECT_EQ(Spec(host().HUSER.Find(c)), QL_SpecFree);

@@ -253,6 +253,13 @@ TEST_F(SupportEquationsTest, EachOptionDeclaresItsEquationsInOrderWithAgreeingPa
     EXPECT_EQ(count, r.count);
     EXPECT_EQ(QL_CheckAgreement(*m), "");
     EXPECT_THAT(Declared(*m, r.at().groupBase, true), ElementsAreArray(r.equations));
+    // The assignments hand the generic base their level lowered once per
+    // generated level and return the status it gives.
+    const int levels = std::string(r.type) == "ZOXRXNCFGMODEL" ? 2 : 1;
+    m->injectedAssignmentStatus = -3;
+    EXPECT_EQ(m->ExecuteAssignments(700, 5), -3);
+    EXPECT_EQ(m->receivedAssignmentA, 700 - levels);
+    EXPECT_EQ(m->receivedAssignmentB, 5);
   }
   EXPECT_EQ(covered, (std::set<std::string>{"CALCCONC", "CALCDHRXN", "CALCKEQ", "GLHHWCLSDIST", "MF2CONC",
                                             "ZOXCLSDISTUNION", "ZOXRXNBASECFGMODEL", "ZOXRXNBASEMODEL",

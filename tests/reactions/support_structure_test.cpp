@@ -44,15 +44,6 @@ TEST_F(SupportStructureTest, DerivedConfigurationModelAnswersForItsBaseAndListsT
   m->Release();
 }
 
-TEST_F(SupportStructureTest, AnAssignmentPassReturnsTheBasesResultForTheLowerLevel) {
-  struct Probe : QL_GENERICMODEL {
-    Probe() : QL_GENERICMODEL(false, nullptr) {}
-  };
-  QL_CALCCONC c;
-  Probe base;
-  EXPECT_EQ(c.ExecuteAssignments(7, 3), base.ExecuteAssignments(6, 3));
-}
-
 TEST_F(SupportStructureTest, ReactionModelBaseStartsFromItsFixedValues) {
   std::vector<std::string> s = OneReaction("Liquid", "Molarity");
   s[0] = "IRXNCFG.RXNSET=R1,R2";
