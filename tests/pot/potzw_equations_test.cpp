@@ -202,6 +202,16 @@ TEST_F(PotEquationsTest, ProceduresAreRegisteredWithTheirSites) {
   EXPECT_EQ(seen.size(), kSites.size());
 }
 
+// A failing base stops the pot's walk before it declares anything.
+TEST_F(PotEquationsTest, AFailingBaseLeavesTheGroupsAlone) {
+  QL_POTZW& pot = Host(kBase, {"LIGHT", "HEAVY"});
+  const QL_LevelBook before = pot.Book();
+  pot.injectedSetUpStatus = -3;
+  EXPECT_EQ(pot.SetUpEquations(), -3);
+  EXPECT_EQ(pot.Book().groupBase, before.groupBase);
+  EXPECT_EQ(pot.Book().ownEqnCount, before.ownEqnCount);
+}
+
 // Refusals -----------------------------------------------------------------------------------
 
 TEST_F(PotEquationsTest, SettingsWithoutEquationsFailNamingThem) {
@@ -289,10 +299,42 @@ TEST_F(PotEquationsTest, ResidualsAtSetStatesMatchTheWorkedNumbers) {
 }
 
 TEST_F(PotEquationsTest, TheColumnFormsHoldAtWorkedStates) {
+  {
+    // One feed from above: 3 kmol/h of the pot's vapour at 0.5 and 1 of the
+    // feed's at 0.9 leave together, the mixing weighted with EPS 1e-5.
+    session_ = std::make_unique<HostSession>(PotHostTypes(), "POTHOST");
+    session_->SetComponents({"LIGHT", "HEAVY"});
+    for (const auto& a : Join(kBase, {"CONFIGURATION=Batch distillation column"})) session_->Set(a);
+    session_->Build();
+    Pot().FAB.Connect("A1");
+    for (const char* a : {"POT.FV_OUT=3", "POT.Y[LIGHT]=0.5", "POT.FV_AB[A1]=1", "POT.Y_AB[LIGHT,A1]=0.9",
+                          "POT.VAPOUT.F=4", "POT.VAPOUT.Z[LIGHT]=0.59999975"})
+      session_->Set(a);
+    session_->Build();
+    session_->BuildEquations();
+    EXPECT_NEAR(ResidualOf("QL_Eqn534"), 0.0, 1e-12);
+    EXPECT_NEAR(ResidualOf("QL_Eqn535"), 0.0, 1e-9);
+  }
+
   // The pseudo pressure controller: 10 % above PR gives 1000 x 0.1 x F_OUTREF.
   Host(Join(kBase, {"CONFIGURATION=Batch distillation column", "FIXEDPHOLDUPFLOWMETH=High-gain-controller"}),
        {"LIGHT", "HEAVY"}, {}, {"POT.P=1.1", "POT.PR=1", "POT.F_OUTREF=1", "POT.P_GAIN=1000", "POT.FV_OUT=100"});
   EXPECT_NEAR(ResidualOf("QL_Eqn473"), 0.0, 1e-9);
+}
+
+// The simple energy balance counts no sensible heat for what leaves at the
+// pot's own temperature: the boil-up does not enter it.
+TEST_F(PotEquationsTest, TheSimpleEnergyBalanceIgnoresTheBoilUp) {
+  double residual[2];
+  for (int k = 0; k < 2; ++k) {
+    Host(Join(kBase, {"POT.PROPOPTION=Simple"}), {"LIGHT", "HEAVY"}, {},
+         {"POT.FV_OUT=" + std::to_string(100 * k), "POT.Q=0.5", "POT.QENV=0", "POT.QREACT=0", "POT.SFACTOR=10",
+          "POT.MWV=50", "POT.CPV=2"});
+    residual[k] = ResidualOf("HBalSimple");
+  }
+  // -(Q / SFACTOR) with the pot at rest and no streams.
+  EXPECT_NEAR(residual[0], -0.05, 1e-12);
+  EXPECT_EQ(residual[1], residual[0]);
 }
 
 // The draw routine's pressure form: the overflow band is 5 bar below P_MAX,
