@@ -13,7 +13,9 @@
 // every pot.
 #pragma once
 
+#include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "../frame/frame.h"
 #include "../properties/props_flash2.h"
@@ -55,6 +57,9 @@ inline bool PotOneOf(const char* text, const char* literal) {
   QL_StrSetValue set(literal);
   return IsInSet(text, &set) != 0;
 }
+
+struct QL_PotTerm;
+enum class QL_PotCallId;
 
 using QL_PotRxnCfgArray = QL_ARRAY_I<QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNCFG>, QL_ZOXRXNCFG>;
 
@@ -591,6 +596,9 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   bool OneLiquid();    // VALIDPHASES with one liquid phase beside the vapour
   bool TwoLiquids();   // VALIDPHASES "Vapor-Liquid-Liquid" or "Vapor-Liquid-FreeWater"
 
+  // The equation section, in build order.
+  void Equations(EquationBuilder& b);
+
  private:
   // The statement blocks of Assignments, in the order they run.
   void OwnDefaults(QL_Assigner& s);               // 49 to 406
@@ -603,4 +611,39 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   void ColumnSpecifications(QL_Assigner& s);      // 516 to 554
   void StandAlone(QL_Assigner& s);                // 555 to 577
   void Precipitation(QL_Assigner& s);             // 578 and 579
+
+  // The equation blocks, in build order.
+  void Refusals(EquationBuilder& b);
+  void PropertyLinks(EquationBuilder& b);
+  void GeometryAndCharge(EquationBuilder& b);
+  void ReactionsOff(EquationBuilder& b);
+  void HeatLinks(EquationBuilder& b);
+  void ConnectionMassProperties(EquationBuilder& b);
+  void StandAloneEquations(EquationBuilder& b);
+  void Balances(EquationBuilder& b);
+  void EnergyBalance(EquationBuilder& b);
+  void VapourFractionBound(EquationBuilder& b);
+  void InternalEnergy(EquationBuilder& b);
+  void Holdups(EquationBuilder& b);
+  void Outlets(EquationBuilder& b);
+  void Draws(EquationBuilder& b);
+  void TransportAndDuties(EquationBuilder& b);
+  void Closing(EquationBuilder& b);
+
+  // The tests and pieces the blocks share.
+  Ex TimeScale();                             // (3600 / TIMESCALER)
+  bool VapourHoldup(EquationBuilder& b);      // PRESSUREHOLDUPS "Calculated" or a stand-alone pot
+  bool VapourLiquid(EquationBuilder& b);      // the five vapour-liquid phase sets
+  void SpecifiedDuty(EquationBuilder& b, QL_PotCallId site);
+  // What a balance's streams carry: an inlet connection, the liquid from
+  // above (by ABOVES member), a draw connection given the pot's own value, and
+  // the pot's own value in each phase.
+  struct Carried {
+    std::function<QL_VarParam&(QL_MATERIALPORT&)> fed;
+    std::function<Ex(const char*)> above;
+    std::function<Ex(QL_MATERIALPORT&, QL_VarParam&)> drawn;
+    QL_VarParam &liquid, &vapour, &liquid1, &liquid2;
+  };
+  // The inflows from FON and from above, then the draws and overflows, signed.
+  std::vector<QL_PotTerm> Flows(EquationBuilder& b, const Carried& c);
 };

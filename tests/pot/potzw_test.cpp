@@ -526,11 +526,11 @@ TEST_F(PotTest, NamesThatReachNoComponentFailTheBuild) {
 
 // Equations and the command line --------------------------------------------------------------
 
-TEST_F(PotTest, DeclaresNoEquationsAndDescribesItselfAlone) {
+TEST_F(PotTest, DeclaresItsEquationsAndDescribesItselfAlone) {
   QL_POTZW& p = Build({"CONFIGURATION=Pot"});
   EquationRun run = RunEquations(p);
-  EXPECT_EQ(p.Book().ownEqnCount, 0);
-  EXPECT_EQ(p.Book().ownExprCount, 0);
+  EXPECT_GT(p.Book().ownEqnCount, 0);
+  EXPECT_GT(p.Book().ownExprCount, 0);
   EXPECT_GE(run.jac, 0);
   static const TableTypeSource library = LibraryTypeTable();
   std::ostringstream out, err;

@@ -204,8 +204,11 @@ TEST_F(FabrelTest, EveryRoutineGivesItsClosedFormAndTheAnalyticOnesTheirDerivati
       {"phase factor, both", Make<QLProc_PPHASEFAC>, {V(0.3), V(0.4)}, {1.2}, 1e-15, true},
       {"draw limits, liquid, AV ramping", Make<QLProc_PCHAIRX>,
        {RC(1.0), V(0.025), V(1000.0), V(0.0), V(10.0), V(-0.005), V(0.05), IC(1)}, {0.5, 0.0}, 1e-12, true},
+      // The pressure form's bands are in bar: 0.01 above the lower limit, 0.1 below the upper one.
       {"draw limits, pressure, overflowing", Make<QLProc_PCHAIRX>,
-       {RC(1.0), V(1.9), V(1000.0), V(0.5), V(2.0), V(0.01), V(0.1), IC(0)}, {1.0, 1000.0 * Smooth((1.9 - 1.85) / 0.15)}, 1e-9, true},
+       {RC(1.0), V(1.95), V(1000.0), V(0.5), V(2.0), V(0.01), V(0.1), IC(0)}, {1.0, 1000.0 * Smooth(0.5)}, 1e-9, true},
+      {"draw limits, pressure, AV ramping", Make<QLProc_PCHAIRX>,
+       {RC(1.0), V(0.503), V(1000.0), V(0.5), V(2.0), V(0.01), V(0.1), IC(0)}, {Smooth(0.3), 0.0}, 1e-9, true},
       {"two liquids, AV ramping", Make<QLProc_PL12CHAIRX>,
        {RC(1.0), V(0.03), V(3.0), V(1000.0), V(10.0), V(0.005), V(0.05)}, {Smooth(0.6), 0.0}, 1e-12, true},
       {"two liquids, overflowing", Make<QLProc_PL12CHAIRX>,

@@ -311,13 +311,15 @@ int64_t PhaseFactor(const Inputs& in, Dual (&out)[1]) {
 }
 
 // Availability c * step((m - lo) / band_lo) and overflow F_MAX * step((m - (hi -
-// band_hi)) / band_hi), the bands being fractions of the range hi - lo.
-int64_t DrawLimits(const Dual& c, const Dual& m, const Dual& fMax, const Dual& lo, const Dual& hi, const Dual& fracLo,
-                   const Dual& fracHi, Dual (&out)[2]) {
+// band_hi)) / band_hi). The liquid forms give their bands as fractions of the
+// range hi - lo; the pressure form gives them in bar, since a fraction of the
+// whole pressure range would put the overflow band at ordinary pressures.
+int64_t DrawLimits(const Dual& c, const Dual& m, const Dual& fMax, const Dual& lo, const Dual& hi, const Dual& widthLo,
+                   const Dual& widthHi, bool fractions, Dual (&out)[2]) {
   Dual range = hi - lo;
   if (range.v <= 0.0) return kBadInput;
-  Dual bandLo = abs(fracLo) * range;
-  Dual bandHi = abs(fracHi) * range;
+  Dual bandLo = fractions ? abs(widthLo) * range : abs(widthLo);
+  Dual bandHi = fractions ? abs(widthHi) * range : abs(widthHi);
   out[0] = bandLo.v > 0.0 ? c * Step((m - lo) / bandLo) : Dual(m.v > lo.v ? c.v : 0.0);
   out[1] = bandHi.v > 0.0 ? fMax * Step((m - (hi - bandHi)) / bandHi) : Dual(m.v >= hi.v ? fMax.v : 0.0);
   return kOk;
@@ -325,7 +327,7 @@ int64_t DrawLimits(const Dual& c, const Dual& m, const Dual& fMax, const Dual& l
 
 int64_t Chairx(const Inputs& in, Dual (&out)[2]) {
   if (in.i[7] != 0 && in.i[7] != 1) return kBadOption;
-  return DrawLimits(in.x[0], in.x[1], in.x[2], in.x[3], in.x[4], in.x[5], in.x[6], out);
+  return DrawLimits(in.x[0], in.x[1], in.x[2], in.x[3], in.x[4], in.x[5], in.x[6], in.i[7] == 1, out);
 }
 
 // One of two liquids: its volume from 0 to the vessel volume for the
@@ -333,10 +335,10 @@ int64_t Chairx(const Inputs& in, Dual (&out)[2]) {
 int64_t L12Chairx(const Inputs& in, Dual (&out)[2]) {
   const Dual &c = in.x[0], &vi = in.x[1], &vj = in.x[2], &fMax = in.x[3], &V = in.x[4];
   Dual limits[2];
-  int64_t ifail = DrawLimits(c, vi, fMax, Dual(0.0), V, in.x[5], in.x[6], limits);
+  int64_t ifail = DrawLimits(c, vi, fMax, Dual(0.0), V, in.x[5], in.x[6], true, limits);
   if (ifail != kOk) return ifail;
   Dual overflow[2];
-  DrawLimits(c, vi + vj, fMax, Dual(0.0), V, in.x[5], in.x[6], overflow);
+  DrawLimits(c, vi + vj, fMax, Dual(0.0), V, in.x[5], in.x[6], true, overflow);
   out[0] = limits[0];
   out[1] = overflow[1];
   return kOk;
