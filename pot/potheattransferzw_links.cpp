@@ -2,7 +2,7 @@
 // the four jacket and coil services, and the links that tie the optional
 // submodels (steam tables, DIPPR media properties, Sieder-Tate films) to the
 // model's own properties.
-#include "fixed_names.h"
+#include "../frame/fixed_names.h"
 #include "potheattransferzw.h"
 
 const char* QL_POTHEATTRANSFERZW::Eqn(int n) { return QL_NumberedName("QL_Eqn", n); }

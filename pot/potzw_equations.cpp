@@ -5,14 +5,9 @@
 #include <array>
 #include <string>
 
-const char* QL_PotEqn(int n) {
-  static const std::array<std::string, 770> names = [] {
-    std::array<std::string, 770> a;
-    for (size_t k = 0; k < a.size(); ++k) a[k] = "QL_Eqn" + std::to_string(k);
-    return a;
-  }();
-  return names.at(static_cast<size_t>(n)).c_str();
-}
+#include "../frame/fixed_names.h"
+
+const char* QL_PotEqn(int n) { return QL_NumberedName("QL_Eqn", n); }
 
 const QL_PotCall& QL_PotCallOf(QL_PotCallId id) {
   static const QL_PotCall calls[] = {

@@ -3,7 +3,7 @@
 // volumes. The level and area blocks have sources of their own.
 #include "vesselcalcs.h"
 
-#include "fixed_names.h"
+#include "../frame/fixed_names.h"
 
 void QL_VESSELCALCS::PropertyList(QL_Registrar& r) {
 #define QL_VESSELCALCS_REGISTER(NAME, CLASS, FULL, DESC) r(NAME, #NAME, DESC);

@@ -6,17 +6,11 @@
 #include <span>
 #include <string>
 
+#include "../../frame/fixed_names.h"
 #include "../../procedures/ramp_procs.h"
 #include "../../procedures/vessel_procs.h"
 
-const char* QL_DrumEqn(int n) {
-  static const std::array<std::string, 174> names = [] {
-    std::array<std::string, 174> a;
-    for (size_t k = 0; k < a.size(); ++k) a[k] = "QL_Eqn" + std::to_string(k);
-    return a;
-  }();
-  return names.at(static_cast<size_t>(n)).c_str();
-}
+const char* QL_DrumEqn(int n) { return QL_NumberedName("QL_Eqn", n); }
 
 const QL_DrumCall& QL_DrumCallOf(QL_DrumCallId id) {
   static const QL_DrumCall calls[] = {

@@ -5,14 +5,9 @@
 #include <array>
 #include <string>
 
-const char* QL_StageEqn(int n) {
-  static const std::array<std::string, 324> names = [] {
-    std::array<std::string, 324> a;
-    for (size_t k = 0; k < a.size(); ++k) a[k] = "QL_Eqn" + std::to_string(k);
-    return a;
-  }();
-  return names.at(static_cast<size_t>(n)).c_str();
-}
+#include "../../frame/fixed_names.h"
+
+const char* QL_StageEqn(int n) { return QL_NumberedName("QL_Eqn", n); }
 
 const QL_StageCall& QL_StageCallOf(QL_StageCallId id) {
   static const QL_StageCall calls[] = {

@@ -1,4 +1,4 @@
-// The pot's models name their equations and conditions by fixed numbers.
+// Models name their equations and conditions by fixed numbers.
 #pragma once
 
 // "<prefix><n>" as a text that lives as long as the program, for the fixed
