@@ -108,10 +108,14 @@ void QL_POTZW::Equations(EquationBuilder& b) {
   ReactionsOff(b);
   HeatLinks(b);
   ConnectionMassProperties(b);
-  if (b.Is(*CONFIGURATION, "Pot")) StandAloneEquations(b);
+  if (b.Is(*CONFIGURATION, "Pot"))
+    StandAloneEquations(b);
+  else
+    ColumnFeeds(b);
   Balances(b);
   Holdups(b);
   Outlets(b);
   TransportAndDuties(b);
+  FlashInitialisation(b);
   Closing(b);
 }
