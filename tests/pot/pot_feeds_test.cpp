@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "frame/exports.h"
 #include "host/properties_file.h"
@@ -316,6 +317,52 @@ TEST_F(PotFeedsTest, KeyComponentFlashesTakeZeroAndTheKeys) {
       EXPECT_EQ(pot.QL_KEYCOMPSA_SET1.Value().Strings(), want);
     }
   }
+}
+
+}  // namespace
+namespace {
+
+// Trees ------------------------------------------------------------------------------------------
+
+// The two-liquid feed families and the carried vapour of two surface feeds,
+// and the three-phase bubble-point flash, against their formulas.
+TEST_F(PotFeedsTest, TheFeedAndFlashTreesFollowTheirFormulas) {
+  struct Row {
+    const char* equation;
+    const char* tree;
+  };
+  auto check = [&](QL_POTZW& pot, std::initializer_list<Row> rows) {
+    for (const Row& r : rows) EXPECT_EQ(Tree(pot, r.equation), r.tree) << r.equation;
+  };
+  QL_POTZW& feeds =
+      Host(Join(kColumn, {"POT.EFFTYPE=Murphree", "VALIDPHASES=Vapor-Liquid-Liquid"}), {{"F1", "F2"}, {"A1"}});
+  check(feeds,
+        {{"QL_Eqn281", "(id VS)"},
+         {"QL_Eqn285", "(- P_ABC[A1] (* P_RATAB[A1] P))"},
+         {"QL_Eqn300",
+          "(- (+ (* BETAAB[A1] PFLASH3AB[1,A1].X1[LIGHT]) (* (- 1 BETAAB[A1]) PFLASH3AB[1,A1].X2[LIGHT])) "
+          "X_AB[LIGHT,A1])"},
+         {"QL_Eqn305", "(- (+ PFLASH3AB[1,A1].LF1 PFLASH3AB[1,A1].LF2) LFAB[A1])"},
+         {"QL_Eqn332", "(- PFLASH3ON[1,F1].P P)"},
+         {"QL_Eqn340",
+          "(+ BETAON[F1] (+ -1.0 (/ PFLASH3ON[1,F1].LF2 (+ 1e-10 (+ PFLASH3ON[1,F1].LF1 PFLASH3ON[1,F1].LF2)))))"},
+         {"QL_Eqn357",
+          "(- (* PFLASH3[1].YIN[LIGHT] (sum FV_ON[F1] FV_ON[F2])) (* (/ LF (max LF 0.01)) (sum (* FV_ON[F1] "
+          "Y_ON[LIGHT,F1]) (* FV_ON[F2] Y_ON[LIGHT,F2]))))"},
+         {"QL_Eqn358",
+          "(- (* NONS PFLASH3[1].YIN[LIGHT]) (* (/ LF (max LF 0.01)) (sum Y_ON[LIGHT,F1] Y_ON[LIGHT,F2])))"},
+         {"QL_Eqn362", "(id FV_VENT)"}});
+  // Both branches of each component's condition share one index.
+  std::map<std::string, std::vector<int>> at;
+  for (const auto& [name, index] : Indices(feeds)) at[name].push_back(index);
+  EXPECT_EQ(at["QL_Eqn357"], at["QL_Eqn358"]);
+  EXPECT_EQ(at["QL_Eqn357"].size(), 2u);
+
+  QL_POTZW& flash =
+      Host(Join(kColumn, {"INITMODE=Flash", "INITIALCOND=Total reflux", "VALIDPHASES=Vapor-Liquid-Liquid"}), {});
+  check(flash, {{"QL_Eqn630", "(- X[LIGHT] (+ (* (- 1 LF2) X1[LIGHT]) (* LF2 X2[LIGHT])))"},
+                {"QL_Eqn631", "(+ LF1 (+ -1.0 LF2))"},
+                {"QL_Eqn633", "(- MWL (sum (* X[LIGHT] ::MWC[LIGHT]) (* X[HEAVY] ::MWC[HEAVY])))"}});
 }
 
 }  // namespace
