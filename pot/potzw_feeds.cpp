@@ -92,7 +92,7 @@ void Flashes(EquationBuilder& b, QL_POTZW& pot, const FeedSide& side) {
     else if (PotIs(phases, "Vapor-Liquid-Liquid"))
       FlashRows(b, pot, side, side.flash3.Find(1, s), s, side.first3, QL_PotCallId::AboveSplit);
     else if (PotIs(phases, "Vapor-Liquid-FreeWater"))
-      FlashRows(b, pot, side, side.flash2w.Find(1, s), s, side.first2w, QL_PotCallId::OnSplit);
+      FlashRows(b, pot, side, side.flash2w.Find(1, s), s, side.first2w, QL_PotCallId::AboveSplitWater);
   }
 }
 

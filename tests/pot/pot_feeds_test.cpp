@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "frame/exports.h"
 #include "host/properties_file.h"
@@ -363,6 +364,60 @@ TEST_F(PotFeedsTest, TheFeedAndFlashTreesFollowTheirFormulas) {
   check(flash, {{"QL_Eqn630", "(- X[LIGHT] (+ (* (- 1 LF2) X1[LIGHT]) (* LF2 X2[LIGHT])))"},
                 {"QL_Eqn631", "(+ LF1 (+ -1.0 LF2))"},
                 {"QL_Eqn633", "(- MWL (sum (* X[LIGHT] ::MWC[LIGHT]) (* X[HEAVY] ::MWC[HEAVY])))"}});
+}
+
+}  // namespace
+
+namespace {
+
+// Procedures ---------------------------------------------------------------------------------
+
+// Each family's procedure calls under their own statement, call site, mode
+// and group: the division of the feeds from above, the flashes of the
+// initial charge and the liquid density after them.
+TEST_F(PotFeedsTest, ProceduresAreRegisteredWithTheirSites) {
+  struct Site {
+    int site, mode, group;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> settings;
+    Connections connections;
+    std::vector<std::string> components;
+    std::map<std::string, Site> sites;
+  } cases[] = {
+      {"two liquids above", Join(kColumn, {"VALIDPHASES=Vapor-Liquid-Liquid"}), {{}, {"A1"}}, {"LIGHT", "HEAVY"},
+       {{"QL_Eqn304", {0xE3EA6D0, 20, 463}}}},
+      {"free water above", Join(kColumn, {"VALIDPHASES=Vapor-Liquid-FreeWater"}), {{}, {"A1"}}, {"LIGHT", "WATER"},
+       {{"QL_Eqn315", {0xE3EB7E0, 20, 463}}}},
+      {"charge flashed", Join(kStandAlone, {"INITMODE=Flash", "INITIALCOND=Initial charge"}), {{}, {}},
+       {"LIGHT", "HEAVY"}, {{"QL_Eqn622", {0xE3CFFC0, 100, 464}}, {"QL_Eqn626", {0xE3D1990, 0, 464}}}},
+      {"charge flashed, two liquids",
+       Join(kStandAlone, {"INITMODE=Flash", "INITIALCOND=Initial charge", "VALIDPHASES=Vapor-Liquid-Liquid"}), {{}, {}},
+       {"LIGHT", "HEAVY"}, {{"QL_Eqn623", {0xE3D0A40, 100, 464}}, {"QL_Eqn626", {0xE3D1990, 0, 464}}}},
+      {"bubble point", Join(kColumn, {"INITMODE=Flash", "INITIALCOND=Total reflux"}), {}, {"LIGHT", "HEAVY"},
+       {{"QL_Eqn628", {0xE3D05E0, 100, 464}}, {"QL_Eqn632", {0xE3D10D0, 0, 464}}}},
+      {"bubble point, two liquids",
+       Join(kColumn, {"INITMODE=Flash", "INITIALCOND=Total reflux", "VALIDPHASES=Vapor-Liquid-Liquid"}), {},
+       {"LIGHT", "HEAVY"}, {{"QL_Eqn629", {0xE3D0650, 100, 464}}, {"QL_Eqn632", {0xE3D10D0, 0, 464}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QL_POTZW& pot = Host(c.settings, c.connections, {}, c.components);
+    std::set<std::string> seen;
+    for (const QL_ExprEvent& e : pot.ExprEvents()) {
+      if (e.kind != QL_ExprEvent::ProcEquation || !e.procEq) continue;
+      const std::string& full = e.procEq->EquationName();
+      const std::string name = full.substr(0, full.find('['));
+      auto site = c.sites.find(name);
+      if (site == c.sites.end()) continue;
+      seen.insert(name);
+      EXPECT_EQ(e.procEq->CallSite(), site->second.site) << name;
+      EXPECT_EQ(e.procEq->Procedure()->ModeValue(), site->second.mode) << name;
+      EXPECT_EQ(e.group - pot.Book().groupBase, site->second.group) << name;
+    }
+    EXPECT_EQ(seen.size(), c.sites.size());
+  }
 }
 
 }  // namespace
