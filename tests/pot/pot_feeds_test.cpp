@@ -337,6 +337,7 @@ TEST_F(PotFeedsTest, TheFeedAndFlashTreesFollowTheirFormulas) {
   };
   QL_POTZW& feeds =
       Host(Join(kColumn, {"POT.EFFTYPE=Murphree", "VALIDPHASES=Vapor-Liquid-Liquid"}), {{"F1", "F2"}, {"A1"}});
+  EXPECT_EQ(QL_CheckAgreement(feeds), "");
   check(feeds,
         {{"QL_Eqn281", "(id VS)"},
          {"QL_Eqn285", "(- P_ABC[A1] (* P_RATAB[A1] P))"},
@@ -358,6 +359,15 @@ TEST_F(PotFeedsTest, TheFeedAndFlashTreesFollowTheirFormulas) {
   for (const auto& [name, index] : Indices(feeds)) at[name].push_back(index);
   EXPECT_EQ(at["QL_Eqn357"], at["QL_Eqn358"]);
   EXPECT_EQ(at["QL_Eqn357"].size(), 2u);
+
+  // One free-water surface feed: a plain equation per component on the pot's free-water flash.
+  QL_POTZW& water = Host(Join(kColumn, {"POT.EFFTYPE=Murphree", "VALIDPHASES=Vapor-Liquid-FreeWater"}), {}, {},
+                         {"LIGHT", "WATER"});
+  EXPECT_EQ(QL_CheckAgreement(water), "");
+  check(water,
+        {{"QL_Eqn351",
+          "(+ BETAON[F1] (+ -1.0 (/ PFLASH2WON[1,F1].LF2 (+ 1e-10 (+ PFLASH2WON[1,F1].LF1 PFLASH2WON[1,F1].LF2)))))"},
+         {"QL_Eqn359", "(- PFLASH2W[1].YIN[LIGHT] (* (/ LF (max LF 0.01)) Y_ON[LIGHT,F1]))"}});
 
   QL_POTZW& flash =
       Host(Join(kColumn, {"INITMODE=Flash", "INITIALCOND=Total reflux", "VALIDPHASES=Vapor-Liquid-Liquid"}), {});
@@ -404,6 +414,7 @@ TEST_F(PotFeedsTest, ProceduresAreRegisteredWithTheirSites) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QL_POTZW& pot = Host(c.settings, c.connections, {}, c.components);
+    EXPECT_EQ(QL_CheckAgreement(pot), "");
     std::set<std::string> seen;
     for (const QL_ExprEvent& e : pot.ExprEvents()) {
       if (e.kind != QL_ExprEvent::ProcEquation || !e.procEq) continue;
