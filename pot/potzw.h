@@ -646,4 +646,20 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   };
   // The inflows from FON and from above, then the draws and overflows, signed.
   std::vector<QL_PotTerm> Flows(EquationBuilder& b, const Carried& c);
+
+  // The pot without phase equilibrium.
+  void EquilibriumBasis(EquationBuilder& b);        // XEQ from K-values or Henry's law; solubility links
+  void MassTransfer(EquationBuilder& b);            // gas-liquid NT and solid-liquid NT_SOLID
+  void PhaseSplit(EquationBuilder& b);              // MC split into MLC_NE and MVC_NE
+  void NonEquilibriumBalances(EquationBuilder& b);  // the feed split and the phase balances of group 464
+  // Shared with the vapour-liquid-solid pot. FeedSplit builds, in the group
+  // of the offset, the split of every FON connection (QL_Eqn<first> to
+  // <first + 2>) and, when FON has connections, the links of each one's
+  // flash: PFLASH2NE (QL_Eqn<first + 3> to <first + 12>) under rigorous
+  // properties, PFLASH2NESIMPLE (QL_Eqn<first + 13> to <first + 22>)
+  // otherwise. PhaseBalances builds, per component, the vapour balance under
+  // the name vapour and the liquid one under the name liquid; solid adds the
+  // solid-liquid transfer NT_SOLID to the liquid's.
+  void FeedSplit(EquationBuilder& b, int first, int offset);
+  void PhaseBalances(EquationBuilder& b, const char* vapour, const char* liquid, int offset, bool solid);
 };

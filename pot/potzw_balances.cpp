@@ -63,6 +63,8 @@ void QL_POTZW::Balances(EquationBuilder& b) {
       terms.push_back({1, RATE.Find(i)});
       b.Res("QL_Eqn432", kGroup, QL_PotScaled(terms, SFACTOR));
     }
+  // Without phase equilibrium: the vapour and the liquid balanced apart.
+  if (!b.Is(PHASEEQUILIBRIUM, "Yes")) NonEquilibriumBalances(b);
   EnergyBalance(b);
   InternalEnergy(b);
 }
