@@ -73,7 +73,7 @@ void QL_POTZW::SolidPhase(EquationBuilder& b) {
         .Else([&] { b.Eq("QL_Eqn713", kGroup, RHOMS, 1.0 / Ex(RHOMSINVERSE)); });
     b.Eq("QL_Eqn714", kGroup, CPS, Max(0.1, sum([&](const char* j) { return ZS.Find(j) * cpmc.Find(j); })));
     b.Res("QL_Eqn715", kGroup,
-          (1000000 * Ex(HS)) -
+          (1000000.0 * Ex(HS)) -
               (Max(0.1, sum([&](const char* j) { return (ZS.Find(j) * cpmc.Find(j)) * mwc.Find(j); })) *
                ((Ex(T) + *C_TO_K) - *TREF_SP)));
   }

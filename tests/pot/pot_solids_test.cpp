@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "host/integrator.h"
@@ -222,6 +223,108 @@ TEST_F(PotSolidsTest, SolidResidualsAtSetStatesMatchTheWorkedNumbers) {
     EXPECT_TRUE(std::isfinite(r));
     EXPECT_NEAR(r, c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual)));
   }
+}
+
+// Runs --------------------------------------------------------------------------------------
+
+// The liquid pot of the runs: LIGHT (A) and HEAVY (B) both of molar weight
+// 100, 2.0 kJ/kg/K and 1000 kg/m3, at a fixed 1 bar, at rest at 25 C.
+const std::vector<std::string> kLiquid = With(
+    With(kPot, {"VALIDPHASES=Liquid-Only", "RHOMC[LIGHT]=1000", "RHOMC[HEAVY]=1000"}),
+    Fixed({{"MWC[LIGHT]", "100"}, {"MWC[HEAVY]", "100"}, {"POT.P", "1"}}));
+
+// A run of the built pot to until (model time units), the values at each
+// output time by the pot's variable path.
+using Values = std::function<double(const std::string&)>;
+void RunPot(HostSession& session, double until, const std::function<void(double, const Values&)>& out) {
+  Tape tape = session.CompileEquations();
+  Simulator sim(tape);
+  SimulationOptions o;
+  o.until = until;
+  o.interval = until / 10.0;
+  o.relativeTolerance = 1e-9;
+  o.absoluteTolerance = 1e-11;
+  const std::vector<std::string> columns = sim.Columns();
+  sim.Run(o, [&](double t, const std::vector<double>& v) {
+    out(t, [&](const std::string& path) -> double {
+      for (size_t k = 0; k < columns.size(); ++k)
+        if (columns[k] == "POT." + path) return v[k];
+      ADD_FAILURE() << "no column " << path;
+      return NAN;
+    });
+  });
+}
+
+// 10 kmol of B, fed 2 kmol/h of A at the pot's temperature and drawn at
+// 2 kmol/h: a perfectly mixed tank, X(A) = 1 - exp(-0.2 t).
+TEST_F(PotSolidsTest, AChargeMixesIntoTheLiquidAtItsRate) {
+  const std::string f = "FON.CONNECTION[F1].";
+  const std::vector<std::string> charge =
+      Fixed({{"POT." + f + "F", "2"}, {"POT." + f + "Z[LIGHT]", "1"}, {"POT." + f + "Z[HEAVY]", "0"},
+             {"POT." + f + "T", "25"}, {"POT." + f + "P", "1"}, {"POT." + f + "H", "0"},
+             {"POT." + f + "AV", "1"}, {"POT.LIQDRAW.CONNECTION[D1].F", "2"}});
+  for (int scaler : {3600, 60}) {
+    SCOPED_TRACE(scaler);
+    const double unit = scaler == 3600 ? 1.0 : 60.0;  // model time units per hour
+    Host(kLiquid, {"LIGHT", "HEAVY"},
+         With(charge, {"POT.THERMALSPEC=Duty", "POT.QR=0", "POT.T=25", "POT.MC[LIGHT]=0", "POT.MC[HEAVY]=10",
+                       "POT.TIMESCALER=" + std::to_string(scaler)}),
+         {"F1"}, {"D1"});
+    int checked = 0;
+    RunPot(*session_, 10.0 * unit, [&](double t, const Values& v) {
+      const double hours = t / unit;
+      EXPECT_NEAR(v("M"), 10.0, 1e-9);
+      EXPECT_NEAR(v("T"), 25.0, 1e-9);
+      EXPECT_NEAR(v("X[LIGHT]"), 1.0 - std::exp(-0.2 * hours), 1e-5);
+      if (std::fabs(hours - 5.0) < 1e-9) {
+        EXPECT_NEAR(v("X[LIGHT]"), 0.632121, 1e-5);
+      }
+      if (std::fabs(hours - 10.0) < 1e-9) {
+        EXPECT_NEAR(v("X[LIGHT]"), 0.864665, 1e-5);
+        ++checked;
+      }
+    });
+    EXPECT_EQ(checked, 1);
+  }
+}
+
+// 1000 kg at 2 kJ/kg/K heated with 0.18 GJ/h warms at 90 K/h; the duty in W
+// is the negative of 0.18 GJ/h.
+TEST_F(PotSolidsTest, AHeatedLiquidWarmsAtItsHeatCapacity) {
+  Host(kLiquid, {"LIGHT", "HEAVY"},
+       {"POT.THERMALSPEC=Duty", "POT.QR=0.18", "POT.T=25", "POT.MC[LIGHT]=5", "POT.MC[HEAVY]=5"});
+  int checked = 0;
+  RunPot(*session_, 1.0, [&](double t, const Values& v) {
+    EXPECT_NEAR(v("T"), 25.0 + 90.0 * t, 1e-6 * 90.0);
+    EXPECT_NEAR(v("QWR"), -50000.0, 1e-6);
+    EXPECT_NEAR(v("QW"), -50000.0, 1e-6);
+    ++checked;
+  });
+  EXPECT_GT(checked, 5);
+}
+
+// A precipitates as AS until A's liquid fraction is KPEQ = exp(KPA) = 0.1:
+// 80 kmol of W keep 80/9 kmol of A dissolved, the rest of the 20 is solid.
+TEST_F(PotSolidsTest, ASaltPrecipitatesToItsSolubility) {
+  QL_POTZW& pot = Host(With(With(kSaltPot, {"POT.SOLIDBASIS=Mole fraction"}),
+                            Fixed({{"MWC[A]", "100"}, {"MWC[AS]", "100"}, {"MWC[W]", "100"}, {"POT.P", "1"}})),
+                       kSaltList,
+                       {"POT.PRECIPITATEDSOLID[A]=AS", "POT.THERMALSPEC=Duty", "POT.QR=0", "POT.T=25",
+                        "POT.KPA[A]=-2.302585092994046", "POT.KPB[A]=0", "POT.KPC[A]=0", "POT.KPD[A]=0",
+                        "POT.MC[A]=20", "POT.MC[AS]=0", "POT.MC[W]=80", "POT.GAMMA[A]=1", "POT.GAMMA[AS]=1",
+                        "POT.GAMMA[W]=1"});
+  EXPECT_EQ(pot.STOIC.Find("A", "AS").Real(), -1.0);
+  EXPECT_EQ(pot.STOIC.Find("A", "A").Real(), 1.0);
+  double last = -1.0;
+  RunPot(*session_, 1.0, [&](double t, const Values& v) {
+    EXPECT_NEAR(v("MC[A]") + v("MC[AS]") + v("MC[W]"), 100.0, 1e-9);
+    if (t < 1.0 - 1e-12) return;
+    last = t;
+    EXPECT_NEAR(v("ZL[A]"), 0.1, 1e-6);
+    EXPECT_NEAR(v("MC[AS]"), 100.0 / 9.0, 1e-4);
+    EXPECT_NEAR(v("MC[A]"), 80.0 / 9.0, 1e-4);
+  });
+  EXPECT_EQ(last, 1.0);
 }
 
 }  // namespace
