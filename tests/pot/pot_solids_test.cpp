@@ -228,10 +228,12 @@ TEST_F(PotSolidsTest, SolidResidualsAtSetStatesMatchTheWorkedNumbers) {
 // Runs --------------------------------------------------------------------------------------
 
 // The liquid pot of the runs: LIGHT (A) and HEAVY (B) both of molar weight
-// 100, 2.0 kJ/kg/K and 1000 kg/m3, at a fixed 1 bar, at rest at 25 C.
+// 100, 2.0 kJ/kg/K and 1000 kg/m3, at a fixed 1 bar, at rest at 25 C. Under
+// simple properties nothing sets the liquid's mass density, so it is fixed
+// with the pressure.
 const std::vector<std::string> kLiquid = With(
     With(kPot, {"VALIDPHASES=Liquid-Only", "RHOMC[LIGHT]=1000", "RHOMC[HEAVY]=1000"}),
-    Fixed({{"MWC[LIGHT]", "100"}, {"MWC[HEAVY]", "100"}, {"POT.P", "1"}}));
+    Fixed({{"MWC[LIGHT]", "100"}, {"MWC[HEAVY]", "100"}, {"POT.P", "1"}, {"POT.RHOML", "1000"}}));
 
 // A run of the built pot to until (model time units), the values at each
 // output time by the pot's variable path.
