@@ -637,12 +637,35 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   void Draws(EquationBuilder& b);
   void TransportAndDuties(EquationBuilder& b);
   void Closing(EquationBuilder& b);
+  // The stand-alone pot's liquid-only, solid-liquid and vapour-liquid-solid
+  // balances (group 465), its solid phase and its precipitation.
+  void PhaseSetBalances(EquationBuilder& b);
+  void LiquidBalances(EquationBuilder& b);
+  void VapourLiquidSolidBalances(EquationBuilder& b);
+  void VapourLiquidSolidEnergy(EquationBuilder& b);
+  void SolidPhase(EquationBuilder& b);
+  void PrecipitationRates(EquationBuilder& b);
+  void PrecipitatedSolidRefusals(EquationBuilder& b);
 
   // The tests and pieces the blocks share.
   Ex TimeScale();                             // (3600 / TIMESCALER)
   bool VapourHoldup(EquationBuilder& b);      // PRESSUREHOLDUPS "Calculated" or a stand-alone pot
   bool VapourLiquid(EquationBuilder& b);      // the five vapour-liquid phase sets
   void SpecifiedDuty(EquationBuilder& b, QL_PotCallId site);
+  // The rigorous energy balance "EBalVLrig" of a pot with vapour, in the group
+  // of the offset.
+  void RigorousEnergyBalance(EquationBuilder& b, int offset);
+  // The simple sensible-heat balance, relative to the pot's temperature:
+  // charges in, the holdup's heat (accumulation, the term with d(T)/dt), the
+  // liquid draws and, with vapourDraws, the vapour draws out, then QREACT and
+  // Q + QENV; over SFACTOR, negated or not.
+  void SensibleHeatBalance(EquationBuilder& b, const char* name, int offset, Ex accumulation, bool vapourDraws,
+                           bool negated);
+  // The energy holdup: target = the phases' enthalpy less the pressure-volume
+  // work over volume, with the vessel's heat where withVessel asks for it.
+  enum class EnergyShape { LiquidFirst, VapourFirst, LiquidOnly };
+  void EnergyHoldup(EquationBuilder& b, const char* name, int offset, QL_VarParam& target, QL_VarParam& volume,
+                    EnergyShape shape, bool withVessel);
   // What a balance's streams carry: an inlet connection, the liquid from
   // above (by ABOVES member), a draw connection given the pot's own value, and
   // the pot's own value in each phase.
