@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "frame/exports.h"
 #include "host/integrator.h"
@@ -349,37 +350,92 @@ const std::vector<std::string> kClosedStill =
                              "POT.QENV=0", "POT.SFACTOR=100", "POT.SFACTOR1=100", "POT.FV_OUT=0", "POT.FV_VENT=0",
                              "POT.FMV_OUT=0", "POT.IRXNMODEL[1].RHO[Liquid]=10", "POT.IRXNMODEL[2].RHO[Vapor]=0.0307"};
 
-TEST_F(PotReactionsTest, AFirstOrderReactionDecaysAsItsClosedForm) {
-  QL_POTZW& pot = Host(kBase, Sets(2) + FirstOrder(1, "Liquid") + FirstOrder(2, "Vapor") + kClosedStill);
+// The start system is square; the run of the built pot to until hours
+// reports at each output time, values by the pot's variable path.
+void ExpectSquareAndRun(HostSession& session, double until,
+                        const std::function<void(double, const std::function<double(const std::string&)>&)>& out) {
   {
-    Tape tape = session_->CompileEquations();
+    Tape tape = session.CompileEquations();
     EquationSystem sys(tape, SystemMode::Start);
-    ASSERT_EQ(sys.Rows(), sys.Cols());
+    EXPECT_EQ(sys.Rows(), sys.Cols());
   }
-  Tape tape = session_->CompileEquations();
+  Tape tape = session.CompileEquations();
   Simulator sim(tape);
   SimulationOptions o;
-  o.until = 2.0;
-  o.interval = 0.5;
-  o.relativeTolerance = 1e-8;
-  o.absoluteTolerance = 1e-10;
+  o.until = until;
+  o.interval = until / 4.0;
+  o.relativeTolerance = 1e-9;
+  o.absoluteTolerance = 1e-11;
   const std::vector<std::string> columns = sim.Columns();
-  auto column = [&](const std::string& path) {
-    for (size_t k = 0; k < columns.size(); ++k)
-      if (columns[k] == "POT." + path) return k;
-    ADD_FAILURE() << "no column " << path;
-    return size_t{0};
-  };
-  const size_t light = column("MC[LIGHT]"), heavy = column("MC[HEAVY]");
-  int checked = 0;
   ASSERT_NO_THROW(sim.Run(o, [&](double t, const std::vector<double>& v) {
-    ++checked;
-    EXPECT_NEAR(v[light] / 50.0, std::exp(-0.5 * t), 1e-5 * std::exp(-0.5 * t)) << "t = " << t;
-    EXPECT_NEAR(v[light] + v[heavy], 100.0, 1e-8) << "t = " << t;
+    out(t, [&](const std::string& path) {
+      for (size_t k = 0; k < columns.size(); ++k)
+        if (columns[k] == "POT." + path) return v[k];
+      ADD_FAILURE() << "no column " << path;
+      return 0.0;
+    });
   }));
+}
+
+TEST_F(PotReactionsTest, AFirstOrderReactionDecaysAsItsClosedForm) {
+  Host(kBase, Sets(2) + FirstOrder(1, "Liquid") + FirstOrder(2, "Vapor") + kClosedStill);
+  int checked = 0;
+  ExpectSquareAndRun(*session_, 2.0, [&](double t, const auto& v) {
+    ++checked;
+    EXPECT_NEAR(v("MC[LIGHT]") / 50.0, std::exp(-0.5 * t), 1e-5 * std::exp(-0.5 * t)) << "t = " << t;
+    EXPECT_NEAR(v("MC[LIGHT]") + v("MC[HEAVY]"), 100.0, 1e-8) << "t = " << t;
+  });
   EXPECT_EQ(checked, 5);
   // After 2 h, e^-1 of the start.
-  EXPECT_NEAR(R(pot.MC.Find("LIGHT")) / 50.0, 0.367879, 1e-5 * 0.367879);
+  EXPECT_NEAR(R(Pot().MC.Find("LIGHT")) / 50.0, 0.367879, 1e-5 * 0.367879);
+}
+
+// A liquid-only pot under simple properties: LIGHT and HEAVY of molar weight
+// 100, 2.0 kJ/kg/K and 1000 kg/m3, at a fixed 1 bar, unheated at 25 C, 5 kmol
+// of each. LIGHT turns into HEAVY, first order on the molarity in the
+// liquid: RATE(LIGHT) = VL (-k RHO Z(LIGHT)) = -k MC(LIGHT). Equal molar
+// weights and heat capacities give the reaction no heat, so T stays. One set
+// at 0.5 /h or two at 0.25 /h each: MC(LIGHT) = 5 exp(-0.5 t), e^-1 of the
+// start after 2 h.
+TEST_F(PotReactionsTest, AFirstOrderReactionInALiquidPotDecaysAsItsClosedForm) {
+  const std::vector<std::string> pot =
+      kBase +
+      std::vector<std::string>{"VALIDPHASES=Liquid-Only", "POT.PROPOPTION=Simple", "RHOMC[LIGHT]=1000",
+                               "RHOMC[HEAVY]=1000"} +
+      // No equation of the simple liquid-only pot gives its mass density:
+      // it is fixed at the components' 1000 kg/m3.
+      Fixed({{"MWC[LIGHT]", "100"}, {"MWC[HEAVY]", "100"}, {"POT.P", "1"}, {"POT.HOMFRACREAC", "1"},
+             {"POT.RHOML", "1000"}});
+  struct Case {
+    int sets;
+    double k;
+  } cases[] = {{1, 0.5}, {2, 0.25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sets);
+    std::vector<std::string> later = Sets(c.sets) + std::vector<std::string>{"POT.THERMALSPEC=Duty", "POT.QR=0",
+                                                                            "POT.T=25", "POT.MC[LIGHT]=5",
+                                                                            "POT.MC[HEAVY]=5"};
+    // Each configuration computes its heat of reaction on simple properties,
+    // none at the reference, from the stoichiometric sums' start values -1
+    // and 1.
+    for (int s = 1; s <= c.sets; ++s) {
+      const std::string heat = "POT.IRXNCFGMODEL[" + std::to_string(s) + "].CALCDHRXN[1].";
+      later = later + FirstOrder(s, "Liquid", "PowerLaw", c.k) +
+              OnSet(s, {"IRXNCFG.PROPOPTION=Simple", "IRXNCFG.CALCHEATOFREACTION=Yes",
+                         "IRXNCFG.RXNPARAM[R1].DHRXNREF=0"}) +
+              std::vector<std::string>{heat + "SUMREAC[R1]=-1", heat + "SUMPROD[R1]=1"};
+    }
+    Host(pot, later);
+    int checked = 0;
+    ExpectSquareAndRun(*session_, 2.0, [&](double t, const auto& v) {
+      ++checked;
+      EXPECT_NEAR(v("MC[LIGHT]") / 5.0, std::exp(-0.5 * t), 1e-5 * std::exp(-0.5 * t)) << "t = " << t;
+      EXPECT_NEAR(v("MC[LIGHT]") + v("MC[HEAVY]"), 10.0, 1e-8) << "t = " << t;
+      EXPECT_NEAR(v("T"), 25.0, 1e-8) << "t = " << t;
+    });
+    EXPECT_EQ(checked, 5);
+    EXPECT_NEAR(R(Pot().MC.Find("LIGHT")) / 5.0, 0.367879, 1e-5 * 0.367879);
+  }
 }
 
 }  // namespace
