@@ -13,7 +13,7 @@ const int kGroup = 459;
 const double kDivisorFloor = 1e-05;
 Ex Floored(Ex divisor) { return Max(divisor, kDivisorFloor); }
 
-using PhaseFlag = QL_LOGICALPARAMETER QL_CUSTOMRXNPARAM::*;
+using Flag = QL_LOGICALPARAMETER QL_CUSTOMRXNPARAM::*;
 using Target = QL_VarParam& (*)(QL_CUSTOMRXNRATE&, const char*);
 
 enum class Measure { Molarity, Molality, MoleFraction, MassFraction, MassConcentration };
@@ -24,7 +24,7 @@ enum class Measure { Molarity, Molality, MoleFraction, MassFraction, MassConcent
 // phase's row is the liquid row's number plus the phase's place; the vapour
 // concentration fixed at zero takes the number after the vapour's.
 struct Need {
-  QL_LOGICALPARAMETER QL_CUSTOMRXNPARAM::*flag;
+  Flag flag;
   Measure measure;
   int first;
   Target targets[5];
@@ -58,7 +58,7 @@ const Need kNeeds[] = {
 // What a custom measure reads of one of the pot's phases: its component
 // molar and mass holdups, its volume and its mole and mass fractions.
 struct MeasuredPhase {
-  PhaseFlag flag;
+  Flag flag;
   std::function<Ex(const char*)> mol, mass;
   std::function<Ex()> volume;
   std::function<Ex(const char*)> x, xm;
