@@ -620,6 +620,14 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   void Refusals(EquationBuilder& b);
   void PropertyLinks(EquationBuilder& b);
   void GeometryAndCharge(EquationBuilder& b);
+  // The reaction block: the links into the reaction sets' models, then the
+  // pot's rates, heat of reaction and catalyst volume.
+  void ReactionBlock(EquationBuilder& b);
+  void CustomMeasures(EquationBuilder& b, int set);
+  void ReactionPhaseLinks(EquationBuilder& b, int set);
+  void ReactionRatesAndHeat(EquationBuilder& b);
+  void CatalystVolume(EquationBuilder& b);
+  Ex GenerationSum(EquationBuilder& b, const char* k, QL_ARRAY_I<QL_INTEGERPARAMETER>* weight = nullptr);
   void ReactionsOff(EquationBuilder& b);
   void HeatLinks(EquationBuilder& b);
   void ConnectionMassProperties(EquationBuilder& b);

@@ -110,6 +110,7 @@ void QL_POTZW::Equations(EquationBuilder& b) {
   Refusals(b);
   PropertyLinks(b);
   GeometryAndCharge(b);
+  ReactionBlock(b);
   ReactionsOff(b);
   HeatLinks(b);
   ConnectionMassProperties(b);

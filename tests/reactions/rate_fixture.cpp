@@ -111,3 +111,16 @@ std::vector<std::string> Holdup(const std::vector<std::pair<std::string, double>
   }
   return s;
 }
+
+std::vector<std::string> CustomRateVariables(const std::vector<std::array<std::string, 3>>& vars) {
+  const std::string c = "IRXNCFG.RXNPARAM[R1].CUSTOM[1].";
+  std::string names;
+  std::vector<std::string> out;
+  for (const auto& v : vars) {
+    names += (names.empty() ? "" : ",") + v[0];
+    out.push_back(c + "CUSTOMVARS[" + v[0] + "].VARTYPE=" + v[1]);
+    out.push_back(c + "CUSTOMVARS[" + v[0] + "].VARPHASE=" + v[2]);
+  }
+  out.insert(out.begin(), c + "VARNAMELIST=" + names);
+  return out;
+}

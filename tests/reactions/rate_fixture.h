@@ -2,6 +2,7 @@
 // with one reaction R1 in the liquid, started and integrated by the host.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,3 +48,5 @@ std::vector<std::string> LiquidReaction(const std::string& cls, const std::vecto
 // (with V 1 they are the concentrations); later settings override them.
 std::vector<std::string> Holdup(const std::vector<std::pair<std::string, double>>& moles,
                                 const std::string& phase = "Liquid");
+// The custom variables of R1, (name, type, phase) each, from IRXNCFG.
+std::vector<std::string> CustomRateVariables(const std::vector<std::array<std::string, 3>>& vars);
