@@ -11,6 +11,28 @@ namespace {
 const int kStandAloneGroup = 463;
 const int kBalanceGroup = 464;
 
+// The solid-liquid transfer rate of p on the basis of form: the coefficient
+// KLA_SOLID, scaled to the basis, times the distance of the liquid from its
+// equilibrium concentration XEQ_SOLID(p).
+Ex QL_PotSolidLiquidRate(EquationBuilder& b, QL_POTZW& pot, const char* p, const QL_PotSolidForm& form) {
+  QL_STRINGSET& comps = *pot.ComponentList;
+  auto total = [&](auto& c) { return b.Sigma(comps, [&](const char* k) { return Ex(c.Find(k)); }); };
+  Ex coefficient = Ex(pot.KLA_SOLID);
+  Ex concentration = form.concentration;
+  switch (form.basis) {
+    case QL_PotSolidBasis::MoleFraction: coefficient = pot.KLA_SOLID * total(pot.CL); break;
+    case QL_PotSolidBasis::Molality:
+      coefficient = pot.KLA_SOLID * QL_PotLargestCML(b, pot);
+      concentration = form.concentration / form.divisor;
+      break;
+    case QL_PotSolidBasis::MassFraction: coefficient = (pot.KLA_SOLID * total(pot.CML)) / (*pot.MWC).Find(p); break;
+    case QL_PotSolidBasis::MassConcentration: coefficient = Ex(pot.KLA_SOLID) / (*pot.MWC).Find(p); break;
+    case QL_PotSolidBasis::MoleConcentration:
+    case QL_PotSolidBasis::None: break;
+  }
+  return coefficient * (Ex(pot.XEQ_SOLID.Find(p)) - concentration);
+}
+
 }  // namespace
 
 void QL_POTZW::NonEquilibriumBalances(EquationBuilder& b) {
@@ -99,6 +121,30 @@ void QL_POTZW::MassTransfer(EquationBuilder& b) {
       b.Eq("QL_Eqn388", kStandAloneGroup, HL, H);
     }
   }
+  // Precipitating components: the solubility relation and the solid-liquid
+  // rate on the SOLIDBASIS basis, switched on whether the solid or the
+  // dissolved component is there.
+  if (!PotOneOf(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"")) return;
+  for (const char* p : b.Strings(PRECIPITATINGCOMPS)) {
+    const char* solid = b.Text(PRECIPITATEDSOLID.Find(p));
+    b.Eq("QL_Eqn389", kStandAloneGroup, XEQ_SOLID.Find(p) * GAMMA.Find(p), KPEQ.Find(p));
+    // A branch's rate equation: of the dissolved component (QL_Eqn390 on) or,
+    // forming only, of its solid (QL_Eqn395 on), by the basis's place.
+    auto rate = [&](int first, QL_VarParam& target, bool formingOnly) {
+      const QL_PotSolidForm form = QL_PotSolidBasisForm(b, *this, p, X.Find(p));
+      if (form.basis == QL_PotSolidBasis::None) return;
+      const Ex r = QL_PotSolidLiquidRate(b, *this, p, form);
+      b.Eq(QL_PotEqn(first + form.Place()), kStandAloneGroup, target, formingOnly ? Max(-r, 0) : r);
+    };
+    b.If("QL_If183", Ex(MLC_NE.Find(solid)) > 0.0, [&] { rate(390, NT_SOLID.Find(p), false); })
+        .ElseIf("QL_If189", Ex(MLC_NE.Find(p)) > 0.0, [&] { rate(395, NT_SOLID.Find(solid), true); })
+        .Else([&] { b.Zero("QL_Eqn400", kStandAloneGroup, NT_SOLID.Find(p)); });
+    b.Res("QL_Eqn401", kStandAloneGroup, Ex(NT_SOLID.Find(solid)) + NT_SOLID.Find(p));
+  }
+  RQValue others = b.SetOf(comps);
+  others -= b.SetOf(PRECIPITATINGCOMPS);
+  others -= b.SetOf(SOLIDCOMPS);
+  for (const char* i : QL_StrKeys(others)) b.Zero("QL_Eqn402", kStandAloneGroup, NT_SOLID.Find(i));
 }
 
 void QL_POTZW::PhaseSplit(EquationBuilder& b) {

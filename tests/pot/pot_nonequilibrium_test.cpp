@@ -197,6 +197,64 @@ TEST_F(PotNonEquilibriumTest, ResidualsAtSetStatesMatchTheWorkedNumbers) {
   }
 }
 
+// A salt A of molar weight 100 dissolved in W that precipitates as its solid
+// AS: the solid-liquid rate on the chosen basis, by which of the two is there.
+TEST_F(PotNonEquilibriumTest, SolidLiquidRatesFollowTheBasisAndWhatIsThere) {
+  LoadPropertiesFile(WriteTestFile("dornavel_pot_nonequilibrium_salts.yaml", R"(components:
+  - {name: A, mw: 100, hf: 0, psat: {a: 5.0, b: 1500, c: 230}, cpig: 1.0e-6, hvap: 3.0e7, rhol: 10}
+  - {name: AS, mw: 100, hf: 0, psat: {a: 3.0, b: 1500, c: 230}, cpig: 1.0e-6, hvap: 3.0e7, rhol: 10}
+  - {name: W, mw: 100, hf: 0, psat: {a: 6.0, b: 1500, c: 230}, cpig: 1.0e-6, hvap: 3.0e7, rhol: 10}
+)"));
+  const std::vector<std::string> pot = Join(kBase, {"VALIDPHASES=Solid-Liquid", "POT.PROPOPTION=Simple",
+                                                    "POT.SOLIDCOMPS=AS", "POT.PRECIPITATINGCOMPS=A"});
+  const std::vector<std::string> rate = {"POT.KLA_SOLID=2", "POT.XEQ_SOLID[A]=0.5"};
+  const std::vector<std::string> solid = {"POT.MLC_NE[AS]=1", "POT.MLC_NE[A]=1"};
+  const std::vector<std::string> dissolved = {"POT.MLC_NE[AS]=0", "POT.MLC_NE[A]=1"};
+  const std::vector<std::string> neither = {"POT.MLC_NE[AS]=0", "POT.MLC_NE[A]=0"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> later;
+    const char* equation;
+    double residual;
+  } cases[] = {
+      // KLA_SOLID (XEQ_SOLID - CL) = 2 (0.5 - 0.3) = 0.4 dissolves; the solid loses it.
+      {"solid present", Join(Join(rate, solid), {"POT.SOLIDBASIS=Mole concentration", "POT.CL[A]=0.3",
+                                                 "POT.NT_SOLID[A]=0.4"}),
+       "QL_Eqn391", 0.0},
+      {"solid present, the solid's share", Join(solid, {"POT.NT_SOLID[A]=0.4", "POT.NT_SOLID[AS]=-0.4"}),
+       "QL_Eqn401", 0.0},
+      // Without solid, an undersaturated liquid forms none ...
+      {"dissolved, undersaturated", Join(Join(rate, dissolved), {"POT.SOLIDBASIS=Mole concentration",
+                                                                 "POT.CL[A]=0.3", "POT.NT_SOLID[AS]=0"}),
+       "QL_Eqn396", 0.0},
+      // ... and a supersaturated one forms 2 (0.7 - 0.5) = 0.4.
+      {"dissolved, supersaturated", Join(Join(rate, dissolved), {"POT.SOLIDBASIS=Mole concentration",
+                                                                 "POT.CL[A]=0.7", "POT.NT_SOLID[AS]=0.4"}),
+       "QL_Eqn396", 0.0},
+      {"neither", Join(neither, {"POT.NT_SOLID[A]=0.25"}), "QL_Eqn400", 0.25},
+      // A liquid without mass concentration: the molality's divisor is floored,
+      // its coefficient 0.
+      {"molality without liquid",
+       Join(Join(rate, solid), {"POT.SOLIDBASIS=Molality", "POT.CL[A]=0.3", "POT.CML[A]=0", "POT.CML[AS]=0",
+                                "POT.CML[W]=0", "POT.NT_SOLID[A]=0"}),
+       "QL_Eqn392", 0.0},
+      // (KLA_SOLID x 150 / 100)(0.5 - 0.2) = 0.9.
+      {"mass fraction", Join(Join(rate, solid), {"POT.SOLIDBASIS=Mass fraction", "POT.CML[A]=50", "POT.CML[AS]=50",
+                                                 "POT.CML[W]=50", "MWC[A]=100", "POT.XM[A]=0.2",
+                                                 "POT.NT_SOLID[A]=0.9"}),
+       "QL_Eqn393", 0.0},
+      // A pot without liquid: X 0.3 against the floor of 1e-05.
+      {"no liquid", {"POT.MLC[A]=0", "POT.MLC[AS]=0", "POT.MLC[W]=0", "POT.X[A]=0.3"}, "NExsl", 3e-06},
+      // Neither precipitating nor solid: no solid-liquid transfer.
+      {"the solvent", {"POT.NT_SOLID[W]=0.125"}, "QL_Eqn402", 0.125},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Host(pot, {"A", "AS", "W"}, {}, Join({"POT.PRECIPITATEDSOLID[A]=AS"}, c.later));
+    EXPECT_NEAR(ResidualOf(c.equation), c.residual, 1e-12);
+  }
+}
+
 // Refusals -----------------------------------------------------------------------------------
 
 TEST_F(PotNonEquilibriumTest, PhaseSetsWithoutASplitAreRefused) {
