@@ -25,40 +25,23 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class StageFeedsTest : public ColumnTest {
+class StageFeedsTest : public StageTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_stage_feed_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
   // The parent over the components, its stage connected to the FAB and FON
   // feeds, then the settings, built with its equations.
   // Settings after the reaction sets exist: later, with a build between.
   QL_STAGEZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components,
                    const std::vector<std::string>& fab = {}, const std::vector<std::string>& fon = {},
                    const std::vector<std::string>& later = {}) {
-    // A fresh flowsheet: the configuration of an earlier case goes with it.
-    session_.reset();
-    QL_Session::Get().Reset();
-    session_ = std::make_unique<HostSession>(StageTestTypes(), "STAGEHOST");
-    session_->SetComponents(components);
-    session_->Build();
-    for (const auto& c : fab) Stage().FAB.Connect(c.c_str());
-    for (const auto& c : fon) Stage().FON.Connect(c.c_str());
-    for (const auto& a : settings) session_->Set(a);
-    session_->Build();
-    if (!later.empty()) {
-      for (const auto& a : later) session_->Set(a);
-      session_->Build();
-    }
-    session_->BuildEquations();
-    return Stage();
+    std::vector<std::vector<std::string>> groups = {settings};
+    if (!later.empty()) groups.push_back(later);
+    return StageHost(components, {},
+                     [&](QL_STAGEZW& st) {
+                       for (const auto& c : fab) st.FAB.Connect(c.c_str());
+                       for (const auto& c : fon) st.FON.Connect(c.c_str());
+                     },
+                     groups);
   }
-  QL_STAGEZW& Stage() { return static_cast<QL_STAGEHOST&>(session_->root()).Stage(); }
   // The stage's equation indices in the group offset.
   int CountIn(int group) {
     const auto declared = Declared(Stage());
@@ -86,7 +69,6 @@ class StageFeedsTest : public ColumnTest {
     ADD_FAILURE() << "no equation " << name;
     return {};
   }
-  static double R(QL_VarParam& v) { return v.Real(); }
 };
 
 // Feed of 10 kmol/hr, z(LIGHT) 0.5, H 0.009 GJ/kmol: with HL 0 and HV 0.03 the
@@ -365,6 +347,80 @@ TEST_F(StageFeedsTest, VendorInternalsGetTheEnteringVapoursViscosity) {
   EXPECT_NEAR(ResidualOf("QL_Eqn40"), 1e-6 * 0.02, 1e-15);
 }
 
+
+// A 1 m sieve tray (90 % active, 12.5 % holes, 0.05 m weir of 0.726 D): the
+// data the stage hands its internals model, and the model's own test parent
+// reads by the same names.
+std::vector<std::string> SieveTrayData(const std::string& prefix) {
+  std::vector<std::string> s = Fixed({{prefix + "D", "1"}, {prefix + "HT", "0.6"}, {prefix + "HW", "0.05"}});
+  for (const char* p : {"PCTACTIVE=90", "PCTHOLE=12.5", "CD=0.8", "LWD=0.726"}) s.push_back(prefix + p);
+  return s;
+}
+
+// A steady tray stage whose pressure and holdups come from its internals: 12
+// kmol/hr of vapour from below and 10 of liquid from above. The stage's state
+// is what its internals model holds, and that model run alone at the same
+// loads (the stage's pressure, liquid outflow, densities and vapour flow)
+// gives the same pressure difference, level and liquid volume.
+TEST_F(StageFeedsTest, DISABLED_ACalculatedTrayStageTakesItsHydraulicsFromItsInternals) {
+  const std::string st = "STAGE[1].";
+  std::vector<std::string> settings = {"PRESSUREHOLDUPS=Calculated", st + "INTTYPE=Tray"};
+  settings = settings + SieveTrayData(st) +
+             Fixed({{"MWC[LIGHT]", "50"},
+                    {"MWC[HEAVY]", "50"},
+                    {st + "VAPIN.F", "12"},
+                    {st + "VAPIN.Z[LIGHT]", "0.6"},
+                    {st + "VAPIN.Z[HEAVY]", "0.4"},
+                    {st + "VAPIN.H", "0.03"},
+                    {st + "VAPIN.T", "125"}});
+  for (const char* a : {"LIQIN.F=10", "LIQIN.Z[LIGHT]=0.4", "LIQIN.Z[HEAVY]=0.6", "LIQIN.H=0", "P=1",
+                        "MC[LIGHT].SPEC=steady", "MC[HEAVY].SPEC=steady", "E.SPEC=steady", "T=120", "FV_OUT=12",
+                        "FV_OUTU=12", "LIQOUT.F=10", "FL_OUTR=10", "X[LIGHT]=0.42", "X[HEAVY]=0.58",
+                        "Y[LIGHT]=0.59", "Y[HEAVY]=0.41", "VAPIN.P=1.003", "VL=0.038", "ML=0.38",
+                        "INTERNALS[1].LEVEL=0.054", "INTERNALS[1].PV_IN=1.003"})
+    settings.push_back(st + a);
+  QL_STAGEZW& stage = Host(settings, {"LIGHT", "HEAVY"});
+  ASSERT_LE(SolveSquare(), 1e-8);
+  QL_INTERNALSZW& in = stage.INTERNALS.Find(1);
+  const std::pair<QL_VarParam*, QL_VarParam*> tied[] = {
+      {&stage.P, &in.P},         {&stage.VL, &in.VL},     {&stage.ML, &in.ML},
+      {&stage.V, &in.V},         {&stage.RHOML, &in.RHOML}, {&stage.MWL, &in.MWL},
+      {&stage.LIQOUT.F, &in.FL_OUT}, {&stage.VAPIN.P, &in.PV_IN}};
+  for (const auto& [own, model] : tied) EXPECT_NEAR(R(*own), R(*model), 1e-12) << model->Name();
+  // Steady: the liquid leaves as it comes, and the vapour climbs through.
+  EXPECT_NEAR(R(stage.LIQOUT.F), 10, 1e-6);
+  EXPECT_NEAR(R(stage.FV_OUT), 12, 1e-6);
+  EXPECT_NEAR(R(stage.P), 1, 1e-12);
+  const double pDiff = R(in.P_DIFF), level = R(in.LEVEL), vl = R(stage.VL), ml = R(stage.ML);
+  EXPECT_NEAR(R(stage.VAPIN.P) - R(stage.P), pDiff, 1e-12);
+  // Liquid at 10 kmol/m3: the molar holdup is ten times its volume.
+  EXPECT_NEAR(ml, 10 * vl, 1e-9);
+
+  // The internals model alone at the stage's loads.
+  std::vector<std::string> alone = SieveTrayData("");
+  const struct {
+    const char* name;
+    double value;
+  } loads[] = {{"P", R(stage.P)},        {"FL_OUT", R(stage.LIQOUT.F)}, {"RHOML", R(stage.RHOML)},
+               {"MWL", R(stage.MWL)},    {"FV_IN", R(in.FV_IN)},        {"MWVIN", R(in.MWVIN)},
+               {"RHOVIN", R(in.RHOVIN)}};
+  char text[64];
+  for (const auto& l : loads) {
+    std::snprintf(text, sizeof text, "%.17g", l.value);
+    alone = alone + Fixed({{std::string("INTERNALS[1].") + l.name, text}});
+  }
+  for (const char* a : {"INTERNALS[1].LEVEL=0.054", "INTERNALS[1].PV_IN=1.003"}) alone.push_back(a);
+  auto& parent = static_cast<QL_TESTSTAGE&>(Build("TESTSTAGE", alone));
+  ASSERT_LE(Solve(), 1e-9);
+  QL_INTERNALSZW& model = parent.Internals();
+  EXPECT_NEAR(R(model.P_DIFF), pDiff, 1e-10);
+  EXPECT_NEAR(R(model.LEVEL), level, 1e-10);
+  EXPECT_NEAR(R(model.VL), vl, 1e-10);
+  EXPECT_NEAR(R(model.PV_IN), R(model.P) + pDiff, 1e-10);
+  // A crest over the weir and a clear-liquid head in the drop.
+  EXPECT_GT(level, 0.05);
+  EXPECT_GT(pDiff, 500 * 9.80665 * level * 1e-5);
+}
 
 // Reactions ------------------------------------------------------------------------------
 
