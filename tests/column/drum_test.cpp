@@ -374,7 +374,7 @@ TEST_F(DrumTest, AFailingBaseLeavesTheGroupsAlone) { ExpectFailingBaseLeavesGrou
 // A drum built as a level of an enclosing model opens its procedure calls'
 // groups on that model, while their non-zeros count on the drum: the same
 // calls as the drum on its own, with the same groups, recorded on the parent.
-TEST_F(DrumTest, DISABLED_ProcedureGroupsOpenOnAModelParent) {
+TEST_F(DrumTest, ProcedureGroupsOpenOnAModelParent) {
   const std::vector<std::string> options = {"PRESSUREHOLDUPS=Calculated", "HEATLOSS=true", "CALCPROPS=true",
                                             "HAVEREFLUXDUMPRECV=Yes"};
   QL_REFLUXDRUMZW& alone = Host(options, kPair);
@@ -413,6 +413,10 @@ TEST_F(DrumTest, DISABLED_ProcedureGroupsOpenOnAModelParent) {
   for (int round = 0; round < 3; ++round) {
     ASSERT_EQ(fatal([&] {
                 held.SetDims();
+                held.IN_F.CONNECTION.Find("F1").SetDims();
+                // The drum's ports, registered on the parent.
+                for (const auto& e : parent.Properties())
+                  if (auto* port = dynamic_cast<QL_MATERIALPORT*>(e.member)) port->SetDims();
                 held.ExecuteAssignments(1000, 0);
                 if (auto* p = held.PLIQ.TryFind(1)) {
                   p->SetDims();
