@@ -58,6 +58,10 @@ inline bool PotOneOf(const char* text, const char* literal) {
   return IsInSet(text, &set) != 0;
 }
 
+// The key-component argument of the three-phase flashes: "0" and then the
+// key components, in order.
+RQValue PotKeyComponents(const RQValue& keys);
+
 struct QL_PotTerm;
 enum class QL_PotCallId;
 
@@ -620,6 +624,11 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   void HeatLinks(EquationBuilder& b);
   void ConnectionMassProperties(EquationBuilder& b);
   void StandAloneEquations(EquationBuilder& b);
+  // The column pot's feeds: the stream from above, the surface feeds, the
+  // vapour they carry into the pot's flash and the closed vent.
+  void ColumnFeeds(EquationBuilder& b);
+  void CarriedVapour(EquationBuilder& b);
+  bool SurfaceFlashes(EquationBuilder& b);  // Murphree, surface feeds, INITMODE "Normal"
   void Balances(EquationBuilder& b);
   void EnergyBalance(EquationBuilder& b);
   void VapourFractionBound(EquationBuilder& b);
@@ -628,13 +637,38 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   void Outlets(EquationBuilder& b);
   void Draws(EquationBuilder& b);
   void TransportAndDuties(EquationBuilder& b);
+  // The initial charge flashed in place of the balances (INITMODE "Flash").
+  void FlashInitialisation(EquationBuilder& b);
   void Closing(EquationBuilder& b);
+  // The stand-alone pot's liquid-only, solid-liquid and vapour-liquid-solid
+  // balances (group 465), its solid phase and its precipitation.
+  void PhaseSetBalances(EquationBuilder& b);
+  void LiquidBalances(EquationBuilder& b);
+  void VapourLiquidSolidBalances(EquationBuilder& b);
+  void VapourLiquidSolidEnergy(EquationBuilder& b);
+  void SolidPhase(EquationBuilder& b);
+  void PrecipitationRates(EquationBuilder& b);
+  void PrecipitatedSolidRefusals(EquationBuilder& b);
 
   // The tests and pieces the blocks share.
   Ex TimeScale();                             // (3600 / TIMESCALER)
   bool VapourHoldup(EquationBuilder& b);      // PRESSUREHOLDUPS "Calculated" or a stand-alone pot
   bool VapourLiquid(EquationBuilder& b);      // the five vapour-liquid phase sets
   void SpecifiedDuty(EquationBuilder& b, QL_PotCallId site);
+  // The rigorous energy balance "EBalVLrig" of a pot with vapour, in the group
+  // of the offset.
+  void RigorousEnergyBalance(EquationBuilder& b, int offset);
+  // The simple sensible-heat balance, relative to the pot's temperature:
+  // charges in, the holdup's heat (accumulation, the term with d(T)/dt), the
+  // liquid draws and, with vapourDraws, the vapour draws out, then QREACT and
+  // Q + QENV; over SFACTOR, negated or not.
+  void SensibleHeatBalance(EquationBuilder& b, const char* name, int offset, Ex accumulation, bool vapourDraws,
+                           bool negated);
+  // The energy holdup: target = the phases' enthalpy less the pressure-volume
+  // work over volume, with the vessel's heat where withVessel asks for it.
+  enum class EnergyShape { LiquidFirst, VapourFirst, LiquidOnly };
+  void EnergyHoldup(EquationBuilder& b, const char* name, int offset, QL_VarParam& target, QL_VarParam& volume,
+                    EnergyShape shape, bool withVessel);
   // What a balance's streams carry: an inlet connection, the liquid from
   // above (by ABOVES member), a draw connection given the pot's own value, and
   // the pot's own value in each phase.
@@ -646,4 +680,20 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   };
   // The inflows from FON and from above, then the draws and overflows, signed.
   std::vector<QL_PotTerm> Flows(EquationBuilder& b, const Carried& c);
+
+  // The pot without phase equilibrium.
+  void EquilibriumBasis(EquationBuilder& b);        // XEQ from K-values or Henry's law; solubility links
+  void MassTransfer(EquationBuilder& b);            // gas-liquid NT and solid-liquid NT_SOLID
+  void PhaseSplit(EquationBuilder& b);              // MC split into MLC_NE and MVC_NE
+  void NonEquilibriumBalances(EquationBuilder& b);  // the feed split and the phase balances of group 464
+  // Shared with the vapour-liquid-solid pot. FeedSplit builds, in the group
+  // of the offset, the split of every FON connection (QL_Eqn<first> to
+  // <first + 2>) and, when FON has connections, the links of each one's
+  // flash: PFLASH2NE (QL_Eqn<first + 3> to <first + 12>) under rigorous
+  // properties, PFLASH2NESIMPLE (QL_Eqn<first + 13> to <first + 22>)
+  // otherwise. PhaseBalances builds, per component, the vapour balance under
+  // the name vapour and the liquid one under the name liquid; solid adds the
+  // solid-liquid transfer NT_SOLID to the liquid's.
+  void FeedSplit(EquationBuilder& b, int first, int offset);
+  void PhaseBalances(EquationBuilder& b, const char* vapour, const char* liquid, int offset, bool solid);
 };

@@ -63,42 +63,51 @@ void QL_POTZW::Balances(EquationBuilder& b) {
       terms.push_back({1, RATE.Find(i)});
       b.Res("QL_Eqn432", kGroup, QL_PotScaled(terms, SFACTOR));
     }
+  // Without phase equilibrium: the vapour and the liquid balanced apart.
+  if (!b.Is(PHASEEQUILIBRIUM, "Yes")) NonEquilibriumBalances(b);
   EnergyBalance(b);
   InternalEnergy(b);
 }
 
-void QL_POTZW::EnergyBalance(EquationBuilder& b) {
-  QL_STRINGSET& comps = *ComponentList;
+void QL_POTZW::RigorousEnergyBalance(EquationBuilder& b, int offset) {
   // Streams carry their own enthalpy in; draws and overflows leave at the
   // pot's phase enthalpies.
   const Carried enthalpies{[](QL_MATERIALPORT& d) -> QL_VarParam& { return d.H; },
                            [&](const char* a) { return Ex(HL_AB.Find(a)); },
                            [](QL_MATERIALPORT&, QL_VarParam& own) { return Ex(own); },
                            HL, HV, HL1, HL2};
+  std::vector<QL_PotTerm> terms{{1, LIQIN.F * LIQIN.H}, {-1, Der(E) * TimeScale()}};
+  for (QL_PotTerm& t : Flows(b, enthalpies)) terms.push_back(t);
+  terms.push_back({1, QREACT});
+  terms.push_back({1, Ex(Q) + QENV});
+  b.Res("EBalVLrig", offset, QL_PotScaled(terms, SFACTOR));
+}
+
+// Sensible heat relative to the pot's temperature: what enters or leaves at T
+// carries none, so the boil-up and the overflows bring no term.
+void QL_POTZW::SensibleHeatBalance(EquationBuilder& b, const char* name, int offset, Ex accumulation,
+                                   bool vapourDraws, bool negated) {
+  auto sensible = [&](QL_PotMultiport& m, auto& fm, auto& cp) {
+    return b.Sigma(m.m_ConnectionNames, [&](const char* k) {
+      return 1e-06 * ((fm.Find(k) * cp.Find(k)) * (m.CONNECTION.Find(k).T - T));
+    });
+  };
+  std::vector<QL_PotTerm> terms{{1, sensible(FON, FM_CHARGE, CP_CHARGE)},
+                                {-1, accumulation},
+                                {-1, sensible(LIQDRAW, FM_LIQDRAW, CP_LIQDRAW)}};
+  if (vapourDraws) terms.push_back({-1, sensible(VAPDRAW, FM_VAPDRAW, CP_VAPDRAW)});
+  terms.push_back({1, QREACT});
+  terms.push_back({1, Ex(Q) + QENV});
+  b.Res(name, offset, negated ? QL_PotScaled(terms, SFACTOR) : QL_PotChain(terms) / SFACTOR);
+}
+
+void QL_POTZW::EnergyBalance(EquationBuilder& b) {
+  QL_STRINGSET& comps = *ComponentList;
   if (VapourHoldup(b)) {
-    if (b.Is(PROPOPTION, "Rigorous")) {
-      std::vector<QL_PotTerm> terms{{1, LIQIN.F * LIQIN.H}, {-1, Der(E) * TimeScale()}};
-      for (QL_PotTerm& t : Flows(b, enthalpies)) terms.push_back(t);
-      terms.push_back({1, QREACT});
-      terms.push_back({1, Ex(Q) + QENV});
-      b.Res("EBalVLrig", kGroup, QL_PotScaled(terms, SFACTOR));
-    } else {
-      // Sensible heat relative to the pot's temperature: what enters or leaves
-      // at T carries none, so the boil-up and the overflows bring no term.
-      auto sensible = [&](QL_PotMultiport& m, auto& fm, auto& cp) {
-        return b.Sigma(m.m_ConnectionNames, [&](const char* k) {
-          return 1e-06 * ((fm.Find(k) * cp.Find(k)) * (m.CONNECTION.Find(k).T - T));
-        });
-      };
-      b.Res("HBalSimple", kGroup,
-            QL_PotScaled({{1, sensible(FON, FM_CHARGE, CP_CHARGE)},
-                          {-1, 1e-06 * ((MM * CP) * (Der(T) * TimeScale()))},
-                          {-1, sensible(LIQDRAW, FM_LIQDRAW, CP_LIQDRAW)},
-                          {-1, sensible(VAPDRAW, FM_VAPDRAW, CP_VAPDRAW)},
-                          {1, QREACT},
-                          {1, Ex(Q) + QENV}},
-                         SFACTOR));
-    }
+    if (b.Is(PROPOPTION, "Rigorous"))
+      RigorousEnergyBalance(b, kGroup);
+    else
+      SensibleHeatBalance(b, "HBalSimple", kGroup, 1e-06 * ((MM * CP) * (Der(T) * TimeScale())), true, true);
     return;
   }
   VapourFractionBound(b);
@@ -182,14 +191,14 @@ void QL_POTZW::InternalEnergy(EquationBuilder& b) {
     }
   // The enthalpy holdup less the pressure-volume work, with the vessel's own
   // heat where HEATCAP asks for it: one row per case.
-  enum class Holdup { LiquidFirst, VapourFirst, LiquidOnly };
   struct Row {
     const char* name;
     bool withVessel;
     QL_VarParam* target;
     QL_VarParam* volume;
-    Holdup holdup;
+    EnergyShape holdup;
   };
+  using Holdup = EnergyShape;
   const bool shortcut = b.Is(MODELDETAIL, "Shortcut");
   const bool heatcap = b.Flag(*HEATCAP);
   Row row{};
@@ -208,12 +217,17 @@ void QL_POTZW::InternalEnergy(EquationBuilder& b) {
   } else {
     row = {heatcap ? "QL_Eqn484" : "QL_Eqn483", heatcap, &E, &VL, Holdup::LiquidOnly};
   }
-  const Ex work = (*BARM3_TO_GJ * P) * *row.volume;
-  const Ex enthalpy = row.holdup == Holdup::LiquidFirst  ? (ML * HL) + (MV * HV)
-                      : row.holdup == Holdup::VapourFirst ? (MV * HV) + (ML * HL)
+  EnergyHoldup(b, row.name, kGroup, *row.target, *row.volume, row.holdup, row.withVessel);
+}
+
+void QL_POTZW::EnergyHoldup(EquationBuilder& b, const char* name, int offset, QL_VarParam& target,
+                            QL_VarParam& volume, EnergyShape shape, bool withVessel) {
+  const Ex work = (*BARM3_TO_GJ * P) * volume;
+  const Ex enthalpy = shape == EnergyShape::LiquidFirst  ? (ML * HL) + (MV * HV)
+                      : shape == EnergyShape::VapourFirst ? (MV * HV) + (ML * HL)
                                                           : ML * HL;
-  if (row.withVessel)
-    b.Eq(row.name, kGroup, *row.target, (enthalpy - work) + (((MASS * CP) * T) / *GJ_TO_KJ));
+  if (withVessel)
+    b.Eq(name, offset, target, (enthalpy - work) + (((MASS * CP) * T) / *GJ_TO_KJ));
   else
-    b.Res(row.name, kGroup, Ex(*row.target) + (work - enthalpy));
+    b.Res(name, offset, Ex(target) + (work - enthalpy));
 }

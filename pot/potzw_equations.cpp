@@ -36,10 +36,14 @@ RQValue QL_PotCommon(EquationBuilder& b, QL_Set& own, QL_Set& pot) {
   return common;
 }
 
-Ex QL_PotScaled(const std::vector<QL_PotTerm>& terms, QL_VarParam& sfactor) {
+Ex QL_PotChain(const std::vector<QL_PotTerm>& terms) {
   Ex chain = terms.at(0).sign < 0 ? -terms[0].term : terms[0].term;
   for (size_t k = 1; k < terms.size(); ++k) chain = terms[k].sign < 0 ? chain - terms[k].term : chain + terms[k].term;
-  return -(chain / sfactor);
+  return chain;
+}
+
+Ex QL_PotScaled(const std::vector<QL_PotTerm>& terms, QL_VarParam& sfactor) {
+  return -(QL_PotChain(terms) / sfactor);
 }
 
 namespace {
@@ -99,6 +103,7 @@ void QL_POTZW::Refusals(EquationBuilder& b) {
     QL_Fail(where + "EFFTYPE \"Murphree\" with FON connections needs a rigorous flash; PROPOPTION is \"Simple\"");
   if (!column && SizeOfSet(&b.SetOf(FAB.m_ConnectionNames)) > 0)
     QL_Fail(where + "FAB connections give a stand-alone pot (CONFIGURATION \"Pot\") liquid nothing defines");
+  PrecipitatedSolidRefusals(b);
 }
 
 void QL_POTZW::Equations(EquationBuilder& b) {
@@ -108,10 +113,15 @@ void QL_POTZW::Equations(EquationBuilder& b) {
   ReactionsOff(b);
   HeatLinks(b);
   ConnectionMassProperties(b);
-  if (b.Is(*CONFIGURATION, "Pot")) StandAloneEquations(b);
+  if (b.Is(*CONFIGURATION, "Pot"))
+    StandAloneEquations(b);
+  else
+    ColumnFeeds(b);
   Balances(b);
   Holdups(b);
   Outlets(b);
   TransportAndDuties(b);
+  FlashInitialisation(b);
+  PhaseSetBalances(b);  // the liquid-only, solid-liquid and vapour-liquid-solid pot
   Closing(b);
 }

@@ -23,8 +23,8 @@ struct QL_PotCall {
 
 enum class QL_PotCallId {
   Duty,               // QL_Eqn267, QLProc_PQSPEC
-  AboveSplit,         // QL_Eqn304, QLProc_PDIVIDE
-  OnSplit,            // QL_Eqn315, QLProc_PDIVIDE
+  AboveSplit,         // QL_Eqn304, QLProc_PDIVIDE (two liquids)
+  AboveSplitWater,    // QL_Eqn315, QLProc_PDIVIDE (free water)
   KValues,            // Rig_kvalues, QLProc_PYKX
   Enthalpy,           // Rig_Enthalpy, QLProc_PENTH_MOL
   StandAloneDuty,     // QL_Eqn381, QLProc_PQSPEC
@@ -63,6 +63,20 @@ void QL_PotProcedure(EquationBuilder& b, QL_PotCallId id, const std::function<vo
   b.Procedure<P>(c.name, c.offset, c.site, c.torn, c.mode, args, list...);
 }
 
+// A phase property procedure of the table: T, P and the composition x over
+// the pot's components in, out the one property.
+template <class P>
+void QL_PotPhaseProperty(EquationBuilder& b, QL_POTZW& pot, QL_PotCallId id, QL_ARRAY_S<QL_MOLEFRACTION>& x,
+                         QL_VarParam& out) {
+  QL_PotProcedure<P>(
+      b, id,
+      [&](QL_ProcArgs& a) {
+        a.Var(pot.T).Var(pot.P).Array(*pot.ComponentList, [&](const char* i) -> QL_VarParam& { return x.Find(i); });
+        a.Var(out);
+      },
+      &pot.ComponentList);
+}
+
 using QL_PotMultiport = QL_MULTIPORT<QL_MATERIALPORT>;
 
 // SIGMA over the connections s of a multiport of term(connection port s).
@@ -81,6 +95,9 @@ struct QL_PotTerm {
   Ex term;
 };
 
+// The left-leaning chain of the terms: the first term plus or minus the
+// second, then each further term joined by its sign.
+Ex QL_PotChain(const std::vector<QL_PotTerm>& terms);
 // -(N / SFACTOR), N the left-leaning chain of the terms: the first term plus
 // or minus the second, then each further term joined by its sign.
 Ex QL_PotScaled(const std::vector<QL_PotTerm>& terms, QL_VarParam& sfactor);
@@ -112,3 +129,30 @@ QL_PotLink QL_PotArrayLink(A& sub, B& pot) {
 // offset 302 plus its number; the component rows run over the components of
 // own that the pot holds.
 void QL_PotLinks(EquationBuilder& b, int first, QL_Set& own, QL_Set& pot, std::initializer_list<QL_PotLink> rows);
+
+// --- The bases of the solid-liquid equations (SOLIDBASIS) ------------------
+// The basis SOLIDBASIS names, in the order the equations test it; None for a
+// value outside the five, which leaves the basis's equation out.
+enum class QL_PotSolidBasis { MoleFraction, MoleConcentration, Molality, MassFraction, MassConcentration, None };
+
+// A component's liquid concentration on the pot's SOLIDBASIS, shared by the
+// solid-liquid transfer rate and the precipitation product.
+struct QL_PotSolidForm {
+  QL_PotSolidBasis basis;
+  // X(i) or ZPREC(i) (the mole fraction passed in), CL(i), CL(i) (divided by
+  // the divisor for a molality), XM(i) or CML(i); 0 under None.
+  Ex concentration;
+  // On "Molality": max(the largest CML(j) over the component list, 1e-05),
+  // floored so that a pot without liquid (or at CML's start values of 0) gives
+  // no division by zero; 1.0 on the other bases.
+  Ex divisor;
+  // The basis's place in the test order (0 to 4): the five equations of one
+  // family are numbered consecutively in that order.
+  int Place() const { return static_cast<int>(basis); }
+};
+// Takes the builder, the pot, the component i and the mole fraction the
+// "Mole fraction" basis reads for i.
+QL_PotSolidForm QL_PotSolidBasisForm(EquationBuilder& b, QL_POTZW& pot, const char* i, QL_VarParam& moleFraction);
+// The largest component mass concentration of the liquid, one eMaxList over
+// the component list.
+Ex QL_PotLargestCML(EquationBuilder& b, QL_POTZW& pot);

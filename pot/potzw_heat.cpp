@@ -89,6 +89,8 @@ void QL_POTZW::StandAloneEquations(EquationBuilder& b) {
              shortcut)
       b.Eq("VLVrx", kStandAloneGroup, V, VREACTOR);
   }
+  // Without phase equilibrium: the liquid's equilibrium composition.
+  EquilibriumBasis(b);
   // The shortcut pot's heat: a duty, or a temperature that follows its set point.
   if (shortcut) {
     if (normal) QL_PotFromWatts(b, "Qconvert", kStandAloneGroup, Q, QW);
@@ -105,6 +107,9 @@ void QL_POTZW::StandAloneEquations(EquationBuilder& b) {
       SpecifiedDuty(b, QL_PotCallId::StandAloneDuty);
     }
   }
+  // Without phase equilibrium: the transfer rates and the phase split.
+  MassTransfer(b);
+  PhaseSplit(b);
   if (!normal) return;
   // The phases' component concentrations.
   QL_STRINGSET& comps = *ComponentList;

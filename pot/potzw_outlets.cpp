@@ -11,7 +11,7 @@ const int kGroup = 464;
 }  // namespace
 
 void QL_POTZW::Outlets(EquationBuilder& b) {
-  if (!b.Is(*INITMODE, "Normal") || !VapourLiquid(b)) return;
+  if (!b.Is(*INITMODE, "Normal")) return;  // every phase set has its outlets and draws
   QL_STRINGSET& comps = *ComponentList;
   const char* phases = b.Text(*VALIDPHASES);
   const bool pot = b.Is(*CONFIGURATION, "Pot");
@@ -151,24 +151,14 @@ void QL_POTZW::Draws(EquationBuilder& b) {
 }
 
 void QL_POTZW::TransportAndDuties(EquationBuilder& b) {
-  if (!b.Is(*INITMODE, "Normal") || !VapourLiquid(b)) return;
-  QL_STRINGSET& comps = *ComponentList;
+  if (!b.Is(*INITMODE, "Normal")) return;  // every phase set has its transport properties and duties
   const bool vapour = !b.Is(*VALIDPHASES, "Liquid-Only") && !b.Is(*VALIDPHASES, "Solid-Liquid");
-  auto property = [&](QL_PotCallId id, auto* cls, QL_ARRAY_S<QL_MOLEFRACTION>& x, QL_VarParam& out) {
-    using Proc = std::remove_pointer_t<decltype(cls)>;
-    QL_PotProcedure<Proc>(
-        b, id,
-        [&](QL_ProcArgs& a) {
-          a.Var(T).Var(P).Array(comps, [&](const char* i) -> QL_VarParam& { return x.Find(i); }).Var(out);
-        },
-        &ComponentList);
-  };
   if (b.Flag(*CALCPROPS)) {
-    if (vapour) property(QL_PotCallId::VapourViscosity, static_cast<QLProc_PVISC_VAP*>(nullptr), Y, VISCV);
+    if (vapour) QL_PotPhaseProperty<QLProc_PVISC_VAP>(b, *this, QL_PotCallId::VapourViscosity, Y, VISCV);
     b.If("QL_If254", Ex(ML) > 1e-05,
          [&] {
-           property(QL_PotCallId::SurfaceTension, static_cast<QLProc_PSURF_TENS*>(nullptr), X, SURFL);
-           property(QL_PotCallId::LiquidViscosity, static_cast<QLProc_PVISC_LIQ*>(nullptr), X, VISCL);
+           QL_PotPhaseProperty<QLProc_PSURF_TENS>(b, *this, QL_PotCallId::SurfaceTension, X, SURFL);
+           QL_PotPhaseProperty<QLProc_PVISC_LIQ>(b, *this, QL_PotCallId::LiquidViscosity, X, VISCL);
          })
         .Else([&] {
           b.Res("QL_Eqn606", kGroup, Ex(-0.05) + SURFL);
