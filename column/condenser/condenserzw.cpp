@@ -4,15 +4,9 @@
 #include <type_traits>
 
 #include "../../frame/statements.h"
+#include "../../frame/table_helpers.h"
 
 namespace {
-
-bool Same(const char* text, const char* literal) { return RQValue::CompareCI(text, literal) == 0; }
-
-bool In(const char* text, const char* literal) {
-  QL_StrSetValue set(literal);
-  return IsInSet(text, &set) != 0;
-}
 
 const char* const kLiquidLiquid = "Vapor-Liquid-Liquid\"Vapor-Liquid-LiquidCondenser\"";
 const char* const kFreeWater = "Vapor-Liquid-FreeWater\"Vapor-Liquid-FreeWaterCondenser\"";
@@ -27,18 +21,7 @@ const char* const kLinkNames[] = {"QL_Eqn1",  "QL_Eqn2",  "QL_Eqn3",  "QL_Eqn4",
 // Registration -----------------------------------------------------------------------
 
 void QL_CONDENSERZW::PropertyList(QL_Registrar& r) {
-#define QL_CONDENSERZW_REG_GLOBAL(NAME, DESC) r(NAME, #NAME, DESC);
-#define QL_CONDENSERZW_REG_EXTERNAL(NAME, DESC) r(NAME, #NAME, DESC);
-#define QL_CONDENSERZW_REG_VALUE(NAME, DESC) r(NAME, #NAME, DESC);
-#define QL_CONDENSERZW_REG_ARRAY(NAME, DESC) r(NAME, #NAME, DESC);
-#define QL_CONDENSERZW_REG_IN(NAME, DESC) r.In(NAME, #NAME, DESC);
-#define QL_CONDENSERZW_REG_OUT(NAME, DESC) r.Out(NAME, #NAME, DESC);
-#define QL_CONDENSERZW_REG_SUBMODELS(NAME, DESC) \
-  r.IndexSet(QL_##NAME##_SET1, #NAME, 1);       \
-  r(NAME, #NAME, DESC);
-#define QL_CONDENSERZW_REGISTER(KIND, NAME, CLASS, DESC) QL_CONDENSERZW_REG_##KIND(NAME, DESC)
-  QL_CONDENSERZW_MEMBERS(QL_CONDENSERZW_REGISTER)
-#undef QL_CONDENSERZW_REGISTER
+  QL_CONDENSERZW_MEMBERS(QL_MEMBER_REGISTER)
 }
 
 RQValue QL_CONDENSERZW::Common(EquationBuilder& b, QL_Set& a, QL_Set& c) {
@@ -57,18 +40,18 @@ void QL_CONDENSERZW::Dims() {
 
 // Options ----------------------------------------------------------------------------
 
-bool QL_CONDENSERZW::Normal(const Options& o) { return In(o.initMode, "Normal\""); }
+bool QL_CONDENSERZW::Normal(const Options& o) { return QL_In(o.initMode, "Normal\""); }
 
 bool QL_CONDENSERZW::Flash2Exists(const Options& o) {
-  return Same(o.validPhases, "Vapor-Liquid") && Normal(o) && !Same(o.configuration, "Pot") && o.ncomp != 0;
+  return QL_Same(o.validPhases, "Vapor-Liquid") && Normal(o) && !QL_Same(o.configuration, "Pot") && o.ncomp != 0;
 }
 
 bool QL_CONDENSERZW::Flash3Exists(const Options& o) {
-  return In(o.validPhases, kLiquidLiquid) && Normal(o) && !Same(o.configuration, "Pot");
+  return QL_In(o.validPhases, kLiquidLiquid) && Normal(o) && !QL_Same(o.configuration, "Pot");
 }
 
 bool QL_CONDENSERZW::Flash2WExists(const Options& o) {
-  return In(o.validPhases, kFreeWater) && Normal(o) && !Same(o.configuration, "Pot");
+  return QL_In(o.validPhases, kFreeWater) && Normal(o) && !QL_Same(o.configuration, "Pot");
 }
 
 QL_CONDENSERZW::Options QL_CONDENSERZW::Read(EquationBuilder& b) {
@@ -80,14 +63,14 @@ QL_CONDENSERZW::Options QL_CONDENSERZW::Read() {
 }
 
 bool QL_CONDENSERZW::Partial(EquationBuilder& b) {
-  return In(b.Text(CONDENSERTYPE), "Partial\"Partial, with 2nd condenser\"");
+  return QL_In(b.Text(CONDENSERTYPE), "Partial\"Partial, with 2nd condenser\"");
 }
 
 bool QL_CONDENSERZW::Subcooling(EquationBuilder& b) { return !b.Is(SUBCSPEC, "None"); }
 
 bool QL_CONDENSERZW::TwoLiquids(EquationBuilder& b) {
   const char* phases = b.Text(*VALIDPHASES);
-  return In(phases, kLiquidLiquid) || In(phases, kFreeWater);
+  return QL_In(phases, kLiquidLiquid) || QL_In(phases, kFreeWater);
 }
 
 // Assignments ------------------------------------------------------------------------
@@ -211,31 +194,31 @@ void QL_CONDENSERZW::Assignments(QL_Assigner& s) {
             });
 
   // The condenser kind and its subcooling option, derived from the user's choice.
-  if (Same(CONDTYPE.v(), "Subcooled")) {
+  if (QL_Same(CONDTYPE.v(), "Subcooled")) {
     s.Set(87, CONDENSERTYPE, "Total");
     s.Set(88, SUBCSPEC, SUBCOOLSPEC.v());
   } else {
     s.Set(85, CONDENSERTYPE, CONDTYPE.v());
     s.Set(86, SUBCSPEC, "None");
   }
-  const bool partial = In(CONDENSERTYPE.v(), "Partial\"Partial, with 2nd condenser\"");
+  const bool partial = QL_In(CONDENSERTYPE.v(), "Partial\"Partial, with 2nd condenser\"");
   if (partial) {
-    if (Same(PARTIALSPEC.v(), "Temperature") && Same((*INITMODE).v(), "Normal")) {
+    if (QL_Same(PARTIALSPEC.v(), "Temperature") && QL_Same((*INITMODE).v(), "Normal")) {
       s.Set(89, T.SPEC(), fixed);
-    } else if (Same(PARTIALSPEC.v(), "Vapor fraction")) {
+    } else if (QL_Same(PARTIALSPEC.v(), "Vapor fraction")) {
       s.Set(90, VFR.SPEC(), fixed);
       s.Set(91, VFR.LOWER(), 0);
       s.Set(92, VFR.UPPER(), 1);
-    } else if (Same(PARTIALSPEC.v(), "Coolant temperature")) {
+    } else if (QL_Same(PARTIALSPEC.v(), "Coolant temperature")) {
       s.Set(93, TCOOLIN.SPEC(), fixed);
     }
-  } else if (Same(CONDENSERTYPE.v(), "Total")) {
+  } else if (QL_Same(CONDENSERTYPE.v(), "Total")) {
     s.Set(94, VFR.SPEC(), fixed);
     s.Set(95, VFR, 0.0);
   }
-  if (Same(SUBCSPEC.v(), "Temperature"))
+  if (QL_Same(SUBCSPEC.v(), "Temperature"))
     s.Set(96, TSUB.SPEC(), fixed);
-  else if (Same(SUBCSPEC.v(), "Degree of subcooling"))
+  else if (QL_Same(SUBCSPEC.v(), "Degree of subcooling"))
     s.Set(97, SUBCOOLING.SPEC(), fixed);
 
   // The property submodel's options.
@@ -250,7 +233,7 @@ void QL_CONDENSERZW::Assignments(QL_Assigner& s) {
 
   // Starting estimates of the coolant side, with the sign of its equations:
   // the coolant warms, so the log-mean difference and its duty are negative.
-  if (!Same(o.configuration, "Pot") && Normal(o) && partial && Same(PARTIALSPEC.v(), "Coolant temperature")) {
+  if (!QL_Same(o.configuration, "Pot") && Normal(o) && partial && QL_Same(PARTIALSPEC.v(), "Coolant temperature")) {
     s.Set(105, T, 0.75 * VAPIN.T.v());
     s.Set(106, TCOOLOUT, 1.2 * TCOOLIN.v());
     s.Set(107, DT1, VAPIN.T.v() - TCOOLOUT.v());
@@ -340,23 +323,23 @@ void QL_CONDENSERZW::MurphreeAndVapourFraction(EquationBuilder& b, const Options
 void QL_CONDENSERZW::Equations(EquationBuilder& b) {
   const Options o = Read(b);
   SubmodelLinks(b, o);
-  if (Same(o.configuration, "Pot")) return;
+  if (QL_Same(o.configuration, "Pot")) return;
   if (Normal(o)) {
     // Every phase set the condenser serves has a submodel and an outlet; any
     // other would leave the condenser's phase variables without equations.
-    if (!Same(o.validPhases, "Vapor-Liquid") && !TwoLiquids(b))
+    if (!QL_Same(o.validPhases, "Vapor-Liquid") && !TwoLiquids(b))
       QL_Fail(b.model().Path() + ": VALIDPHASES \"" + std::string(o.validPhases ? o.validPhases : "") +
               "\" gives the condenser no property submodel and no liquid outlet");
     MurphreeAndVapourFraction(b, o);
     InletAndBalances(b);
     VapourOutlet(b);
-    if (Same(o.validPhases, "Vapor-Liquid"))
+    if (QL_Same(o.validPhases, "Vapor-Liquid"))
       OneLiquid(b);
     else
       TwoLiquidOutlets(b);
     DutiesAndHeatTransfer(b);
     FractionsAndProperties(b);
-  } else if (In(o.initMode, "TotalReflux\"TotalRefluxStart\"")) {
+  } else if (QL_In(o.initMode, "TotalReflux\"TotalRefluxStart\"")) {
     TotalReflux(b);
   }
 }

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "../../frame/frame.h"
+#include "../../frame/table_helpers.h"
 #include "../../properties/props_flash2_ext.h"
 #include "../../properties/props_flash2w_ext.h"
 #include "../../properties/props_flash3_ext.h"
@@ -165,18 +166,7 @@ class QL_CONDENSERZW : public QL_Generated<QL_CONDENSERZW, QL_GENERICMODEL> {
   QL_GENERATED_CONSTRUCTOR(QL_CONDENSERZW)
   static const char* IdentityText() { return "Model CONDENSERZW\tV12"; }
 
-#define QL_CONDENSERZW_GLOBAL(NAME, CLASS) QL_Global<CLASS> NAME;
-#define QL_CONDENSERZW_EXTERNAL(NAME, CLASS) QL_External<CLASS> NAME;
-#define QL_CONDENSERZW_VALUE(NAME, CLASS) CLASS NAME{true};
-#define QL_CONDENSERZW_ARRAY(NAME, CLASS) CLASS NAME;
-#define QL_CONDENSERZW_IN(NAME, CLASS) CLASS NAME{true, nullptr};
-#define QL_CONDENSERZW_OUT(NAME, CLASS) CLASS NAME{true, nullptr};
-#define QL_CONDENSERZW_SUBMODELS(NAME, CLASS) \
-  CLASS NAME;                                 \
-  QL_INTEGERSET QL_##NAME##_SET1;
-#define QL_CONDENSERZW_MEMBER(KIND, NAME, CLASS, DESC) QL_CONDENSERZW_##KIND(NAME, CLASS)
-  QL_CONDENSERZW_MEMBERS(QL_CONDENSERZW_MEMBER)
-#undef QL_CONDENSERZW_MEMBER
+  QL_CONDENSERZW_MEMBERS(QL_MEMBER_DECLARE)
 
   void PropertyList(QL_Registrar& r);
   void Dims();

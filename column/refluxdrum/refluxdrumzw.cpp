@@ -6,15 +6,9 @@
 #include <string>
 
 #include "../../frame/statements.h"
+#include "../../frame/table_helpers.h"
 
 namespace {
-
-bool Same(const char* text, const char* literal) { return RQValue::CompareCI(text, literal) == 0; }
-
-bool In(const char* text, const char* literal) {
-  QL_StrSetValue set(literal);
-  return IsInSet(text, &set) != 0;
-}
 
 const char* const kLiquidLiquid = "Vapor-Liquid-Liquid\"Vapor-Liquid-LiquidCondenser\"";
 const char* const kFreeWater = "Vapor-Liquid-FreeWater\"Vapor-Liquid-FreeWaterCondenser\"";
@@ -23,13 +17,13 @@ const char* const kFreeWater = "Vapor-Liquid-FreeWater\"Vapor-Liquid-FreeWaterCo
 
 // Options ----------------------------------------------------------------------------
 
-bool QL_DrumOptions::Normal() const { return In(mode, "Normal\""); }
-bool QL_DrumOptions::Pot() const { return Same(configuration, "Pot"); }
-bool QL_DrumOptions::OneLiquid() const { return Same(phases, "Vapor-Liquid"); }
-bool QL_DrumOptions::TwoLiquids() const { return In(phases, kLiquidLiquid) || In(phases, kFreeWater); }
+bool QL_DrumOptions::Normal() const { return QL_In(mode, "Normal\""); }
+bool QL_DrumOptions::Pot() const { return QL_Same(configuration, "Pot"); }
+bool QL_DrumOptions::OneLiquid() const { return QL_Same(phases, "Vapor-Liquid"); }
+bool QL_DrumOptions::TwoLiquids() const { return QL_In(phases, kLiquidLiquid) || QL_In(phases, kFreeWater); }
 bool QL_DrumOptions::Liquid() const { return OneLiquid() && Normal() && !Pot(); }
-bool QL_DrumOptions::LiquidLiquid() const { return In(phases, kLiquidLiquid) && Normal() && !Pot(); }
-bool QL_DrumOptions::FreeWater() const { return In(phases, kFreeWater) && Normal() && !Pot(); }
+bool QL_DrumOptions::LiquidLiquid() const { return QL_In(phases, kLiquidLiquid) && Normal() && !Pot(); }
+bool QL_DrumOptions::FreeWater() const { return QL_In(phases, kFreeWater) && Normal() && !Pot(); }
 bool QL_DrumOptions::TrueProp() const { return !TwoLiquids() && trueComps && useApparent && Normal(); }
 
 QL_DrumOptions QL_REFLUXDRUMZW::Options() {
@@ -48,17 +42,7 @@ QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNCFG>* QL_REFLUXDRUMZW::ConfigurationName(int 
 // Registration -----------------------------------------------------------------------
 
 void QL_REFLUXDRUMZW::PropertyList(QL_Registrar& r) {
-#define QL_REFLUXDRUMZW_REG_GLOBAL(NAME, DESC) r(NAME, #NAME, DESC);
-#define QL_REFLUXDRUMZW_REG_EXTERNAL(NAME, DESC) r(NAME, #NAME, DESC);
-#define QL_REFLUXDRUMZW_REG_OWN(NAME, DESC) r(NAME, #NAME, DESC);
-#define QL_REFLUXDRUMZW_REG_IN(NAME, DESC) r.In(NAME, #NAME, DESC);
-#define QL_REFLUXDRUMZW_REG_OUT(NAME, DESC) r.Out(NAME, #NAME, DESC);
-#define QL_REFLUXDRUMZW_REG_SUBMODELS(NAME, DESC) \
-  r.IndexSet(QL_##NAME##_SET1, #NAME, 1);        \
-  r(NAME, #NAME, DESC);
-#define QL_REFLUXDRUMZW_REGISTER(KIND, NAME, CLASS, DESC) QL_REFLUXDRUMZW_REG_##KIND(NAME, DESC)
-  QL_REFLUXDRUMZW_MEMBERS(QL_REFLUXDRUMZW_REGISTER)
-#undef QL_REFLUXDRUMZW_REGISTER
+  QL_REFLUXDRUMZW_MEMBERS(QL_MEMBER_REGISTER)
 }
 
 void QL_REFLUXDRUMZW::Dims() {
@@ -226,7 +210,7 @@ void QL_REFLUXDRUMZW::Assignments(QL_Assigner& s) {
   // An empty start leaves the inert component out of the balances; only a
   // component of the drum's list can be left out, and none is when INERT is
   // empty (the fallback composition then spreads over every component).
-  if (Same((*INITIALCOND).v(), "Empty")) {
+  if (QL_Same((*INITIALCOND).v(), "Empty")) {
     const char* inert = (*INERT).v();
     const bool named = inert && inert[0] != '\0';
     if (named && !IsInSet(inert, &comps))
@@ -239,7 +223,7 @@ void QL_REFLUXDRUMZW::Assignments(QL_Assigner& s) {
   }
 
   if (o.Pot()) return;
-  const QL_SpecType holdups = In(o.mode, "TotalReflux\"TotalRefluxStart\"") ? QL_SpecFree : QL_SpecInitial;
+  const QL_SpecType holdups = QL_In(o.mode, "TotalReflux\"TotalRefluxStart\"") ? QL_SpecFree : QL_SpecInitial;
   const int k = holdups == QL_SpecFree ? 122 : 124;
   for (const char* c : QL_Strings(comps)) s.Set(k, MC.Find(c).SPEC(), holdups);
   s.Set(k + 1, T.SPEC(), holdups);
@@ -248,9 +232,9 @@ void QL_REFLUXDRUMZW::Assignments(QL_Assigner& s) {
     return;
   }
   ReactionSets(s);
-  if (Same((*PRESSUREHOLDUPS).v(), "Calculated")) InitialLevels(s);
+  if (QL_Same((*PRESSUREHOLDUPS).v(), "Calculated")) InitialLevels(s);
   if ((*HEATLOSS).v()) {
-    if (Same((*PRESSUREHOLDUPS).v(), "Calculated"))
+    if (QL_Same((*PRESSUREHOLDUPS).v(), "Calculated"))
       s.Set(141, AENV.SPEC(), QL_SpecFree);
     else
       s.Set(140, AENV.SPEC(), fixed);
@@ -295,9 +279,9 @@ void QL_REFLUXDRUMZW::ReactionSets(QL_Assigner& s) {
 // interface level at a quarter; a vertical vessel's height is LENGTH plus its
 // heads, any other vessel's its DIAMETER.
 void QL_REFLUXDRUMZW::InitialLevels(QL_Assigner& s) {
-  const bool oneLiquid = Same((*VALIDPHASES).v(), "Vapor-Liquid");
+  const bool oneLiquid = QL_Same((*VALIDPHASES).v(), "Vapor-Liquid");
   const double length = LENGTH.v(), diameter = DIAMETER.v();
-  if (!Same(ORIENTATION.v(), "Vertical")) {
+  if (!QL_Same(ORIENTATION.v(), "Vertical")) {
     s.Set(138, LEVEL, 0.5 * diameter);
     if (!oneLiquid) s.Set(139, LEVEL_L2, 0.25 * diameter);
     return;
@@ -308,7 +292,7 @@ void QL_REFLUXDRUMZW::InitialLevels(QL_Assigner& s) {
     int level;
   } heads[] = {{"Flat", 0.0, 132}, {"Elliptical", 0.5, 133}, {"Hemispherical", 1.0, 134}};
   for (const auto& h : heads) {
-    if (!Same(HEADTYPE.v(), h.head)) continue;
+    if (!QL_Same(HEADTYPE.v(), h.head)) continue;
     const double height = h.depth == 0.0 ? length : length + h.depth * diameter;
     s.Set(h.level, LEVEL, 0.5 * height);
     if (!oneLiquid) s.Set(h.level + 3, LEVEL_L2, 0.25 * height);

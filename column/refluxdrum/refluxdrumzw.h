@@ -7,6 +7,7 @@
 #pragma once
 
 #include "../../frame/frame.h"
+#include "../../frame/table_helpers.h"
 #include "../../properties/props_liquid_ext.h"
 #include "../../properties/props_lle_ext.h"
 #include "../../properties/props_lwe_ext.h"
@@ -198,17 +199,7 @@ class QL_REFLUXDRUMZW : public QL_Generated<QL_REFLUXDRUMZW, QL_GENERICMODEL> {
   QL_GENERATED_CONSTRUCTOR(QL_REFLUXDRUMZW)
   static const char* IdentityText() { return "Model REFLUXDRUMZW\tV12"; }
 
-#define QL_REFLUXDRUMZW_GLOBAL(NAME, CLASS) QL_Global<CLASS> NAME;
-#define QL_REFLUXDRUMZW_EXTERNAL(NAME, CLASS) QL_External<CLASS> NAME;
-#define QL_REFLUXDRUMZW_OWN(NAME, CLASS) QL_FullMember<CLASS> NAME;
-#define QL_REFLUXDRUMZW_IN(NAME, CLASS) QL_FullMember<CLASS> NAME;
-#define QL_REFLUXDRUMZW_OUT(NAME, CLASS) QL_FullMember<CLASS> NAME;
-#define QL_REFLUXDRUMZW_SUBMODELS(NAME, CLASS) \
-  CLASS NAME;                                  \
-  QL_INTEGERSET QL_##NAME##_SET1;
-#define QL_REFLUXDRUMZW_MEMBER(KIND, NAME, CLASS, DESC) QL_REFLUXDRUMZW_##KIND(NAME, CLASS)
-  QL_REFLUXDRUMZW_MEMBERS(QL_REFLUXDRUMZW_MEMBER)
-#undef QL_REFLUXDRUMZW_MEMBER
+  QL_REFLUXDRUMZW_MEMBERS(QL_MEMBER_DECLARE)
 
   void PropertyList(QL_Registrar& r);
   void Dims();

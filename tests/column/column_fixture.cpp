@@ -5,9 +5,13 @@
 #include <sstream>
 
 #include "frame/exports.h"
+#include "host/properties_file.h"
 #include "host/system.h"
 #include "host/tape.h"
 #include "platform/framework/ql_record.h"
+#include "platform/routines/propcore/propcore.h"
+#include "test_components.h"
+#include "tests/host/host_fixture.h"
 
 void QL_TESTSTAGE::PropertyList(QL_Registrar& r) {
   QL_STAGE_INTERNALS_DATA(QL_STAGE_DATA_REGISTER, QL_STAGE_DATA_ARRAY_REGISTER)
@@ -76,6 +80,17 @@ double ColumnTest::Solve(double divergence) {
   NewtonResult r = SolveNewton(sys, 0.0, x, nullptr, options);
   sys.WriteUnknowns(x.data(), nullptr);
   return r.residual;
+}
+
+double ColumnTest::SolveSquare() {
+  {
+    Tape tape = session_->CompileEquations();
+    EquationSystem sys(tape, SystemMode::Start);
+    EXPECT_EQ(sys.Rows(), sys.Cols());
+  }
+  double residual = 1.0;
+  EXPECT_NO_THROW(residual = Solve());
+  return residual;
 }
 
 double ColumnTest::ResidualOf(const std::string& name) {
@@ -150,4 +165,34 @@ std::vector<std::string> Fixed(const std::vector<std::pair<std::string, std::str
     out.push_back(path + "=" + value);
   }
   return out;
+}
+
+void TestComponentsTest::SetUp() {
+  ColumnTest::SetUp();
+  LoadPropertiesFile(WriteTestFile("dornavel_column_components.yaml", kTestComponents));
+}
+
+void TestComponentsTest::TearDown() {
+  propcore::ClearUserData();
+  ColumnTest::TearDown();
+}
+
+QL_STAGEZW& StageTest::StageHost(const std::vector<std::string>& components, const std::vector<std::string>& first,
+                                 const std::function<void(QL_STAGEZW&)>& connect,
+                                 const std::vector<std::vector<std::string>>& later) {
+  // A fresh flowsheet: the reaction configuration of an earlier case goes with it.
+  session_.reset();
+  QL_Session::Get().Reset();
+  session_ = std::make_unique<HostSession>(StageTestTypes(), "STAGEHOST");
+  session_->SetComponents(components);
+  for (const auto& a : first) session_->Set(a);
+  session_->Build();
+  if (connect) connect(Stage());
+  for (const auto& group : later) {
+    for (const auto& a : group) session_->Set(a);
+    session_->Build();
+  }
+  if (connect && later.empty()) session_->Build();
+  session_->BuildEquations();
+  return Stage();
 }

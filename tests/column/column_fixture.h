@@ -3,6 +3,7 @@
 // driver that builds, solves and lists an instance the way the host does.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include "column/internalszw.h"
 #include "host/newton.h"
 #include "host/session.h"
+#include "stage_host.h"
 #include "tests/support/fixture.h"
 
 // A stage for the tests: the stage's internals data (the panel and downcomer
@@ -60,7 +62,48 @@ class ColumnTest : public FrameworkTest {
   // The S-expression of the first equation of that name.
   static std::string Tree(const QL_ModelType& m, const std::string& name);
 
+  // Checks that the start system is square, then solves it as Solve does.
+  double SolveSquare();
+  // A variable's value.
+  static double R(QL_VarParam& v) { return v.Real(); }
+  // A built instance whose base SetUpEquations fails with -3: the status
+  // comes back, and the group base and own count stay those of its last
+  // build although the framework's last group has moved on.
+  template <class M>
+  static void ExpectFailingBaseLeavesGroups(M& m) {
+    const QL_LevelBook before = m.Book();
+    ASSERT_GT(before.ownEqnCount, 0);
+    const int last = QL_ModelType::m_stLastGroup;
+    QL_ModelType::m_stLastGroup = before.groupBase + 1000;
+    m.injectedSetUpStatus = -3;
+    EXPECT_EQ(m.SetUpEquations(), -3);
+    m.injectedSetUpStatus = 0;
+    QL_ModelType::m_stLastGroup = last;
+    EXPECT_EQ(m.Book().groupBase, before.groupBase);
+    EXPECT_EQ(m.Book().ownEqnCount, before.ownEqnCount);
+  }
+
   std::unique_ptr<HostSession> session_;
+};
+
+// The column tests over the test components LIGHT and HEAVY, loaded for each
+// test and cleared after it.
+class TestComponentsTest : public ColumnTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// The stage tests: the stage in its test parent over the test components.
+class StageTest : public TestComponentsTest {
+ protected:
+  // A fresh parent over the components with the first settings, built; then
+  // connect makes the stage's connections, each group of later settings is
+  // applied and the parent built again, and the equations are built.
+  QL_STAGEZW& StageHost(const std::vector<std::string>& components, const std::vector<std::string>& first,
+                        const std::function<void(QL_STAGEZW&)>& connect = {},
+                        const std::vector<std::vector<std::string>>& later = {});
+  QL_STAGEZW& Stage() { return static_cast<QL_STAGEHOST&>(session_->root()).Stage(); }
 };
 
 // "X.SPEC=fixed" and "X=value" for each pair.

@@ -90,16 +90,8 @@ std::string Num(double v) {
 
 double Bubble(double x, double p = 1.0) { return TestBubblePoint(x, p); }
 
-class CondenserTest : public ColumnTest {
+class CondenserTest : public TestComponentsTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_condenser_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
   // The host with the settings, built (and its equations built unless told not to).
   QL_CONDENSERZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components = kPair,
                        bool equations = true) {
@@ -136,7 +128,6 @@ class CondenserTest : public ColumnTest {
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
   }
-  static double R(QL_VarParam& v) { return v.Real(); }
 };
 
 // Counts ------------------------------------------------------------------------------------
@@ -684,12 +675,7 @@ TEST_F(CondenserTest, FailuresNameWhatIsWrong) {
   QL_FailNextAllocations(0);
 
   // A failing base declares nothing and keeps the last group base.
-  QL_CONDENSERZW& built = Host({});
-  const QL_LevelBook book = built.Book();
-  built.injectedSetUpStatus = -3;
-  EXPECT_EQ(built.SetUpEquations(), -3);
-  EXPECT_EQ(built.Book().groupBase, book.groupBase);
-  EXPECT_EQ(built.Book().ownEqnCount, book.ownEqnCount);
+  ExpectFailingBaseLeavesGroups(Host({}));
 
   // Alone, the condenser's equations name the first enclosing option it reads.
   std::ostringstream out, err;

@@ -32,16 +32,8 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
   return a;
 }
 
-class DrumTest : public ColumnTest {
+class DrumTest : public TestComponentsTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_drum_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
   // The parent with the components and settings, built; inlets names the
   // IN_F connections, made before a second build whose settings follow them;
   // with equations, the equations are built too.
@@ -69,7 +61,6 @@ class DrumTest : public ColumnTest {
     o.interval = until;
     sim.Run(o, [](double, const std::vector<double>&) {});
   }
-  static double R(QL_VarParam& v) { return v.Real(); }
   static int Spec(QL_Variable& v) { return static_cast<int>(v.SPEC().Integer()); }
 };
 
@@ -223,6 +214,19 @@ TEST_F(DrumTest, SubmodelsAndSpecificationsFollowTheOptions) {
     EXPECT_EQ(Spec(d.MC.Find("HEAVY")), 2);
   }
   {
+    // A pot drum still takes the true-component model, which reads no
+    // configuration; its reaction sets are left as they were (empty).
+    QL_REFLUXDRUMZW& d = Host({"CONFIGURATION=Pot", "TRUECOMPS=true", "USEAPPARENT=true", "USEREACTIONS=true"},
+                              kPair, {"F1"}, {}, false);
+    ASSERT_NE(d.TRUEPROP.TryFind(1), nullptr);
+    EXPECT_STREQ(d.TRUEPROP.Find(1).VALIDPHASESLOC.v(), "Liquid-Only");
+    EXPECT_EQ(d.PLIQ.TryFind(1), nullptr);
+    EXPECT_EQ(Spec(d.T), 2);
+    EXPECT_EQ(Spec(d.MC.Find("LIGHT")), 2);
+    EXPECT_EQ(SizeOfSet(&d.REACTIONSETS2.v()), 0);
+    EXPECT_EQ(d.IRXNMODEL.TryFind(1), nullptr);
+  }
+  {
     QL_REFLUXDRUMZW& d = Host({"INITMODE=TotalReflux"}, kPair, {"F1"}, {}, false);
     EXPECT_EQ(d.PLIQ.TryFind(1), nullptr);
     EXPECT_EQ(Spec(d.T), 1);
@@ -248,6 +252,25 @@ TEST_F(DrumTest, EachReactionModelNamesTheConfigurationAndGoesWithReactionsOff) 
   session_->Build();
   EXPECT_EQ(SizeOfSet(&d.REACTIONSETS2.v()), 0);
   EXPECT_EQ(d.IRXNMODEL.TryFind(1), nullptr);
+}
+
+// Reactions on with no reaction models asked for: no set and no model, also
+// when a model was there before, and the drum builds the reaction-free rows.
+TEST_F(DrumTest, NoReactionModelsAskedForLeavesNone) {
+  QL_REFLUXDRUMZW& d = Host({"USEREACTIONS=true", "DRUM[1].NREACTIONSETS2=0"}, kPair);
+  EXPECT_EQ(SizeOfSet(&d.REACTIONSETS2.v()), 0);
+  EXPECT_EQ(d.IRXNCFGMODEL.TryFind(1), nullptr);
+  EXPECT_EQ(d.IRXNMODEL.TryFind(1), nullptr);
+  EXPECT_EQ(d.Book().ownEqnCount, 10 * 2 + 28);
+  EXPECT_EQ(QL_CheckAgreement(d), "");
+
+  QL_REFLUXDRUMZW& again = Host({"USEREACTIONS=true"}, kPair, {"F1"}, {}, false);
+  ASSERT_NE(again.IRXNMODEL.TryFind(1), nullptr);
+  session_->Set("DRUM[1].NREACTIONSETS2=0");
+  session_->Build();
+  EXPECT_EQ(SizeOfSet(&again.REACTIONSETS2.v()), 0);
+  EXPECT_EQ(again.IRXNCFGMODEL.TryFind(1), nullptr);
+  EXPECT_EQ(again.IRXNMODEL.TryFind(1), nullptr);
 }
 
 // Counts ---------------------------------------------------------------------------------
@@ -345,6 +368,75 @@ TEST_F(DrumTest, AFailedAllocationGivesNoDrum) {
   QL_FailNextAllocations(0);
 }
 
+// A failing base stops the walk before it declares anything.
+TEST_F(DrumTest, AFailingBaseLeavesTheGroupsAlone) { ExpectFailingBaseLeavesGroups(Host({}, kPair)); }
+
+// A drum built as a level of an enclosing model opens its procedure calls'
+// groups on that model, while their non-zeros count on the drum: the same
+// calls as the drum on its own, with the same groups, recorded on the parent.
+TEST_F(DrumTest, ProcedureGroupsOpenOnAModelParent) {
+  const std::vector<std::string> options = {"PRESSUREHOLDUPS=Calculated", "HEATLOSS=true", "CALCPROPS=true",
+                                            "HAVEREFLUXDUMPRECV=Yes"};
+  QL_REFLUXDRUMZW& alone = Host(options, kPair);
+  struct Call {
+    int group, equations;
+    int64_t nonzeros;
+    bool operator==(const Call&) const = default;
+  };
+  auto calls = [](const QL_ModelType& m) {
+    std::vector<Call> out;
+    const auto& ie = m.IncidenceEvents();
+    for (size_t n = 0; n + 1 < ie.size(); ++n)
+      if (ie[n].kind == QL_IncidenceEvent::Group && ie[n + 1].kind == QL_IncidenceEvent::ProcCount)
+        out.push_back({ie[n].value, ie[n + 1].value, ie[n + 1].nonzeros});
+    return out;
+  };
+  const std::vector<Call> own = calls(alone);
+  ASSERT_FALSE(own.empty());
+
+  // The parent sits in the test parent, so the drum's references find the
+  // column's options there; the drum's members register on the parent.
+  QL_GENERICMODEL parent(true, nullptr);
+  parent.SetPlacement(&session_->root(), "SHELL");
+  QL_REFLUXDRUMZW held(true, &parent);
+  EXPECT_EQ(held.IN_F.Owner(), &parent);
+  held.ComponentList.AssignUser(alone.ComponentList.Value());
+  held.IN_F.Connect("F1");
+  auto fatal = [](auto&& f) -> std::string {
+    try {
+      f();
+    } catch (const QL_FatalError& e) {
+      return e.message;
+    }
+    return "";
+  };
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(fatal([&] {
+                held.SetDims();
+                held.IN_F.CONNECTION.Find("F1").SetDims();
+                // The drum's ports, registered on the parent.
+                for (const auto& e : parent.Properties())
+                  if (auto* port = dynamic_cast<QL_MATERIALPORT*>(e.member)) port->SetDims();
+                held.ExecuteAssignments(1000, 0);
+                if (auto* p = held.PLIQ.TryFind(1)) {
+                  p->SetDims();
+                  p->ExecuteAssignments(990, 0);
+                }
+              }),
+              "");
+  }
+  const int last = QL_ModelType::m_stLastGroup;
+  QL_ModelType::m_stLastGroup = alone.Book().groupBase;
+  int declared = 0;
+  ASSERT_EQ(fatal([&] { declared = held.SetUpEquations(); }), "");
+  QL_ModelType::m_stLastGroup = last;
+  EXPECT_EQ(declared, static_cast<int>(alone.Book().ownEqnCount));
+  EXPECT_TRUE(calls(held).empty());
+  EXPECT_EQ(calls(parent), own);
+  EXPECT_EQ(held.m_nNonZeros, alone.m_nNonZeros);
+  EXPECT_EQ(parent.m_nNonZeros, 0);
+}
+
 // Solved states --------------------------------------------------------------------------
 
 TEST_F(DrumTest, ASteadyDrumHoldsItsReference) {
@@ -439,23 +531,31 @@ TEST_F(DrumTest, TheGeometryGivesVolumeLevelAndArea) {
   }
 }
 
-// A nearly empty drum, 1e-7 kmol of each component: the weight of its own
-// composition is w = 1e5 * 2e-7 = 0.02, so X = w * 1e-7 / 1e-5 + (1 - w) / m
-// over the m balanced components, 0.4902 each, or 0.9802 with HEAVY left out.
-// (The level routine has no slope at an empty vessel, so the start system of
-// a drum holding nothing at all is singular.)
+// An empty drum and a nearly empty one, 1e-7 kmol of each component. The
+// weight of the drum's own composition is w = 1e5 * ML, so X = w * MC / ML +
+// (1 - w) / m over the m balanced components: with nothing held 1/m, 0.5 each
+// or 1 with HEAVY left out; with 2e-7 kmol (w = 0.02) 0.4902 each, or 0.9802.
 TEST_F(DrumTest, AnEmptyDrumSpreadsItsCompositionOverTheBalancedComponents) {
   struct Case {
     const char* inert;
-    double light, heavy;
+    double mc, light, heavy;
     int nexc;
-  } cases[] = {{"", 0.4902, 0.4902, 0}, {"HEAVY", 0.9802, 0.0, 1}};
+  } cases[] = {{"", 0, 0.5, 0.5, 0},
+               {"HEAVY", 0, 1.0, 0.0, 1},
+               {"", 1e-7, 0.4902, 0.4902, 0},
+               {"HEAVY", 1e-7, 0.9802, 0.0, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.inert);
+    SCOPED_TRACE(std::string("INERT \"") + c.inert + "\", MC " + std::to_string(c.mc));
+    char held[4][64];
+    std::snprintf(held[0], sizeof held[0], "DRUM[1].MC[LIGHT]=%.17g", c.mc);
+    std::snprintf(held[1], sizeof held[1], "DRUM[1].MC[HEAVY]=%.17g", c.mc);
+    std::snprintf(held[2], sizeof held[2], "DRUM[1].ML=%.17g", 2 * c.mc);
+    std::snprintf(held[3], sizeof held[3], "DRUM[1].VL=%.17g", 0.2 * c.mc);
     std::vector<std::string> s = Join(Inlets(), Fixed({{"DRUM[1].OUT_L.F", "0"}}));
-    for (const char* a : {"DRUM[1].MC[LIGHT]=1e-7", "DRUM[1].MC[HEAVY]=1e-7", "DRUM[1].T=45", "DRUM[1].ML=2e-7",
-                          "DRUM[1].VL=2e-8", "DRUM[1].RHOL=10", "DRUM[1].LEVEL=2.5e-8"})
+    for (const char* a : std::initializer_list<const char*>{held[0], held[1], held[2], held[3], "DRUM[1].T=45",
+                                                            "DRUM[1].RHOL=10"})
       s.push_back(a);
+    s.push_back(c.mc > 0 ? "DRUM[1].LEVEL=2.5e-8" : "DRUM[1].LEVEL=0");
     QL_REFLUXDRUMZW& d = Host({"PRESSUREHOLDUPS=Calculated", "DRUM[1].HEADTYPE=Flat", "INITIALCOND=Empty",
                                std::string("INERT=") + c.inert},
                               kPair, kTwoInlets, s);
@@ -463,7 +563,7 @@ TEST_F(DrumTest, AnEmptyDrumSpreadsItsCompositionOverTheBalancedComponents) {
     ASSERT_LE(Solve(), 1e-8);
     EXPECT_NEAR(R(d.X.Find("LIGHT")), c.light, 1e-9);
     EXPECT_NEAR(R(d.X.Find("HEAVY")), c.heavy, 1e-9);
-    EXPECT_NEAR(R(d.ML), 2e-7, 1e-15);
+    EXPECT_NEAR(R(d.ML), 2 * c.mc, 1e-15);
     for (const char* i : {"LIGHT", "HEAVY"}) {
       EXPECT_NEAR(R(d.XM.Find(i)), 0.0, 1e-12);
       EXPECT_NEAR(R(d.X_REPORT.Find(i)), 0.0, 1e-12);

@@ -23,34 +23,23 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class StageEquationsTest : public ColumnTest {
+class StageEquationsTest : public StageTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_stage_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
   // The parent with the components and settings, built with its equations;
   // draws names VAPDRAW and LIQDRAW connections made before a second build.
   QL_STAGEZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components,
                    const std::vector<std::string>& vapdraw = {}, const std::vector<std::string>& liqdraw = {},
                    const std::vector<std::string>& drawSettings = {}) {
-    session_ = std::make_unique<HostSession>(StageTestTypes(), "STAGEHOST");
-    session_->SetComponents(components);
-    for (const auto& a : settings) session_->Set(a);
-    session_->Build();
-    QL_STAGEZW& st = Stage();
-    for (const auto& c : vapdraw) st.VAPDRAW.Connect(c.c_str());
-    for (const auto& c : liqdraw) st.LIQDRAW.Connect(c.c_str());
-    for (const auto& a : drawSettings) session_->Set(a);
-    if (!vapdraw.empty() || !liqdraw.empty()) session_->Build();
-    session_->BuildEquations();
-    return st;
+    std::function<void(QL_STAGEZW&)> connect;
+    if (!vapdraw.empty() || !liqdraw.empty())
+      connect = [&](QL_STAGEZW& st) {
+        for (const auto& c : vapdraw) st.VAPDRAW.Connect(c.c_str());
+        for (const auto& c : liqdraw) st.LIQDRAW.Connect(c.c_str());
+      };
+    return StageHost(components, settings, connect,
+                     drawSettings.empty() ? std::vector<std::vector<std::string>>{}
+                                          : std::vector<std::vector<std::string>>{drawSettings});
   }
-  QL_STAGEZW& Stage() { return static_cast<QL_STAGEHOST&>(session_->root()).Stage(); }
   // The stage's equation indices by group offset: 590..613 together, 616 and
   // 617 (the two branches of a run-time IF share one index).
   struct Counts {
@@ -76,7 +65,6 @@ class StageEquationsTest : public ColumnTest {
     }
     return c;
   }
-  static double R(QL_VarParam& v) { return v.Real(); }
 };
 
 // Counts --------------------------------------------------------------------------------
@@ -192,18 +180,7 @@ TEST_F(StageEquationsTest, TheTornViscosityCallIsMarkedAndAFailingBaseDeclaresNo
     EXPECT_EQ(marked, torn ? (std::map<std::string, int>{{"QL_Eqn314", 1}}) : (std::map<std::string, int>{}));
   }
 
-  QL_STAGEZW& st = Host({}, {"LIGHT", "HEAVY"});
-  const QL_LevelBook book = st.Book();
-  ASSERT_GT(book.ownEqnCount, 0);
-  // The framework's last group moved on: a stage that set its base anyway
-  // would take this one.
-  const int last = QL_ModelType::m_stLastGroup;
-  QL_ModelType::m_stLastGroup = book.groupBase + 1000;
-  st.injectedSetUpStatus = -3;
-  EXPECT_EQ(st.SetUpEquations(), -3);
-  QL_ModelType::m_stLastGroup = last;
-  EXPECT_EQ(st.Book().groupBase, book.groupBase);
-  EXPECT_EQ(st.Book().ownEqnCount, book.ownEqnCount);
+  ExpectFailingBaseLeavesGroups(Host({}, {"LIGHT", "HEAVY"}));
 }
 
 // Solved states ---------------------------------------------------------------------------
@@ -252,14 +229,7 @@ TEST_F(StageEquationsTest, ASteadyStageMeetsTheHandWorkedBalances) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QL_STAGEZW& st = Host(Join(SteadyFeeds(), c.settings), {"LIGHT", "HEAVY"}, c.vapdraw, c.liqdraw, c.drawSettings);
-    {
-      Tape tape = session_->CompileEquations();
-      EquationSystem sys(tape, SystemMode::Start);
-      EXPECT_EQ(sys.Rows(), sys.Cols());
-    }
-    double residual = 1.0;
-    EXPECT_NO_THROW(residual = Solve());
-    EXPECT_LE(residual, 1e-8);
+    EXPECT_LE(SolveSquare(), 1e-8);
     const double x = R(st.X.Find("LIGHT"));
     EXPECT_NEAR(x, c.x, 1e-6);
     EXPECT_NEAR(R(st.Y.Find("LIGHT")), 2 * x / (1 + x), 1e-9);

@@ -25,40 +25,23 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class StageFeedsTest : public ColumnTest {
+class StageFeedsTest : public StageTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_stage_feed_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
   // The parent over the components, its stage connected to the FAB and FON
   // feeds, then the settings, built with its equations.
   // Settings after the reaction sets exist: later, with a build between.
   QL_STAGEZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components,
                    const std::vector<std::string>& fab = {}, const std::vector<std::string>& fon = {},
                    const std::vector<std::string>& later = {}) {
-    // A fresh flowsheet: the configuration of an earlier case goes with it.
-    session_.reset();
-    QL_Session::Get().Reset();
-    session_ = std::make_unique<HostSession>(StageTestTypes(), "STAGEHOST");
-    session_->SetComponents(components);
-    session_->Build();
-    for (const auto& c : fab) Stage().FAB.Connect(c.c_str());
-    for (const auto& c : fon) Stage().FON.Connect(c.c_str());
-    for (const auto& a : settings) session_->Set(a);
-    session_->Build();
-    if (!later.empty()) {
-      for (const auto& a : later) session_->Set(a);
-      session_->Build();
-    }
-    session_->BuildEquations();
-    return Stage();
+    std::vector<std::vector<std::string>> groups = {settings};
+    if (!later.empty()) groups.push_back(later);
+    return StageHost(components, {},
+                     [&](QL_STAGEZW& st) {
+                       for (const auto& c : fab) st.FAB.Connect(c.c_str());
+                       for (const auto& c : fon) st.FON.Connect(c.c_str());
+                     },
+                     groups);
   }
-  QL_STAGEZW& Stage() { return static_cast<QL_STAGEHOST&>(session_->root()).Stage(); }
   // The stage's equation indices in the group offset.
   int CountIn(int group) {
     const auto declared = Declared(Stage());
@@ -86,7 +69,6 @@ class StageFeedsTest : public ColumnTest {
     ADD_FAILURE() << "no equation " << name;
     return {};
   }
-  static double R(QL_VarParam& v) { return v.Real(); }
 };
 
 // Feed of 10 kmol/hr, z(LIGHT) 0.5, H 0.009 GJ/kmol: with HL 0 and HV 0.03 the

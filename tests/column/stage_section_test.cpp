@@ -23,16 +23,8 @@
 
 namespace {
 
-class StageSectionTest : public ColumnTest {
+class StageSectionTest : public TestComponentsTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_section_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
   QL_STAGESECTION& Host(int nstage, bool condenser) {
     session_ = std::make_unique<HostSession>(StageSectionTypes(), "STAGESECTION");
     session_->SetComponents({"LIGHT", "HEAVY"});
@@ -62,7 +54,6 @@ class StageSectionTest : public ColumnTest {
         s.push_back(a);
     return s;
   }
-  static double R(QL_VarParam& v) { return v.Real(); }
 };
 
 // The liquid leaving each stage from the bottom up by the closed form, top first.
@@ -99,14 +90,7 @@ TEST_F(StageSectionTest, TotalRefluxGivesTheEquilibriumStaircase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QL_STAGESECTION& h = Host(c.nstage, c.condenser);
-    {
-      Tape tape = session_->CompileEquations();
-      EquationSystem sys(tape, SystemMode::Start);
-      EXPECT_EQ(sys.Rows(), sys.Cols());
-    }
-    double residual = 1.0;
-    EXPECT_NO_THROW(residual = Solve());
-    EXPECT_LE(residual, 1e-8);
+    EXPECT_LE(SolveSquare(), 1e-8);
     const std::vector<double> x = TotalRefluxLiquids(c.nstage);
     for (int k = 1; k <= c.nstage; ++k) {
       SCOPED_TRACE("stage " + std::to_string(k));

@@ -267,6 +267,33 @@ TEST_F(FabrelTest, EveryRoutineGivesItsClosedFormAndTheAnalyticOnesTheirDerivati
   }
 }
 
+// An empty vertical drum: its volume at level 0 rises as it does just above,
+// with the whole section under a flat bottom and from nothing at the apex of
+// a curved head, so the level of an empty flat drum is still defined.
+TEST_F(FabrelTest, AnEmptyVerticalDrumRisesAsJustAboveItsBottom) {
+  const double D = 2.0, L = 3.0;
+  const struct {
+    const char* head;
+    double slope;
+  } cases[] = {{"Flat", 0.25 * kPi * D * D}, {"Elliptical", 0.0}, {"Hemispherical", 0.0}};
+  for (const auto& c : cases) {
+    Call call;
+    BuildCall(call, Make<QLProc_PLEVVES>, {V(0.0), V(L), V(D), SP("Vertical"), SP(c.head)}, 1);
+    int status = 0;
+    const auto r = Residuals(*call.proc, &status);
+    ASSERT_EQ(status, 0) << c.head;
+    EXPECT_NEAR(-r[0], 0.0, 1e-15) << c.head;
+    const auto d = Derivatives(*call.proc, &status);
+    ASSERT_EQ(status, 0) << c.head;
+    // The level's column (the first solver input) against a difference from above.
+    const double h = 1e-7;
+    call.h.argVar[0]->SetCurrentValue(h);
+    const auto up = Residuals(*call.proc);
+    EXPECT_NEAR(-d[1], c.slope, 1e-12) << c.head;
+    EXPECT_NEAR(-(up[0] - r[0]) / h, c.slope, 1e-5) << c.head;
+  }
+}
+
 TEST_F(FabrelTest, RoutinesRefuseInputsOutsideTheirDomain) {
   const Case cases[] = {
       {"odd Simpson steps", Make<QLProc_PAWCONESIMPSON>, {V(1.0), V(3.0), V(2.0), V(0.5), V(1.0), IP(49)}, {0.0}, 0, false},

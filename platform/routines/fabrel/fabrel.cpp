@@ -191,13 +191,15 @@ Dual HorizontalLiquid(Head head, const Dual& h, const Dual& L, const Dual& D) {
   return v;
 }
 
-// Liquid below level h (from the lowest point) in a vertical drum.
+// Liquid below level h (from the lowest point) in a vertical drum. At level 0
+// the volume takes its slope from above, where the liquid is: a flat bottom
+// rises with the whole section, a curved head from its apex with none.
 Dual VerticalLiquid(Head head, const Dual& h, const Dual& L, const Dual& D) {
   Dual depth = HeadDepth(head, D);
   Dual top = depth + L;
   Dual full = 0.25 * kPi * D * D * L + 2.0 * HeadVolume(head, D);
-  if (h.v <= 0.0) return Dual(0.0);
-  if (h.v <= depth.v) return HeadCap(head, D, h);
+  if (h.v < 0.0) return Dual(0.0);
+  if (h.v < depth.v) return HeadCap(head, D, h);
   if (h.v <= top.v) return HeadVolume(head, D) + 0.25 * kPi * D * D * (h - depth);
   if (h.v >= (top + depth).v) return full;
   return full - HeadCap(head, D, top + depth - h);
