@@ -197,9 +197,7 @@ void QL_POTZW::GlobalAssignments(QL_Assigner& s) {
 }
 
 void QL_POTZW::IndexSets(QL_Assigner& s) {
-  QL_StrSetValue keys("0\"");
-  keys += (*KEYCOMPS).v();
-  s.IndexSet(21, QL_KEYCOMPSA_SET1, keys);
+  s.IndexSet(21, QL_KEYCOMPSA_SET1, PotKeyComponents((*KEYCOMPS).v()));
   for (int m = 0; m < kSubmodelCount; ++m)
     s.Optional(22 + m, SetOf(static_cast<Submodel>(m)), Exists(static_cast<Submodel>(m)));
 }

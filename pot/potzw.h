@@ -58,6 +58,10 @@ inline bool PotOneOf(const char* text, const char* literal) {
   return IsInSet(text, &set) != 0;
 }
 
+// The key-component argument of the three-phase flashes: "0" and then the
+// key components, in order.
+RQValue PotKeyComponents(const RQValue& keys);
+
 struct QL_PotTerm;
 enum class QL_PotCallId;
 
@@ -620,6 +624,11 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   void HeatLinks(EquationBuilder& b);
   void ConnectionMassProperties(EquationBuilder& b);
   void StandAloneEquations(EquationBuilder& b);
+  // The column pot's feeds: the stream from above, the surface feeds, the
+  // vapour they carry into the pot's flash and the closed vent.
+  void ColumnFeeds(EquationBuilder& b);
+  void CarriedVapour(EquationBuilder& b);
+  bool SurfaceFlashes(EquationBuilder& b);  // Murphree, surface feeds, INITMODE "Normal"
   void Balances(EquationBuilder& b);
   void EnergyBalance(EquationBuilder& b);
   void VapourFractionBound(EquationBuilder& b);
@@ -628,6 +637,8 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   void Outlets(EquationBuilder& b);
   void Draws(EquationBuilder& b);
   void TransportAndDuties(EquationBuilder& b);
+  // The initial charge flashed in place of the balances (INITMODE "Flash").
+  void FlashInitialisation(EquationBuilder& b);
   void Closing(EquationBuilder& b);
   // The stand-alone pot's liquid-only, solid-liquid and vapour-liquid-solid
   // balances (group 465), its solid phase and its precipitation.

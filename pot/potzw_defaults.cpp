@@ -17,6 +17,10 @@ Row::Value EmptySet() { return Row::Value(RQValue(QL_SetValue())); }
 Row::Value From(RQValue (*read)(QL_POTZW&)) { return Row::Value(read); }
 Row::Value Read(RQValue (*read)(QL_POTZW&, const char*)) { return Row::Value(read); }
 bool Murphree(QL_POTZW& p) { return PotIs(p.EFFTYPE.v(), "Murphree"); }
+// ONS is emptied only when no Murphree statement fills it again: emptying it
+// first would drop the surface feeds' flash models on every round and create
+// them anew, undimensioned.
+bool NotMurphree(QL_POTZW& p) { return !Murphree(p); }
 
 // clang-format off
 const std::vector<Row>& OwnDefaultRows() {
@@ -168,7 +172,7 @@ const std::vector<Row>& OwnDefaultRows() {
       {193, M(P_RATAB), A::Value, 1.0, L::AB},
       {194, M(X1_AB), A::Value, Even(), L::C_AB},
       {195, M(X2_AB), A::Value, Even(), L::C_AB},
-      {196, M(ONS), A::Value, EmptySet()},
+      {196, M(ONS), A::Value, EmptySet(), L::Once, NotMurphree},
       {198, M(ONS), A::Value, From([](QL_POTZW& p) { return p.FON.m_ConnectionNames.Value(); }), L::Once, Murphree},
       {197, M(NONS), A::Value, From([](QL_POTZW& p) { return RQValue(SizeOfSet(&p.ONS.Value())); })},
       {199, M(X_ON), A::Value, Even(), L::C_ON},

@@ -113,11 +113,15 @@ void QL_POTZW::Equations(EquationBuilder& b) {
   ReactionsOff(b);
   HeatLinks(b);
   ConnectionMassProperties(b);
-  if (b.Is(*CONFIGURATION, "Pot")) StandAloneEquations(b);
+  if (b.Is(*CONFIGURATION, "Pot"))
+    StandAloneEquations(b);
+  else
+    ColumnFeeds(b);
   Balances(b);
   Holdups(b);
   Outlets(b);
   TransportAndDuties(b);
+  FlashInitialisation(b);
   PhaseSetBalances(b);  // the liquid-only, solid-liquid and vapour-liquid-solid pot
   Closing(b);
 }

@@ -23,8 +23,8 @@ struct QL_PotCall {
 
 enum class QL_PotCallId {
   Duty,               // QL_Eqn267, QLProc_PQSPEC
-  AboveSplit,         // QL_Eqn304, QLProc_PDIVIDE
-  OnSplit,            // QL_Eqn315, QLProc_PDIVIDE
+  AboveSplit,         // QL_Eqn304, QLProc_PDIVIDE (two liquids)
+  AboveSplitWater,    // QL_Eqn315, QLProc_PDIVIDE (free water)
   KValues,            // Rig_kvalues, QLProc_PYKX
   Enthalpy,           // Rig_Enthalpy, QLProc_PENTH_MOL
   StandAloneDuty,     // QL_Eqn381, QLProc_PQSPEC
