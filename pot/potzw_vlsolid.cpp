@@ -28,6 +28,10 @@ void QL_POTZW::VapourLiquidSolidBalances(EquationBuilder& b) {
       terms.push_back({1, SRATE.Find(i)});
       b.Res("MatBalVL", kGroup, QL_PotScaled(terms, SFACTOR));
     }
+  } else {
+    // Each feed flashed apart, vapour and liquid (with its solid) balanced apart.
+    FeedSplit(b, 661, kGroup);
+    PhaseBalances(b, "QL_Eqn684", "QL_Eqn685", kGroup, true);
   }
 
   b.Eq("QL_Eqn686", kGroup, M, Ex(ML) + MV);
