@@ -32,6 +32,7 @@ class QL_External : public QL_ExternalBase {
  public:
   T& operator*() { return *static_cast<T*>(ExternalLink()); }
   const char* TargetContainerId() const override { return QL_TargetIdOf<T>(); }
+  QL_Type* NewTargetObject() override { return QL_NewElement<T>(); }
   // The property, or null when the instance has no enclosing one (created alone).
   T* TryGet() { return static_cast<T*>(TryExternalLink()); }
 };

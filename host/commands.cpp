@@ -41,6 +41,12 @@ const char* const kDornavelUsage =
     "                        its UPPER, a text must be one of its parameter's valid values, and a\n"
     "                        set or component list must not name a member twice.\n"
     "  --fix NAME=VALUE      set a variable's value and fix it (SPEC fixed); may be repeated\n"
+    "  --flowsheet           place the instance in a flowsheet: each property of an enclosing model\n"
+    "                        it refers to is a flowsheet property of that name, of the class the\n"
+    "                        reference names and with that class's defaults; arrays run over the\n"
+    "                        instance's component list, a component-list name holds that list, and\n"
+    "                        variables are fixed. --set and --fix reach them by name, as in\n"
+    "                        --set 'MWC[LIGHT]=50'\n"
     "  --until T             (simulate) the end time, at most 1e300; a span too short for the\n"
     "                        integrator to resolve prints the start row and an equal end row\n"
     "  --interval DT         (simulate) the time between rows; a hundredth of the run by default.\n"
@@ -58,10 +64,10 @@ struct CommandSpec {
 const CommandSpec kCommands[] = {
     {"types", false, {}},
     {"components", false, {"--properties"}},
-    {"describe", true, {"--components", "--properties", "--set", "--fix"}},
-    {"equations", true, {"--components", "--properties", "--set", "--fix"}},
-    {"solve", true, {"--components", "--properties", "--set", "--fix"}},
-    {"simulate", true, {"--components", "--properties", "--set", "--fix", "--until", "--interval"}},
+    {"describe", true, {"--components", "--properties", "--set", "--fix", "--flowsheet"}},
+    {"equations", true, {"--components", "--properties", "--set", "--fix", "--flowsheet"}},
+    {"solve", true, {"--components", "--properties", "--set", "--fix", "--flowsheet"}},
+    {"simulate", true, {"--components", "--properties", "--set", "--fix", "--flowsheet", "--until", "--interval"}},
 };
 
 struct Request {
@@ -69,6 +75,7 @@ struct Request {
   std::string type;
   bool help = false;
   bool haveComponents = false;
+  bool flowsheet = false;
   std::vector<std::string> components;
   // --set and --fix in the order given: a later one wins.
   std::vector<std::pair<std::string, bool>> settings;
@@ -132,6 +139,11 @@ Request Parse(const std::vector<std::string>& args) {
       throw HostError(std::string(r.command->name) + ": unknown option '" + a + "'; the options are: " + Join(names),
                       kExitUsage);
     }
+    if (a == "--flowsheet") {
+      if (inlineValue) throw HostError("option --flowsheet takes no value", kExitUsage);
+      r.flowsheet = true;
+      continue;
+    }
     if (!inlineValue) {
       if (n + 1 >= args.size()) throw HostError("option " + a + " needs a value", kExitUsage);
       value = args[++n];
@@ -184,6 +196,7 @@ Request Parse(const std::vector<std::string>& args) {
 }
 
 void Prepare(HostSession& s, const Request& r, bool assignments = true) {
+  if (r.flowsheet) s.UseFlowsheet();
   // The settings first, so that the components go to the list the instance
   // names after them.
   for (const auto& [a, fix] : r.settings) fix ? s.Fix(a) : s.Set(a);
@@ -305,7 +318,8 @@ std::vector<std::string> NameEmptyReferences(HostSession& s) {
 
 int Describe(const TypeSource& types, const Request& r, std::ostream& out) {
   auto session = std::make_unique<HostSession>(types, r.type);
-  const std::vector<std::string> refs = session->ExternalReferences();
+  // In a flowsheet the references are bound: nothing is left to an enclosing model.
+  const std::vector<std::string> refs = r.flowsheet ? std::vector<std::string>() : session->ExternalReferences();
   bool defaults = false;
   std::vector<std::string> named = NameEmptyReferences(*session);
   try {
@@ -333,7 +347,10 @@ int Describe(const TypeSource& types, const Request& r, std::ostream& out) {
   for (const auto& e : m.Properties()) {
     Row row;
     row.name = e.name;
-    if (e.kind == QL_PropertyKind::External) {
+    if (e.kind == QL_PropertyKind::External && r.flowsheet) {
+      Classify(*static_cast<QL_ExternalBase*>(e.member)->ExternalLink(), row);
+      row.kind = "flowsheet " + row.kind;
+    } else if (e.kind == QL_PropertyKind::External) {
       row.kind = "external reference";
       row.note = "the enclosing model's " + e.name;
     } else if (e.kind == QL_PropertyKind::Global) {

@@ -88,8 +88,14 @@ void Fingerprint(const QL_Type& t, std::string& out) {
   if (dynamic_cast<const QL_ModelType*>(&t)) FingerprintProperties(t, out);
 }
 
-std::string Fingerprint(QL_ModelType& root) {
+std::string Fingerprint(QL_ModelType& root, const Flowsheet* flowsheet) {
   std::string out;
+  if (flowsheet)
+    for (QL_Type* t : flowsheet->properties()) {
+      out += t->Name() + "=";
+      Fingerprint(*t, out);
+      out += ';';
+    }
   for (auto* m : HostInstances(root)) {
     out += m->Path() + "{";
     FingerprintProperties(*m, out);
@@ -433,7 +439,12 @@ HostSession::HostSession(const TypeSource& types, const std::string& type) : typ
 }
 
 HostSession::~HostSession() {
+  flowsheet_.reset();
   if (root_) root_->Release();
+}
+
+void HostSession::UseFlowsheet() {
+  if (!flowsheet_) flowsheet_ = std::make_unique<Flowsheet>(*root_);
 }
 
 std::string HostSession::InstanceLabel(const QL_ModelType& m) const {
@@ -570,6 +581,7 @@ void HostSession::Build(bool assignments) {
   bool settled = false;
   std::vector<std::string> waiting;
   for (int round = 0; round < kMaxBuildRounds && !settled; ++round) {
+    if (flowsheet_) flowsheet_->Update();
     waiting = ApplySettings();
     std::vector<QL_ModelType*> all;
     Guard("collecting the instances", *root_, [&] { all = HostInstances(*root_); });
@@ -589,7 +601,7 @@ void HostSession::Build(bool assignments) {
       for (auto* m : named) AssignTree(*m, 0, dimensioned);
     }
     std::string now;
-    Guard("collecting the instances", *root_, [&] { now = Fingerprint(*root_); });
+    Guard("collecting the instances", *root_, [&] { now = Fingerprint(*root_, flowsheet_.get()); });
     settled = round > 0 && now == last;
     last = std::move(now);
   }

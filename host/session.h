@@ -4,11 +4,13 @@
 // JacPattern on every instance).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "host/errors.h"
+#include "host/flowsheet.h"
 #include "host/tape.h"
 #include "host/type_source.h"
 
@@ -70,6 +72,11 @@ class HostSession {
   // properties it binds to, which it has none of alone.
   std::vector<std::string> ExternalReferences() const;
 
+  // Binds each external reference of the root to a flowsheet property of
+  // its name (see Flowsheet). Settings reach them by the reference's path.
+  void UseFlowsheet();
+  const Flowsheet* flowsheet() const { return flowsheet_.get(); }
+
   // How messages name an instance: the type name for the root, else its path,
   // with its kind.
   std::string InstanceLabel(const QL_ModelType& m) const;
@@ -95,4 +102,5 @@ class HostSession {
   std::string type_;
   QL_ModelType* root_ = nullptr;
   std::vector<Setting> settings_;
+  std::unique_ptr<Flowsheet> flowsheet_;
 };

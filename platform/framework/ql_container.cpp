@@ -129,7 +129,9 @@ int QL_ModelType::SetUpEquations() {
   return 0;
 }
 
-int QL_ModelType::JacPattern(long long*&, long long*&, QL_EquationType**) { return 0; }
+int QL_ModelType::JacPattern(long long*&, long long*&, QL_EquationType**) {
+  return injectedJacPatternStatus < 0 ? injectedJacPatternStatus : 0;
+}
 
 void QL_ModelType::SetGroupLimits(int group) { incidence_.emplace_back(QL_IncidenceEvent::Group, group); }
 

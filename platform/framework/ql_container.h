@@ -204,6 +204,8 @@ class QL_ModelType : public QL_Container, public QL_ModelExtensions {
 
   // Negative status injected into the generic SetUpEquations (tests).
   int injectedSetUpStatus = 0;
+  // Negative status injected into the generic JacPattern (tests).
+  int injectedJacPatternStatus = 0;
   // The generic ExecuteAssignments records the (a, b) it received and returns
   // the injected status (tests).
   int32_t injectedAssignmentStatus = 0;

@@ -2,6 +2,9 @@
 // global, and a string parameter naming a structure instance.
 #pragma once
 
+#include <type_traits>
+
+#include "ql_alloc.h"
 #include "ql_matrix.h"
 
 class QL_ExternalBase : public QL_Containable {
@@ -16,8 +19,13 @@ class QL_ExternalBase : public QL_Containable {
   // created alone).
   QL_Type* TryExternalLink();
   virtual const char* TargetContainerId() const = 0;
-  // Binds the reference directly (stand-alone instances and tests).
-  void BindForTest(QL_Type* target) { bound_ = target; }
+  // A new object of the reference's class with that class's defaults, with no
+  // owner and no reference taken; null when there is no storage. The host
+  // makes the flowsheet property a root instance binds to with it.
+  virtual QL_Type* NewTargetObject() = 0;
+  // Binds the reference directly (a root instance's flowsheet property, tests).
+  void Bind(QL_Type* target) { bound_ = target; }
+  bool IsBound() const { return bound_ != nullptr; }
 
  private:
   QL_Type* bound_ = nullptr;
@@ -52,12 +60,21 @@ class QL_GlobalStructureRefBase : public QL_STRINGPARAMETER {
 template <class T>
 class QL_External;
 
+template <class T>
+QL_Type* QL_NewFrameworkObject() {
+  if constexpr (std::is_constructible_v<T, bool>)
+    return ql_new<T>(true);
+  else
+    return ql_new<T>();
+}
+
 #define QL_FRAMEWORK_EXTERNAL(T)                                                    \
   template <>                                                                       \
   class QL_External<T> : public QL_ExternalBase {                                   \
    public:                                                                          \
     T& operator*() { return *static_cast<T*>(ExternalLink()); }                     \
     const char* TargetContainerId() const override { return T::QL_ContainerId; } \
+    QL_Type* NewTargetObject() override { return QL_NewFrameworkObject<T>(); }      \
     T* TryGet() { return static_cast<T*>(TryExternalLink()); }                      \
   };
 

@@ -48,6 +48,7 @@ TEST_F(CommandsTest, TypesAndHelp) {
     EXPECT_EQ(o.status, 0);
     EXPECT_THAT(o.out, HasSubstr("usage: dornavel COMMAND [TYPE] [OPTIONS]"));
     EXPECT_THAT(o.out, HasSubstr("  --fix NAME=VALUE      set a variable's value and fix it"));
+    EXPECT_THAT(o.out, HasSubstr("  --flowsheet           place the instance in a flowsheet"));
     EXPECT_THAT(o.out, HasSubstr("A run writes at most 10000000 rows"));
   }
 }
@@ -151,7 +152,7 @@ TEST_F(CommandsTest, UsageErrorsListTheValidChoices) {
       {{"frobnicate"}, "unknown command 'frobnicate'; the commands are: types, components, describe, equations, solve, simulate, help"},
       {{"solve"}, "solve needs a type name (dornavel types lists them)"},
       {{"solve", "TANK"}, "unknown type 'TANK'; the types are: HCONNECT, HDAE"},
-      {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --properties, --set, --fix, --help"},
+      {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --properties, --set, --fix, --flowsheet, --help"},
       {{"solve", "HTANK", "extra"}, "solve: unexpected argument 'extra'"},
       {{"solve", "HTANK", "--set"}, "option --set needs a value"},
       {{"solve", "HTANK", "--set", "LEVEL=1"}, "unknown property 'LEVEL' of the instance (properties: ComponentList, OUTLET, FIN, HMAX, K, H, Q)"},
@@ -266,6 +267,31 @@ TEST_F(CommandsTest, ATypeThatBindsToAnEnclosingModelIsDescribedAlone) {
     EXPECT_EQ(o.status, 1) << verb;
     EXPECT_THAT(o.err, testing::StartsWith("dornavel: ExecuteAssignments of HEXT (Model HEXT): external reference T is not bound"))
         << verb;
+  }
+}
+
+// In a flowsheet HEXT's T is a fixed variable of the flowsheet: its
+// statements bound it (LOWER 0), a setting reaches it by name, and the one
+// equation Y = 2 T solves for Y alone.
+TEST_F(CommandsTest, AFlowsheetBindsTheRootsReferences) {
+  Outcome o = Run({"solve", "HEXT", "--flowsheet", "--set", "T=3"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.lines(), ElementsAre(testing::StartsWith("HEXT: 1 equations solved"), "Y = 6"));
+  o = Run({"describe", "HEXT", "--flowsheet", "--set", "T=3"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  auto lines = o.lines();
+  ASSERT_EQ(lines.size(), 6u) << o.out;
+  EXPECT_EQ(lines[0], "HEXT: Model HEXT");
+  EXPECT_THAT(lines[3], testing::MatchesRegex("T +flowsheet real variable, fixed +3 +\\[0, .*"));
+  EXPECT_THAT(lines[4], testing::MatchesRegex("N +integer parameter +2 +\"Count\""));
+  // A fixed flowsheet variable freed by the user is an unknown like any other.
+  o = Run({"solve", "HEXT", "--flowsheet", "--set", "T.SPEC=free", "--fix", "Y=8"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.lines(), ElementsAre(testing::StartsWith("HEXT: 1 equations solved"), "T = 4"));
+  for (const auto& args : {std::vector<std::string>{"solve", "HEXT", "--flowsheet=yes"},
+                           std::vector<std::string>{"types", "--flowsheet"}}) {
+    o = Run(args);
+    EXPECT_EQ(o.status, 2) << args[1];
   }
 }
 

@@ -1,0 +1,66 @@
+#include "host/flowsheet.h"
+
+#include "host/errors.h"
+#include "platform/system/tamberlib.h"
+
+namespace {
+
+// A variable of the flowsheet is fixed unless a setting or a statement
+// already gave its specification.
+void FixIfDefault(QL_Type& t) {
+  if (auto* v = dynamic_cast<QL_Variable*>(&t); v && v->SPEC().source() == QL_VarParamProp::FromDefault)
+    v->SPEC().SetDefault(RQValue(QL_SpecFixed));
+}
+
+// Binds an array's string-keyed dimensions to the list. An array with an
+// integer-keyed dimension has nothing in a flowsheet to run over: it stays
+// without dimensions.
+void Dimension(QL_Matrix& a, QL_STRINGSET& list) {
+  if (auto* s = dynamic_cast<QL_BASE_S*>(&a))
+    s->SetDim(list);
+  else if (auto* ss = dynamic_cast<QL_BASE_SS*>(&a))
+    ss->SetDim(list, list);
+}
+
+}  // namespace
+
+Flowsheet::Flowsheet(QL_ModelType& root) : root_(root) {
+  for (const auto& e : root.Properties()) {
+    if (e.kind != QL_PropertyKind::External) continue;
+    auto* ref = static_cast<QL_ExternalBase*>(e.member);
+    QL_Type* t = ref->NewTargetObject();
+    if (!t) {
+      Clear();
+      throw HostError("no storage for the flowsheet property " + e.name);
+    }
+    t->SetPlacement(nullptr, e.name);
+    properties_.push_back(t);
+    ref->Bind(t);
+  }
+  QL_Session::Get().Touch();
+}
+
+Flowsheet::~Flowsheet() { Clear(); }
+
+// The references let go before their targets do.
+void Flowsheet::Clear() {
+  for (const auto& e : root_.Properties())
+    if (e.kind == QL_PropertyKind::External) static_cast<QL_ExternalBase*>(e.member)->Bind(nullptr);
+  for (QL_Type* t : properties_) delete t;
+  properties_.clear();
+  QL_Session::Get().Touch();
+}
+
+void Flowsheet::Update() {
+  auto* rootList = dynamic_cast<QL_COMPONENTLISTNAME*>(root_.FindProperty("ComponentList"));
+  for (QL_Type* t : properties_) {
+    if (auto* a = dynamic_cast<QL_Matrix*>(t)) {
+      if (rootList) Dimension(*a, **rootList);
+      for (size_t n = 0; n < a->Count(); ++n) FixIfDefault(*a->ElementAt(n));
+    } else if (auto* list = dynamic_cast<QL_COMPONENTLISTNAME*>(t)) {
+      if (rootList && list->source() == QL_VarParamProp::FromDefault) list->SetDefault(RQValue(rootList->ListName()));
+    } else {
+      FixIfDefault(*t);
+    }
+  }
+}
