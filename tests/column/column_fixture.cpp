@@ -158,6 +158,11 @@ std::string ColumnTest::Tree(const QL_ModelType& m, const std::string& name) {
   return "";
 }
 
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 std::vector<std::string> Fixed(const std::vector<std::pair<std::string, std::string>>& values) {
   std::vector<std::string> out;
   for (const auto& [path, value] : values) {

@@ -106,5 +106,8 @@ class StageTest : public TestComponentsTest {
   QL_STAGEZW& Stage() { return static_cast<QL_STAGEHOST&>(session_->root()).Stage(); }
 };
 
+// The settings of a followed by those of b.
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b);
+
 // "X.SPEC=fixed" and "X=value" for each pair.
 std::vector<std::string> Fixed(const std::vector<std::pair<std::string, std::string>>& values);

@@ -27,11 +27,6 @@ namespace {
 
 const std::vector<std::string> kPair = {"LIGHT", "HEAVY"};
 
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 class DrumTest : public TestComponentsTest {
  protected:
   // The parent with the components and settings, built; inlets names the

@@ -207,11 +207,6 @@ std::vector<std::string> SteadyFeeds() {
   return s;
 }
 
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST_F(StageEquationsTest, ASteadyStageMeetsTheHandWorkedBalances) {
   const double x0 = 0.415506;
   struct Case {

@@ -21,11 +21,6 @@
 
 namespace {
 
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The column pot's base case: a vapour-liquid shortcut pot under rigorous
 // properties at fixed pressure holdups, heated at a given duty, fed by one
 // surface connection without Murphree efficiencies and without reactions.
@@ -58,44 +53,13 @@ struct Connections {
   std::vector<std::string> fon = {"F1"}, fab;
 };
 
-class PotFeedsTest : public ColumnTest {
+class PotFeedsTest : public PotHostTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_pot_feeds_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
-  // The parent with the settings, built; the connections are made, then the
-  // later settings (THERMALSPEC among them, whose valid values come from the
-  // pot's own statements) given before a second build with the equations.
   QL_POTZW& Host(const std::vector<std::string>& settings, const Connections& c = {},
                  const std::vector<std::string>& later = {},
                  const std::vector<std::string>& components = {"LIGHT", "HEAVY"}) {
-    session_ = std::make_unique<HostSession>(PotHostTypes(), "POTHOST");
-    session_->SetComponents(components);
-    std::vector<std::string> second;
-    for (const auto& a : settings) {
-      if (a.rfind("POT.THERMALSPEC=", 0) == 0)
-        second.push_back(a);
-      else
-        session_->Set(a);
-    }
-    second.insert(second.end(), later.begin(), later.end());
-    session_->Build();
-    QL_POTZW& pot = Pot();
-    for (const auto& d : c.fon) pot.FON.Connect(d.c_str());
-    for (const auto& d : c.fab) pot.FAB.Connect(d.c_str());
-    session_->Build();
-    for (const auto& a : second) session_->Set(a);
-    session_->Build();
-    session_->BuildEquations();
-    return pot;
+    return PotHost(settings, components, {.fon = c.fon, .fab = c.fab}, later);
   }
-  QL_POTZW& Pot() { return static_cast<QL_POTHOST&>(session_->root()).POT; }
-  static double R(QL_VarParam& v) { return v.Real(); }
 };
 
 // Counts -------------------------------------------------------------------------------------

@@ -1,6 +1,12 @@
 #include "pot_host.h"
 
+#include <gtest/gtest.h>
+
 #include "frame/exports.h"
+#include "host/properties_file.h"
+#include "platform/routines/propcore/propcore.h"
+#include "tests/column/test_components.h"
+#include "tests/host/host_fixture.h"
 #include "frame/statements.h"
 
 void QL_POTHOST::PropertyList(QL_Registrar& r) {
@@ -64,3 +70,49 @@ const TableTypeSource& PotHostTypes() {
   }();
   return table;
 }
+
+void PotHostTest::SetUp() {
+  ColumnTest::SetUp();
+  // One file per suite: the suites load different texts and may run at once.
+  const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+  LoadPropertiesFile(WriteTestFile("dornavel_" + suite + ".yaml", ComponentsText()));
+}
+
+void PotHostTest::TearDown() {
+  propcore::ClearUserData();
+  ColumnTest::TearDown();
+}
+
+std::string PotHostTest::ComponentsText() const { return kTestComponents; }
+
+QL_POTZW& PotHostTest::PotHost(const std::vector<std::string>& settings, const std::vector<std::string>& components,
+                               const PotConnections& connections, const std::vector<std::string>& later) {
+  session_ = std::make_unique<HostSession>(PotHostTypes(), "POTHOST");
+  session_->SetComponents(components);
+  std::vector<std::string> second;
+  for (const auto& a : settings) {
+    if (a.rfind("POT.THERMALSPEC=", 0) == 0)
+      second.push_back(a);
+    else
+      session_->Set(a);
+  }
+  second.insert(second.end(), later.begin(), later.end());
+  session_->Build();
+  QL_POTZW& pot = Pot();
+  bool connected = false;
+  auto connect = [&connected](auto& port, const std::vector<std::string>& names) {
+    for (const auto& n : names) port.Connect(n.c_str());
+    connected = connected || !names.empty();
+  };
+  connect(pot.FON, connections.fon);
+  connect(pot.FAB, connections.fab);
+  connect(pot.VAPDRAW, connections.vapdraw);
+  connect(pot.LIQDRAW, connections.liqdraw);
+  if (connected) session_->Build();
+  for (const auto& a : second) session_->Set(a);
+  if (!second.empty()) session_->Build();
+  session_->BuildEquations();
+  return pot;
+}
+
+QL_POTZW& PotHostTest::Pot() { return static_cast<QL_POTHOST&>(session_->root()).POT; }

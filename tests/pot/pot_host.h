@@ -4,8 +4,12 @@
 // member POT.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "host/type_source.h"
 #include "pot/potzw.h"
+#include "tests/column/column_fixture.h"
 
 class QL_POTHOST : public QL_Generated<QL_POTHOST, QL_GENERICMODEL> {
  public:
@@ -49,3 +53,26 @@ class QL_POTHOST : public QL_Generated<QL_POTHOST, QL_GENERICMODEL> {
 
 // A type source with POTHOST.
 const TableTypeSource& PotHostTypes();
+
+// The connections a pot test makes before the pot is built again.
+struct PotConnections {
+  std::vector<std::string> fon{}, fab{}, vapdraw{}, liqdraw{};
+};
+
+// The pot tests: the pot in POTHOST over the components of a properties text
+// (the LIGHT/HEAVY test components unless a suite gives its own).
+class PotHostTest : public ColumnTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  virtual std::string ComponentsText() const;
+  // A fresh parent over the components with the settings, built; then the
+  // connections are made and the parent built again, then the later settings
+  // are applied and it is built again, and the equations are built.
+  // THERMALSPEC's valid values come from the pot's own statements, so a
+  // THERMALSPEC among the settings goes in with the later ones.
+  QL_POTZW& PotHost(const std::vector<std::string>& settings, const std::vector<std::string>& components,
+                    const PotConnections& connections = {}, const std::vector<std::string>& later = {});
+  QL_POTZW& Pot();
+  static double R(QL_VarParam& v) { return v.Real(); }
+};

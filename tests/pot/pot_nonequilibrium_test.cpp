@@ -31,38 +31,13 @@ const std::vector<std::string> kBase = {
     "POT.MODELDETAIL=Shortcut",
 };
 
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-class PotNonEquilibriumTest : public ColumnTest {
+class PotNonEquilibriumTest : public PotHostTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_pot_nonequilibrium_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
-  // The parent with the components and settings, built with its equations; the
-  // FON connections and the later settings come before a second build.
+  // The FON connections are made before the later settings.
   QL_POTZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components,
                  const std::vector<std::string>& feeds = {}, const std::vector<std::string>& later = {}) {
-    session_ = std::make_unique<HostSession>(PotHostTypes(), "POTHOST");
-    session_->SetComponents(components);
-    for (const auto& a : settings) session_->Set(a);
-    session_->Build();
-    QL_POTZW& pot = Pot();
-    for (const auto& f : feeds) pot.FON.Connect(f.c_str());
-    for (const auto& a : later) session_->Set(a);
-    if (!feeds.empty() || !later.empty()) session_->Build();
-    session_->BuildEquations();
-    return pot;
+    return PotHost(settings, components, {.fon = feeds}, later);
   }
-  QL_POTZW& Pot() { return static_cast<QL_POTHOST&>(session_->root()).POT; }
-  static double R(QL_VarParam& v) { return v.Real(); }
   // The names the pot declared from the first of first to the last of last.
   std::vector<std::string> Stretch(const std::string& first, const std::string& last) {
     const std::vector<std::string> all = Declared(Pot());

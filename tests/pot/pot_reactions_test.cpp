@@ -63,33 +63,12 @@ std::vector<std::string> CustomVariables(int set, const std::vector<std::array<s
   return OnSet(set, CustomRateVariables(vars));
 }
 
-class PotReactionsTest : public ColumnTest {
+class PotReactionsTest : public PotHostTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_pot_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
-  // The parent with the settings, built with its equations; the later
-  // settings go in after a first build.
   QL_POTZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& later = {},
                  const std::vector<std::string>& components = {"LIGHT", "HEAVY"}) {
-    session_ = std::make_unique<HostSession>(PotHostTypes(), "POTHOST");
-    session_->SetComponents(components);
-    for (const auto& a : settings) session_->Set(a);
-    session_->Build();
-    if (!later.empty()) {
-      for (const auto& a : later) session_->Set(a);
-      session_->Build();
-    }
-    session_->BuildEquations();
-    return Pot();
+    return PotHost(settings, components, {}, later);
   }
-  QL_POTZW& Pot() { return static_cast<QL_POTHOST&>(session_->root()).POT; }
-  static double R(QL_VarParam& v) { return v.Real(); }
   // The equations declared in the reaction block's group, in order.
   std::vector<std::string> ReactionRows(const QL_POTZW& pot) {
     std::vector<std::string> out;

@@ -50,32 +50,13 @@ const std::vector<std::string> kSaltPot = With(kPot, {"VALIDPHASES=Solid-Liquid"
                                                       "POT.PRECIPITATINGCOMPS=A"});
 const std::vector<std::string> kSaltList = {"A", "AS", "W"};
 
-class PotSolidsTest : public ColumnTest {
+class PotSolidsTest : public PotHostTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_pot_solids.yaml", kSalts));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
-  // The parent built with the settings, then with the connections and the
-  // settings that need the first build's sets and valid values.
+  std::string ComponentsText() const override { return kSalts; }
   QL_POTZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components,
                  const std::vector<std::string>& later = {}, const std::vector<std::string>& fon = {},
                  const std::vector<std::string>& liqdraw = {}) {
-    session_ = std::make_unique<HostSession>(PotHostTypes(), "POTHOST");
-    session_->SetComponents(components);
-    for (const auto& a : settings) session_->Set(a);
-    session_->Build();
-    QL_POTZW& pot = static_cast<QL_POTHOST&>(session_->root()).POT;
-    for (const auto& f : fon) pot.FON.Connect(f.c_str());
-    for (const auto& d : liqdraw) pot.LIQDRAW.Connect(d.c_str());
-    for (const auto& a : later) session_->Set(a);
-    session_->Build();
-    session_->BuildEquations();
-    return pot;
+    return PotHost(settings, components, {.fon = fon, .liqdraw = liqdraw}, later);
   }
 };
 

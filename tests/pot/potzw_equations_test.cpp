@@ -32,51 +32,15 @@ const std::vector<std::string> kBase = {
     "POT.MODELDETAIL=Shortcut",
 };
 
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-class PotEquationsTest : public ColumnTest {
+class PotEquationsTest : public PotHostTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    LoadPropertiesFile(WriteTestFile("dornavel_pot_components.yaml", kTestComponents));
-  }
-  void TearDown() override {
-    propcore::ClearUserData();
-    ColumnTest::TearDown();
-  }
   struct Connections {
     std::vector<std::string> vapdraw, liqdraw, fon;
   };
-  // The parent with the components and settings, built with its equations;
-  // connections are made before a second build.
   QL_POTZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components,
                  const Connections& c = {}, const std::vector<std::string>& later = {}) {
-    session_ = std::make_unique<HostSession>(PotHostTypes(), "POTHOST");
-    session_->SetComponents(components);
-    // THERMALSPEC's valid values come from the pot's own statements: it is
-    // set once they have run.
-    std::vector<std::string> second = later;
-    for (const auto& a : settings) {
-      if (a.rfind("POT.THERMALSPEC=", 0) == 0)
-        second.push_back(a);
-      else
-        session_->Set(a);
-    }
-    session_->Build();
-    QL_POTZW& pot = Pot();
-    for (const auto& d : c.vapdraw) pot.VAPDRAW.Connect(d.c_str());
-    for (const auto& d : c.liqdraw) pot.LIQDRAW.Connect(d.c_str());
-    for (const auto& d : c.fon) pot.FON.Connect(d.c_str());
-    for (const auto& a : second) session_->Set(a);
-    if (!c.vapdraw.empty() || !c.liqdraw.empty() || !c.fon.empty() || !second.empty()) session_->Build();
-    session_->BuildEquations();
-    return pot;
+    return PotHost(settings, components, {.fon = c.fon, .vapdraw = c.vapdraw, .liqdraw = c.liqdraw}, later);
   }
-  QL_POTZW& Pot() { return static_cast<QL_POTHOST&>(session_->root()).POT; }
-  static double R(QL_VarParam& v) { return v.Real(); }
 };
 
 // Counts -------------------------------------------------------------------------------------
