@@ -3,24 +3,7 @@
 // in potzw_defaults.cpp and potzw_options.cpp.
 #include "potzw.h"
 
-void QL_POTZW::PropertyList(QL_Registrar& r) {
-#define QL_POTZW_GLOBAL(NAME, CLASS, DESC) r(NAME, #NAME, DESC);
-#define QL_POTZW_EXTERNAL(NAME, CLASS) r(NAME, #NAME);
-#define QL_POTZW_OWN(NAME, CLASS, DESC, DIMS) r(NAME, #NAME, DESC);
-#define QL_POTZW_IN(NAME, CLASS) r.In(NAME, #NAME);
-#define QL_POTZW_OUT(NAME, CLASS) r.Out(NAME, #NAME);
-#define QL_POTZW_INDEXED(NAME, CLASS, SETCLASS, DIMS) \
-  r.IndexSet(QL_##NAME##_SET1, #NAME, 1);            \
-  r(NAME, #NAME);
-  QL_POTZW_PROPERTIES(QL_POTZW_GLOBAL, QL_POTZW_EXTERNAL, QL_POTZW_OWN, QL_POTZW_IN, QL_POTZW_OUT,
-                      QL_POTZW_INDEXED)
-#undef QL_POTZW_GLOBAL
-#undef QL_POTZW_EXTERNAL
-#undef QL_POTZW_OWN
-#undef QL_POTZW_IN
-#undef QL_POTZW_OUT
-#undef QL_POTZW_INDEXED
-}
+void QL_POTZW::PropertyList(QL_Registrar& r) { QL_POTZW_PROPERTIES(QL_MEMBER_REGISTER) }
 
 void QL_POTZW::Dims() {
   // The sets each index-set code of the property table stands for, read anew
@@ -37,9 +20,7 @@ void QL_POTZW::Dims() {
   // A pot created alone has no enclosing model whose true component list it could follow.
   QL_COMPONENTLISTNAME* trueList = TRUECOMPLST.TryGet();
   auto one = [](QL_Type& array, QL_Set& set) { dynamic_cast<QL_BASE_S&>(array).SetDim(set); };
-#define QL_POTZW_NONE(NAME, ...)
-#define QL_POTZW_OWN(NAME, CLASS, DESC, DIMS) QL_POTZW_DIM_##DIMS(NAME)
-#define QL_POTZW_INDEXED(NAME, CLASS, SETCLASS, DIMS) QL_POTZW_DIM_##DIMS(NAME)
+#define QL_POTZW_BIND(KIND, NAME, CLASS, DESC, DIMS) QL_POTZW_DIM_##DIMS(NAME)
 #define QL_POTZW_DIM_NONE(NAME)
 #define QL_POTZW_DIM_C(NAME) NAME.SetDim(C);
 #define QL_POTZW_DIM_AB(NAME) NAME.SetDim(AB);
@@ -62,10 +43,8 @@ void QL_POTZW::Dims() {
 #define QL_POTZW_DIM_SET_AB(NAME) NAME.SetDim(QL_##NAME##_SET1, AB);
 #define QL_POTZW_DIM_SET_ON(NAME) NAME.SetDim(QL_##NAME##_SET1, ON);
 #define QL_POTZW_DIM_SET_FON(NAME) NAME.SetDim(QL_##NAME##_SET1, FON_);
-  QL_POTZW_PROPERTIES(QL_POTZW_NONE, QL_POTZW_NONE, QL_POTZW_OWN, QL_POTZW_NONE, QL_POTZW_NONE, QL_POTZW_INDEXED)
-#undef QL_POTZW_NONE
-#undef QL_POTZW_OWN
-#undef QL_POTZW_INDEXED
+  QL_POTZW_PROPERTIES(QL_POTZW_BIND)
+#undef QL_POTZW_BIND
 #undef QL_POTZW_DIM_NONE
 #undef QL_POTZW_DIM_C
 #undef QL_POTZW_DIM_AB
