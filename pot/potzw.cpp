@@ -70,23 +70,23 @@ void QL_POTZW::Dims() {
 
 // Conditions ------------------------------------------------------------------------------
 
-bool QL_POTZW::Normal() { return PotOneOf((*INITMODE).v(), "Normal\""); }
-bool QL_POTZW::Running() { return PotOneOf((*INITMODE).v(), "Normal\"TotalReflux\"TotalRefluxStart\""); }
-bool QL_POTZW::InColumn() { return !PotIs((*CONFIGURATION).v(), "Pot"); }
+bool QL_POTZW::Normal() { return QL_In((*INITMODE).v(), "Normal\""); }
+bool QL_POTZW::Running() { return QL_In((*INITMODE).v(), "Normal\"TotalReflux\"TotalRefluxStart\""); }
+bool QL_POTZW::InColumn() { return !QL_Same((*CONFIGURATION).v(), "Pot"); }
 bool QL_POTZW::OneLiquid() {
-  return PotOneOf((*VALIDPHASES).v(), "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"");
+  return QL_In((*VALIDPHASES).v(), "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"");
 }
-bool QL_POTZW::TwoLiquids() { return PotOneOf((*VALIDPHASES).v(), "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""); }
+bool QL_POTZW::TwoLiquids() { return QL_In((*VALIDPHASES).v(), "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""); }
 
 bool QL_POTZW::Exists(Submodel m) {
   const char* phases = (*VALIDPHASES).v();
-  auto phase = [&](const char* p) { return PotIs(phases, p); };
+  auto phase = [&](const char* p) { return QL_Same(phases, p); };
   const bool normal = Normal();
-  const bool rigorous = PotIs(PROPOPTION.v(), "Rigorous");
-  const bool simple = PotIs(PROPOPTION.v(), "Simple");
-  const bool equilibrium = PotIs(PHASEEQUILIBRIUM.v(), "Yes");
-  const bool noEquilibrium = PotIs(PHASEEQUILIBRIUM.v(), "No");
-  const bool murphree = PotIs(EFFTYPE.v(), "Murphree");
+  const bool rigorous = QL_Same(PROPOPTION.v(), "Rigorous");
+  const bool simple = QL_Same(PROPOPTION.v(), "Simple");
+  const bool equilibrium = QL_Same(PHASEEQUILIBRIUM.v(), "Yes");
+  const bool noEquilibrium = QL_Same(PHASEEQUILIBRIUM.v(), "No");
+  const bool murphree = QL_Same(EFFTYPE.v(), "Murphree");
   const bool pot = !InColumn();
   switch (m) {
     case kPFLASH2: return OneLiquid() && normal && rigorous && equilibrium;
@@ -103,17 +103,17 @@ bool QL_POTZW::Exists(Submodel m) {
     case kPLIQS: return normal && phase("Solid-Liquid") && rigorous && equilibrium;
     case kPLIQBULK: return normal && phase("Vapor-Liquid") && rigorous && noEquilibrium;
     case kPVAPBULK:
-      return pot && normal && PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && rigorous && noEquilibrium;
-    case kPLIQSBULK: return normal && PotOneOf(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && rigorous && noEquilibrium;
+      return pot && normal && QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && rigorous && noEquilibrium;
+    case kPLIQSBULK: return normal && QL_In(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && rigorous && noEquilibrium;
     case kPFLASH2NE:
-      return PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-LiquidCondenser\"Vapor-Liquid-Solid\"") && rigorous &&
+      return QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-LiquidCondenser\"Vapor-Liquid-Solid\"") && rigorous &&
              noEquilibrium && normal;
     case kPLIQSIMPLE: return normal && phase("Liquid-Only") && simple && equilibrium;
     case kPFLASH2SIMPLE: return normal && phase("Vapor-Liquid") && simple && equilibrium;
     // The vapour-liquid-solid pot without phase equilibrium flashes its feeds
     // with this model too, so it exists for both.
     case kPFLASH2NESIMPLE:
-      return normal && PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && simple && noEquilibrium;
+      return normal && QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && simple && noEquilibrium;
     case kPFLASH2SSIMPLE: return normal && phase("Vapor-Liquid-Solid") && simple && equilibrium;
     case kPLIQSSIMPLE: return normal && phase("Solid-Liquid") && simple && equilibrium;
     case kPLIQBULKSIMPLE: return normal && phase("Vapor-Liquid") && simple && noEquilibrium;
@@ -122,8 +122,8 @@ bool QL_POTZW::Exists(Submodel m) {
     case kPVAPBULKSIMPLE:
       return normal && (phase("Vapor-Liquid") || phase("Vapor-Liquid-Solid")) && simple && noEquilibrium;
     case kTRUEPROP: return !TwoLiquids() && POTTRCMP.v() && (*USEAPPARENT).v() && normal;
-    case kVESSELCALCS: return PotIs(MODELDETAIL.v(), "Detailed");
-    case kKSOLID: return PotOneOf(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && normal && simple && pot;
+    case kVESSELCALCS: return QL_Same(MODELDETAIL.v(), "Detailed");
+    case kKSOLID: return QL_In(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && normal && simple && pot;
     case kSubmodelCount: break;
   }
   return false;

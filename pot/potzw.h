@@ -51,14 +51,6 @@ QL_STRING_PARAMETER_TYPE(QL_HEATOPTPARAM_POTZW,          Text<"Specified medium 
 QL_STRING_PARAMETER_TYPE(QL_VFBOUNDINGMETHODPARAM_POTZW, Text<"Slack">,                        Literal<R"(Hardbound"Slack")">)
 // clang-format on
 
-// A text compared with one option text, ignoring case; and membership in a
-// literal set whose elements each end in a double quote.
-inline bool PotIs(const char* text, const char* literal) { return RQValue::CompareCI(text, literal) == 0; }
-inline bool PotOneOf(const char* text, const char* literal) {
-  QL_StrSetValue set(literal);
-  return IsInSet(text, &set) != 0;
-}
-
 // The key-component argument of the three-phase flashes: "0" and then the
 // key components, in order.
 RQValue PotKeyComponents(const RQValue& keys);

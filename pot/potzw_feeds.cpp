@@ -15,10 +15,10 @@ const int kGroup = 463;
 // The flash family VALIDPHASES selects; the solid and liquid-only phase sets
 // flash nothing.
 QL_FeedFlashFamily FlashFamily(const char* phases) {
-  if (PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\""))
+  if (QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\""))
     return QL_FeedFlashFamily::OneLiquid;
-  if (PotIs(phases, "Vapor-Liquid-Liquid")) return QL_FeedFlashFamily::TwoLiquids;
-  if (PotIs(phases, "Vapor-Liquid-FreeWater")) return QL_FeedFlashFamily::FreeWater;
+  if (QL_Same(phases, "Vapor-Liquid-Liquid")) return QL_FeedFlashFamily::TwoLiquids;
+  if (QL_Same(phases, "Vapor-Liquid-FreeWater")) return QL_FeedFlashFamily::FreeWater;
   return QL_FeedFlashFamily::None;
 }
 
