@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "../frame/frame.h"
+#include "../frame/table_helpers.h"
 #include "../types/parameter_types.h"
 #include "../types/string_parameter_types.h"
 #include "../types/variable_types.h"
@@ -93,92 +94,81 @@ using QL_LengthArray = QL_ARRAY_I<QL_LENGTH, QL_LENGTH>;
   X(VOIDFRACACT, QL_REALPARAMETER)
 // clang-format on
 
-// The stage's internals data in its registration order: plain(NAME, CLASS,
-// DESC) for a property, indexed(NAME, CLASS, DESC) for an array over its
+// The stage's internals data in its registration order, as member-table rows
+// (frame/table_helpers.h): OWN for a property, INDEXED for an array over its
 // generated index set QL_<NAME>_SET1, which is registered just before it.
 // clang-format off
-#define QL_STAGE_INTERNALS_DATA(plain, indexed) \
-  plain(KVSR_RMISS, QL_REALPARAMETER, "KVSR ignore real value") \
-  plain(INTTYPE, QL_INTERNALSTYPE, "Type of internals used in section") \
-  plain(D, QL_LENGTH, "Diameter of column section") \
-  plain(FLOOD_CALC, QL_YESNO, "Perform flooding calculations for simple trays/packing") \
-  plain(PACK_FLOOD_CALC_METH, QL_PACKFLOODINGCALCMETHOD, "Flooding calculation method for packed stages") \
-  plain(TRAY_FLOOD_CALC_METH, QL_TRAYFLOODINGCALCMETHOD, "Flooding calculation method for simple trays") \
-  plain(HT, QL_LENGTH, "Spacing between trays") \
-  plain(HW, QL_LENGTH, "Height of weir") \
-  plain(LWD, QL_REALPARAMETER, "Ratio of weir length to column diameter") \
-  plain(PCTACTIVE, QL_PERCENTPARAM, "The active area as a % of the column cross sectional area") \
-  plain(PCTHOLE, QL_PERCENTPARAM, "Hole area as a % of the active area") \
-  plain(CD, QL_REALPARAMETER, "Discharge coefficient") \
-  plain(HLDIA, QL_LENGTH, "Sieve hole diameter") \
-  plain(DCEAREAPCT, QL_PERCENTPARAM, "Downcomer escape area as a percentage of the cross sectional area of the column section") \
-  plain(FOAMFAC, QL_REALPARAMETER, "System foaming factor") \
-  plain(OVERFAC, QL_REALPARAMETER, "Over-design factor, a multiplier for column loadings to reflect expected maximum or minimum loadings") \
-  plain(TRAYTYPE, QL_INTEGERPARAMETER, "Vendor tray type") \
-  plain(PASSES, QL_INTEGERPARAMETER, "Number of passes on each tray") \
-  plain(DECKTHCK, QL_INTEGERPARAMETER, "Tray deck thickness") \
-  plain(AERAFAC, QL_REALPARAMETER, "Aeration factor multiplier. Multiplicative factor to vary predicted aeration factor to allow matching of measured tray pressure drop.") \
-  plain(OSECEFF, QL_REALPARAMETER, "Overall efficiency. Defined as (Number of stages specified on the Setup form - 2)/Actual number of trays") \
-  plain(FLDCLCMTH, QL_INTEGERPARAMETER, "Flooding calculation method") \
-  plain(TRAYEDGE, QL_INTEGERPARAMETER, "Side downcomer edge type") \
-  plain(TRAYOFFCD, QL_LENGTH, "Distance between column wall and off-center downcomer") \
-  plain(TRAYRT, QL_TIME_, "Downcomer residence time") \
-  indexed(PANELHW, QL_LengthArray, "Outlet weir height for panel") \
-  indexed(TDCCLR, QL_LengthArray, "Downcomer clearance") \
-  indexed(TDCWT, QL_LengthArray, "Downcomer width at top") \
-  indexed(TDCWB, QL_LengthArray, "Downcomer width at bottom") \
-  indexed(TDCSH, QL_LengthArray, "Downcomer straight height") \
-  plain(VALVEACT, QL_LOGICALPARAMETER, "Specify valves per active area") \
-  plain(VALVEPAN, QL_LOGICALPARAMETER, "Specify valves per panel") \
-  plain(VLVSAREA, QL_VALVESAREAPARAM, "Valves per unit area") \
-  indexed(VLVSPANEL, QL_IntParamArray, "Valves per panel") \
-  plain(VLVTYPE, QL_INTEGERPARAMETER, "Valve type") \
-  plain(VLVTHCK, QL_INTEGERPARAMETER, "Valve thickness") \
-  plain(VLVMAT, QL_INTEGERPARAMETER, "Valve material") \
-  plain(VLVLIFT, QL_INTEGERPARAMETER, "Valve lift") \
-  plain(HLPTCH, QL_LENGTH, "Sieve hole pitch") \
-  plain(HLACTAR, QL_REALPARAMETER, "Sieve hole area as a fraction of the active area") \
-  plain(CAPDIA, QL_INTEGERPARAMETER, "Cap diameter") \
-  plain(SKRTHGHT, QL_INTEGERPARAMETER, "Skirt height") \
-  plain(CAPSPACE, QL_LENGTH, "Cap spacing measured between the outer diameter of adjacent caps") \
-  plain(CAPSPEC, QL_CAPSPECTYPES, "Cap specification type") \
-  plain(CAPSPECI, QL_INTEGERPARAMETER, nullptr) \
-  indexed(NUMCAPS, QL_IntParamArray, "Number of caps per panel") \
-  indexed(NUMROWS, QL_IntParamArray, "Number of rows per panel") \
-  plain(HPOPTION, QL_HPOPTIONPARAM, nullptr) \
-  plain(HETP, QL_LENGTH, "Height equivalent to a theoretical plate") \
-  plain(HETPC, QL_LENGTH, "HETP used for vendor packing calculations. Calculated from section packing height or user-specified HETP ") \
-  plain(VOIDAGE, QL_REALPARAMETER, "Packing voidage fraction") \
-  plain(SPSURF, QL_SPEC_SURFACE_VOL, "Packing specific surface") \
-  plain(PACKINGFAC, QL_PACKINGFACTOR, "Packing factor") \
-  plain(C0, QL_REALPARAMETER, "Orifice coefficient") \
-  plain(PACKTYPE, QL_INTEGERPARAMETER, "Packing type. Used internally to determine the proper calculation procedure, and to retrieve packing factors for packing from the databank") \
-  plain(PACKVNDR, QL_INTEGERPARAMETER, "Packing vendor. Used to retrieve packing characteristics from the databank and select a calculation method") \
-  plain(PACKMTRL, QL_INTEGERPARAMETER, "Packing material. Used to retrieve packing characteristics from the databank") \
-  plain(PACKDIM, QL_INTEGERPARAMETER, "Packing dimension. Used to retrieve packing characteristics from databank") \
-  plain(PACKSIZE, QL_LENGTH, "Packing size") \
-  plain(HP, QL_LENGTH, "Packed height of section") \
-  plain(PACKFAC, QL_PACKINGFACTORKVSR, "Packing factor") \
-  plain(PACKSHTTHK, QL_LENGTHKVSR, "Sheet thickness") \
-  plain(CAPFAC, QL_CAPACITYFACTORKVSR, "Capacity factor at flooding. May be used to override internally calculated value") \
-  plain(PDROPMETH, QL_INTEGERPARAMETER, "Pressure drop calculation method") \
-  plain(VOIDFRAC, QL_REALPARAMETER, "Packing void fraction to compute liquid holdup and pressure drop for the Stichlmair method. Use to override databank value or to supply a missing value") \
-  plain(VOIDFRACACT, QL_REALPARAMETER, "Databank value of packing void fraction to compute liquid holdup and pressure drop for the Stichlmair method. U") \
-  plain(PACKSPSURF, QL_SPEC_SURFACE_VOLKVSR, "Packing surface area to compute liquid holdup and pressure drop for the Stichlmair method. Used to override databank value or to supply a missing value") \
-  plain(C1, QL_REALPARAMETER, "1st Stichlmair constant to compute liquid holdup and pressure drop by Stichlmair method. Use to override databank value or to supply a missing value") \
-  plain(C2, QL_REALPARAMETER, "2nd Stichlmair constant to compute liquid holdup and pressure drop by Stichlmair method. Use to override databank value or to supply a missing value") \
-  plain(C3, QL_REALPARAMETER, "3rd Stichlmair constant to compute liquid holdup and pressure drop by Stichlmair method. Use to override databank value or to supply a missing value") \
-  plain(C2_LEVA, QL_REALVARIABLE, "Leva pressure-drop coefficient C2") \
-  plain(C3_LEVA, QL_REALVARIABLE, "Leva pressure-drop coefficient C3")
+#define QL_STAGE_INTERNALS_DATA(ROW) \
+  ROW(OWN, KVSR_RMISS, QL_REALPARAMETER, "KVSR ignore real value") \
+  ROW(OWN, INTTYPE, QL_INTERNALSTYPE, "Type of internals used in section") \
+  ROW(OWN, D, QL_LENGTH, "Diameter of column section") \
+  ROW(OWN, FLOOD_CALC, QL_YESNO, "Perform flooding calculations for simple trays/packing") \
+  ROW(OWN, PACK_FLOOD_CALC_METH, QL_PACKFLOODINGCALCMETHOD, "Flooding calculation method for packed stages") \
+  ROW(OWN, TRAY_FLOOD_CALC_METH, QL_TRAYFLOODINGCALCMETHOD, "Flooding calculation method for simple trays") \
+  ROW(OWN, HT, QL_LENGTH, "Spacing between trays") \
+  ROW(OWN, HW, QL_LENGTH, "Height of weir") \
+  ROW(OWN, LWD, QL_REALPARAMETER, "Ratio of weir length to column diameter") \
+  ROW(OWN, PCTACTIVE, QL_PERCENTPARAM, "The active area as a % of the column cross sectional area") \
+  ROW(OWN, PCTHOLE, QL_PERCENTPARAM, "Hole area as a % of the active area") \
+  ROW(OWN, CD, QL_REALPARAMETER, "Discharge coefficient") \
+  ROW(OWN, HLDIA, QL_LENGTH, "Sieve hole diameter") \
+  ROW(OWN, DCEAREAPCT, QL_PERCENTPARAM, "Downcomer escape area as a percentage of the cross sectional area of the column section") \
+  ROW(OWN, FOAMFAC, QL_REALPARAMETER, "System foaming factor") \
+  ROW(OWN, OVERFAC, QL_REALPARAMETER, "Over-design factor, a multiplier for column loadings to reflect expected maximum or minimum loadings") \
+  ROW(OWN, TRAYTYPE, QL_INTEGERPARAMETER, "Vendor tray type") \
+  ROW(OWN, PASSES, QL_INTEGERPARAMETER, "Number of passes on each tray") \
+  ROW(OWN, DECKTHCK, QL_INTEGERPARAMETER, "Tray deck thickness") \
+  ROW(OWN, AERAFAC, QL_REALPARAMETER, "Aeration factor multiplier. Multiplicative factor to vary predicted aeration factor to allow matching of measured tray pressure drop.") \
+  ROW(OWN, OSECEFF, QL_REALPARAMETER, "Overall efficiency. Defined as (Number of stages specified on the Setup form - 2)/Actual number of trays") \
+  ROW(OWN, FLDCLCMTH, QL_INTEGERPARAMETER, "Flooding calculation method") \
+  ROW(OWN, TRAYEDGE, QL_INTEGERPARAMETER, "Side downcomer edge type") \
+  ROW(OWN, TRAYOFFCD, QL_LENGTH, "Distance between column wall and off-center downcomer") \
+  ROW(OWN, TRAYRT, QL_TIME_, "Downcomer residence time") \
+  ROW(INDEXED, PANELHW, QL_LengthArray, "Outlet weir height for panel") \
+  ROW(INDEXED, TDCCLR, QL_LengthArray, "Downcomer clearance") \
+  ROW(INDEXED, TDCWT, QL_LengthArray, "Downcomer width at top") \
+  ROW(INDEXED, TDCWB, QL_LengthArray, "Downcomer width at bottom") \
+  ROW(INDEXED, TDCSH, QL_LengthArray, "Downcomer straight height") \
+  ROW(OWN, VALVEACT, QL_LOGICALPARAMETER, "Specify valves per active area") \
+  ROW(OWN, VALVEPAN, QL_LOGICALPARAMETER, "Specify valves per panel") \
+  ROW(OWN, VLVSAREA, QL_VALVESAREAPARAM, "Valves per unit area") \
+  ROW(INDEXED, VLVSPANEL, QL_IntParamArray, "Valves per panel") \
+  ROW(OWN, VLVTYPE, QL_INTEGERPARAMETER, "Valve type") \
+  ROW(OWN, VLVTHCK, QL_INTEGERPARAMETER, "Valve thickness") \
+  ROW(OWN, VLVMAT, QL_INTEGERPARAMETER, "Valve material") \
+  ROW(OWN, VLVLIFT, QL_INTEGERPARAMETER, "Valve lift") \
+  ROW(OWN, HLPTCH, QL_LENGTH, "Sieve hole pitch") \
+  ROW(OWN, HLACTAR, QL_REALPARAMETER, "Sieve hole area as a fraction of the active area") \
+  ROW(OWN, CAPDIA, QL_INTEGERPARAMETER, "Cap diameter") \
+  ROW(OWN, SKRTHGHT, QL_INTEGERPARAMETER, "Skirt height") \
+  ROW(OWN, CAPSPACE, QL_LENGTH, "Cap spacing measured between the outer diameter of adjacent caps") \
+  ROW(OWN, CAPSPEC, QL_CAPSPECTYPES, "Cap specification type") \
+  ROW(OWN, CAPSPECI, QL_INTEGERPARAMETER, nullptr) \
+  ROW(INDEXED, NUMCAPS, QL_IntParamArray, "Number of caps per panel") \
+  ROW(INDEXED, NUMROWS, QL_IntParamArray, "Number of rows per panel") \
+  ROW(OWN, HPOPTION, QL_HPOPTIONPARAM, nullptr) \
+  ROW(OWN, HETP, QL_LENGTH, "Height equivalent to a theoretical plate") \
+  ROW(OWN, HETPC, QL_LENGTH, "HETP used for vendor packing calculations. Calculated from section packing height or user-specified HETP ") \
+  ROW(OWN, VOIDAGE, QL_REALPARAMETER, "Packing voidage fraction") \
+  ROW(OWN, SPSURF, QL_SPEC_SURFACE_VOL, "Packing specific surface") \
+  ROW(OWN, PACKINGFAC, QL_PACKINGFACTOR, "Packing factor") \
+  ROW(OWN, C0, QL_REALPARAMETER, "Orifice coefficient") \
+  ROW(OWN, PACKTYPE, QL_INTEGERPARAMETER, "Packing type. Used internally to determine the proper calculation procedure, and to retrieve packing factors for packing from the databank") \
+  ROW(OWN, PACKVNDR, QL_INTEGERPARAMETER, "Packing vendor. Used to retrieve packing characteristics from the databank and select a calculation method") \
+  ROW(OWN, PACKMTRL, QL_INTEGERPARAMETER, "Packing material. Used to retrieve packing characteristics from the databank") \
+  ROW(OWN, PACKDIM, QL_INTEGERPARAMETER, "Packing dimension. Used to retrieve packing characteristics from databank") \
+  ROW(OWN, PACKSIZE, QL_LENGTH, "Packing size") \
+  ROW(OWN, HP, QL_LENGTH, "Packed height of section") \
+  ROW(OWN, PACKFAC, QL_PACKINGFACTORKVSR, "Packing factor") \
+  ROW(OWN, PACKSHTTHK, QL_LENGTHKVSR, "Sheet thickness") \
+  ROW(OWN, CAPFAC, QL_CAPACITYFACTORKVSR, "Capacity factor at flooding. May be used to override internally calculated value") \
+  ROW(OWN, PDROPMETH, QL_INTEGERPARAMETER, "Pressure drop calculation method") \
+  ROW(OWN, VOIDFRAC, QL_REALPARAMETER, "Packing void fraction to compute liquid holdup and pressure drop for the Stichlmair method. Use to override databank value or to supply a missing value") \
+  ROW(OWN, VOIDFRACACT, QL_REALPARAMETER, "Databank value of packing void fraction to compute liquid holdup and pressure drop for the Stichlmair method. U") \
+  ROW(OWN, PACKSPSURF, QL_SPEC_SURFACE_VOLKVSR, "Packing surface area to compute liquid holdup and pressure drop for the Stichlmair method. Used to override databank value or to supply a missing value") \
+  ROW(OWN, C1, QL_REALPARAMETER, "1st Stichlmair constant to compute liquid holdup and pressure drop by Stichlmair method. Use to override databank value or to supply a missing value") \
+  ROW(OWN, C2, QL_REALPARAMETER, "2nd Stichlmair constant to compute liquid holdup and pressure drop by Stichlmair method. Use to override databank value or to supply a missing value") \
+  ROW(OWN, C3, QL_REALPARAMETER, "3rd Stichlmair constant to compute liquid holdup and pressure drop by Stichlmair method. Use to override databank value or to supply a missing value") \
+  ROW(OWN, C2_LEVA, QL_REALVARIABLE, "Leva pressure-drop coefficient C2") \
+  ROW(OWN, C3_LEVA, QL_REALVARIABLE, "Leva pressure-drop coefficient C3")
 // clang-format on
-
-// Declarations of the stage table's members: an array is declared before its set.
-#define QL_STAGE_DATA_MEMBER(NAME, CLASS, DESC) QL_FullMember<CLASS> NAME;
-#define QL_STAGE_DATA_ARRAY_MEMBER(NAME, CLASS, DESC) \
-  CLASS NAME;                                         \
-  QL_INTEGERSET QL_##NAME##_SET1;
-// Registrations of the stage table's rows on the registrar r.
-#define QL_STAGE_DATA_REGISTER(NAME, CLASS, DESC) r(NAME, #NAME, DESC);
-#define QL_STAGE_DATA_ARRAY_REGISTER(NAME, CLASS, DESC) \
-  r.IndexSet(QL_##NAME##_SET1, #NAME, 1);               \
-  r(NAME, #NAME, DESC);

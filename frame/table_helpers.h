@@ -12,7 +12,10 @@ bool QL_In(const char* text, const char* literal);
 // rows and expands the table once to declare them and once to register them.
 // GLOBAL and EXTERNAL rows are references; OWN, VALUE and ARRAY rows own
 // members; IN and OUT rows ports; a SUBMODELS row an optional submodel array
-// with its generated set, declared after the array and registered before it.
+// with its generated integer set, declared after the array and registered
+// before it; an INDEXED row the same for an array of data; a KEYED row an
+// array over a generated string set. A row may carry further columns of the
+// type's own (the sets it is bound to); declaring and registering skip them.
 #define QL_MEMBER_DECL_GLOBAL(NAME, CLASS) QL_Global<CLASS> NAME;
 #define QL_MEMBER_DECL_EXTERNAL(NAME, CLASS) QL_External<CLASS> NAME;
 #define QL_MEMBER_DECL_OWN(NAME, CLASS) QL_FullMember<CLASS> NAME;
@@ -23,7 +26,11 @@ bool QL_In(const char* text, const char* literal);
 #define QL_MEMBER_DECL_SUBMODELS(NAME, CLASS) \
   CLASS NAME;                                 \
   QL_INTEGERSET QL_##NAME##_SET1;
-#define QL_MEMBER_DECLARE(KIND, NAME, CLASS, DESC) QL_MEMBER_DECL_##KIND(NAME, CLASS)
+#define QL_MEMBER_DECL_INDEXED(NAME, CLASS) QL_MEMBER_DECL_SUBMODELS(NAME, CLASS)
+#define QL_MEMBER_DECL_KEYED(NAME, CLASS) \
+  CLASS NAME;                             \
+  QL_FullMember<QL_STRINGSET> QL_##NAME##_SET1;
+#define QL_MEMBER_DECLARE(KIND, NAME, CLASS, DESC, ...) QL_MEMBER_DECL_##KIND(NAME, CLASS)
 
 // The registrations, on a QL_Registrar named r.
 #define QL_MEMBER_REG_GLOBAL(NAME, DESC) r(NAME, #NAME, DESC);
@@ -36,4 +43,12 @@ bool QL_In(const char* text, const char* literal);
 #define QL_MEMBER_REG_SUBMODELS(NAME, DESC) \
   r.IndexSet(QL_##NAME##_SET1, #NAME, 1);   \
   r(NAME, #NAME, DESC);
-#define QL_MEMBER_REGISTER(KIND, NAME, CLASS, DESC) QL_MEMBER_REG_##KIND(NAME, DESC)
+#define QL_MEMBER_REG_INDEXED(NAME, DESC) QL_MEMBER_REG_SUBMODELS(NAME, DESC)
+#define QL_MEMBER_REG_KEYED(NAME, DESC) QL_MEMBER_REG_SUBMODELS(NAME, DESC)
+#define QL_MEMBER_REGISTER(KIND, NAME, CLASS, DESC, ...) QL_MEMBER_REG_##KIND(NAME, DESC)
+
+// The dimensions of a data table's rows (OWN and INDEXED only): an INDEXED
+// array over its generated set; an OWN row is bound by the type itself.
+#define QL_MEMBER_DIM_OWN(NAME)
+#define QL_MEMBER_DIM_INDEXED(NAME) NAME.SetDim(QL_##NAME##_SET1);
+#define QL_MEMBER_DIMS(KIND, NAME, CLASS, DESC, ...) QL_MEMBER_DIM_##KIND(NAME)

@@ -3,24 +3,7 @@
 // in potzw_defaults.cpp and potzw_options.cpp.
 #include "potzw.h"
 
-void QL_POTZW::PropertyList(QL_Registrar& r) {
-#define QL_POTZW_GLOBAL(NAME, CLASS, DESC) r(NAME, #NAME, DESC);
-#define QL_POTZW_EXTERNAL(NAME, CLASS) r(NAME, #NAME);
-#define QL_POTZW_OWN(NAME, CLASS, DESC, DIMS) r(NAME, #NAME, DESC);
-#define QL_POTZW_IN(NAME, CLASS) r.In(NAME, #NAME);
-#define QL_POTZW_OUT(NAME, CLASS) r.Out(NAME, #NAME);
-#define QL_POTZW_INDEXED(NAME, CLASS, SETCLASS, DIMS) \
-  r.IndexSet(QL_##NAME##_SET1, #NAME, 1);            \
-  r(NAME, #NAME);
-  QL_POTZW_PROPERTIES(QL_POTZW_GLOBAL, QL_POTZW_EXTERNAL, QL_POTZW_OWN, QL_POTZW_IN, QL_POTZW_OUT,
-                      QL_POTZW_INDEXED)
-#undef QL_POTZW_GLOBAL
-#undef QL_POTZW_EXTERNAL
-#undef QL_POTZW_OWN
-#undef QL_POTZW_IN
-#undef QL_POTZW_OUT
-#undef QL_POTZW_INDEXED
-}
+void QL_POTZW::PropertyList(QL_Registrar& r) { QL_POTZW_PROPERTIES(QL_MEMBER_REGISTER) }
 
 void QL_POTZW::Dims() {
   // The sets each index-set code of the property table stands for, read anew
@@ -37,9 +20,7 @@ void QL_POTZW::Dims() {
   // A pot created alone has no enclosing model whose true component list it could follow.
   QL_COMPONENTLISTNAME* trueList = TRUECOMPLST.TryGet();
   auto one = [](QL_Type& array, QL_Set& set) { dynamic_cast<QL_BASE_S&>(array).SetDim(set); };
-#define QL_POTZW_NONE(NAME, ...)
-#define QL_POTZW_OWN(NAME, CLASS, DESC, DIMS) QL_POTZW_DIM_##DIMS(NAME)
-#define QL_POTZW_INDEXED(NAME, CLASS, SETCLASS, DIMS) QL_POTZW_DIM_##DIMS(NAME)
+#define QL_POTZW_BIND(KIND, NAME, CLASS, DESC, DIMS) QL_POTZW_DIM_##DIMS(NAME)
 #define QL_POTZW_DIM_NONE(NAME)
 #define QL_POTZW_DIM_C(NAME) NAME.SetDim(C);
 #define QL_POTZW_DIM_AB(NAME) NAME.SetDim(AB);
@@ -62,10 +43,8 @@ void QL_POTZW::Dims() {
 #define QL_POTZW_DIM_SET_AB(NAME) NAME.SetDim(QL_##NAME##_SET1, AB);
 #define QL_POTZW_DIM_SET_ON(NAME) NAME.SetDim(QL_##NAME##_SET1, ON);
 #define QL_POTZW_DIM_SET_FON(NAME) NAME.SetDim(QL_##NAME##_SET1, FON_);
-  QL_POTZW_PROPERTIES(QL_POTZW_NONE, QL_POTZW_NONE, QL_POTZW_OWN, QL_POTZW_NONE, QL_POTZW_NONE, QL_POTZW_INDEXED)
-#undef QL_POTZW_NONE
-#undef QL_POTZW_OWN
-#undef QL_POTZW_INDEXED
+  QL_POTZW_PROPERTIES(QL_POTZW_BIND)
+#undef QL_POTZW_BIND
 #undef QL_POTZW_DIM_NONE
 #undef QL_POTZW_DIM_C
 #undef QL_POTZW_DIM_AB
@@ -91,23 +70,23 @@ void QL_POTZW::Dims() {
 
 // Conditions ------------------------------------------------------------------------------
 
-bool QL_POTZW::Normal() { return PotOneOf((*INITMODE).v(), "Normal\""); }
-bool QL_POTZW::Running() { return PotOneOf((*INITMODE).v(), "Normal\"TotalReflux\"TotalRefluxStart\""); }
-bool QL_POTZW::InColumn() { return !PotIs((*CONFIGURATION).v(), "Pot"); }
+bool QL_POTZW::Normal() { return QL_In((*INITMODE).v(), "Normal\""); }
+bool QL_POTZW::Running() { return QL_In((*INITMODE).v(), "Normal\"TotalReflux\"TotalRefluxStart\""); }
+bool QL_POTZW::InColumn() { return !QL_Same((*CONFIGURATION).v(), "Pot"); }
 bool QL_POTZW::OneLiquid() {
-  return PotOneOf((*VALIDPHASES).v(), "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"");
+  return QL_In((*VALIDPHASES).v(), "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"");
 }
-bool QL_POTZW::TwoLiquids() { return PotOneOf((*VALIDPHASES).v(), "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""); }
+bool QL_POTZW::TwoLiquids() { return QL_In((*VALIDPHASES).v(), "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""); }
 
 bool QL_POTZW::Exists(Submodel m) {
   const char* phases = (*VALIDPHASES).v();
-  auto phase = [&](const char* p) { return PotIs(phases, p); };
+  auto phase = [&](const char* p) { return QL_Same(phases, p); };
   const bool normal = Normal();
-  const bool rigorous = PotIs(PROPOPTION.v(), "Rigorous");
-  const bool simple = PotIs(PROPOPTION.v(), "Simple");
-  const bool equilibrium = PotIs(PHASEEQUILIBRIUM.v(), "Yes");
-  const bool noEquilibrium = PotIs(PHASEEQUILIBRIUM.v(), "No");
-  const bool murphree = PotIs(EFFTYPE.v(), "Murphree");
+  const bool rigorous = QL_Same(PROPOPTION.v(), "Rigorous");
+  const bool simple = QL_Same(PROPOPTION.v(), "Simple");
+  const bool equilibrium = QL_Same(PHASEEQUILIBRIUM.v(), "Yes");
+  const bool noEquilibrium = QL_Same(PHASEEQUILIBRIUM.v(), "No");
+  const bool murphree = QL_Same(EFFTYPE.v(), "Murphree");
   const bool pot = !InColumn();
   switch (m) {
     case kPFLASH2: return OneLiquid() && normal && rigorous && equilibrium;
@@ -124,17 +103,17 @@ bool QL_POTZW::Exists(Submodel m) {
     case kPLIQS: return normal && phase("Solid-Liquid") && rigorous && equilibrium;
     case kPLIQBULK: return normal && phase("Vapor-Liquid") && rigorous && noEquilibrium;
     case kPVAPBULK:
-      return pot && normal && PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && rigorous && noEquilibrium;
-    case kPLIQSBULK: return normal && PotOneOf(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && rigorous && noEquilibrium;
+      return pot && normal && QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && rigorous && noEquilibrium;
+    case kPLIQSBULK: return normal && QL_In(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && rigorous && noEquilibrium;
     case kPFLASH2NE:
-      return PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-LiquidCondenser\"Vapor-Liquid-Solid\"") && rigorous &&
+      return QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-LiquidCondenser\"Vapor-Liquid-Solid\"") && rigorous &&
              noEquilibrium && normal;
     case kPLIQSIMPLE: return normal && phase("Liquid-Only") && simple && equilibrium;
     case kPFLASH2SIMPLE: return normal && phase("Vapor-Liquid") && simple && equilibrium;
     // The vapour-liquid-solid pot without phase equilibrium flashes its feeds
     // with this model too, so it exists for both.
     case kPFLASH2NESIMPLE:
-      return normal && PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && simple && noEquilibrium;
+      return normal && QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && simple && noEquilibrium;
     case kPFLASH2SSIMPLE: return normal && phase("Vapor-Liquid-Solid") && simple && equilibrium;
     case kPLIQSSIMPLE: return normal && phase("Solid-Liquid") && simple && equilibrium;
     case kPLIQBULKSIMPLE: return normal && phase("Vapor-Liquid") && simple && noEquilibrium;
@@ -143,8 +122,8 @@ bool QL_POTZW::Exists(Submodel m) {
     case kPVAPBULKSIMPLE:
       return normal && (phase("Vapor-Liquid") || phase("Vapor-Liquid-Solid")) && simple && noEquilibrium;
     case kTRUEPROP: return !TwoLiquids() && POTTRCMP.v() && (*USEAPPARENT).v() && normal;
-    case kVESSELCALCS: return PotIs(MODELDETAIL.v(), "Detailed");
-    case kKSOLID: return PotOneOf(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && normal && simple && pot;
+    case kVESSELCALCS: return QL_Same(MODELDETAIL.v(), "Detailed");
+    case kKSOLID: return QL_In(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && normal && simple && pot;
     case kSubmodelCount: break;
   }
   return false;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../frame/frame.h"
+#include "../frame/table_helpers.h"
 #include "../properties/props_flash2.h"
 #include "../properties/props_flash2_ext.h"
 #include "../properties/props_flash2w.h"
@@ -50,14 +51,6 @@ QL_STRING_PARAMETER_TYPE(QL_HEATOPTPARAM_POTZW,          Text<"Specified medium 
 QL_STRING_PARAMETER_TYPE(QL_VFBOUNDINGMETHODPARAM_POTZW, Text<"Slack">,                        Literal<R"(Hardbound"Slack")">)
 // clang-format on
 
-// A text compared with one option text, ignoring case; and membership in a
-// literal set whose elements each end in a double quote.
-inline bool PotIs(const char* text, const char* literal) { return RQValue::CompareCI(text, literal) == 0; }
-inline bool PotOneOf(const char* text, const char* literal) {
-  QL_StrSetValue set(literal);
-  return IsInSet(text, &set) != 0;
-}
-
 // The key-component argument of the three-phase flashes: "0" and then the
 // key components, in order.
 RQValue PotKeyComponents(const RQValue& keys);
@@ -67,483 +60,486 @@ enum class QL_PotCallId;
 
 using QL_PotRxnCfgArray = QL_ARRAY_I<QL_GLOBALSTRUCTUREREFNAME<QL_ZOXRXNCFG>, QL_ZOXRXNCFG>;
 
-// The pot's properties in registration order: a flowsheet global, an external
-// reference to the enclosing model's property of that name, an own member with
-// its description and the index sets SetDims binds it to, an inlet or outlet
-// port, or an array over its generated index set QL_<NAME>_SET1 (declared after
-// the array, registered before it). Index sets: C the component list, AB ABOVES,
-// ON ONS, PC PRECIPITATINGCOMPS, FON, VAPDRAW and LIQDRAW the connections of
-// that multiport, TRUE the true component list, RS and RS2 the reaction sets,
-// SET the generated set; two sets are joined by _, first index first.
+// The pot's properties in registration order, as member-table rows
+// (frame/table_helpers.h) with one further column, the index sets Dims binds
+// the member to: a flowsheet global, an external reference to the enclosing
+// model's property of that name, an own member with its description, an inlet
+// or outlet port, or a submodel array (or KEYED, a data array over a string
+// set) over its generated index set QL_<NAME>_SET1 (declared after the array,
+// registered before it). Index sets: NONE none, C the component list, AB
+// ABOVES, ON ONS, PC PRECIPITATINGCOMPS, FON, VAPDRAW and LIQDRAW the
+// connections of that multiport, TRUE the true component list, RS and RS2 the
+// reaction sets, SET the generated set; two sets are joined by _, first index
+// first.
 // clang-format off
-#define QL_POTZW_PROPERTIES(global, external, own, inlet, outlet, indexed) \
-  global(BARM3_TO_GJ, QL_REALPARAMETER, nullptr) \
-  global(C_TO_K, QL_REALPARAMETER, nullptr) \
-  global(DEL_PL, QL_REALPARAMETER, nullptr) \
-  global(DEL_PU, QL_REALPARAMETER, nullptr) \
-  global(DEL_VL, QL_REALPARAMETER, nullptr) \
-  global(DEL_VU, QL_REALPARAMETER, nullptr) \
-  global(DELTA_T, QL_REALPARAMETER, nullptr) \
-  global(EPS, QL_REALPARAMETER, nullptr) \
-  global(F_MAX, QL_REALPARAMETER, "Flow rate upper limit (kmol/hr)") \
-  global(F_MIN, QL_REALPARAMETER, nullptr) \
-  global(GJ_TO_KJ, QL_REALPARAMETER, nullptr) \
-  global(GLOBALFLASHBASIS, QL_FLASHMODE, "Global flash calculation method") \
-  global(GLOBALTIMESCALER, QL_TIMESCALERPARAMETER, "Seconds per model time unit") \
-  global(KW_TO_GJ_HR, QL_REALPARAMETER, nullptr) \
-  global(P_MAX, QL_REALPARAMETER, "Pressure upper limit (bar)") \
-  global(P_MIN, QL_REALPARAMETER, "Pressure lower limit (bar)") \
-  global(T_MAX, QL_REALPARAMETER, "Temperature upper limit (C)") \
-  global(T_MIN, QL_REALPARAMETER, "Temperature lower limit (C)") \
-  global(TREF_SP, QL_REALPARAMETER, "Stream reference temperature in K for simple properties") \
-  global(V_HEEL, QL_REALPARAMETER, nullptr) \
-  external(CALCPROPS, QL_LOGICALPARAMETER) \
-  external(COMPPRIMARYPHASE, QL_ARRAY_S<QL_PRIMARYPHASETYPE>) \
-  external(CONFIGURATION, QL_STRINGPARAMETER) \
-  external(CPMC, QL_ARRAY_S<QL_CPMASSPARAM>) \
-  external(FIXEDPHOLDUPFLOWMETH, QL_STRINGPARAMETER) \
-  external(HEATCAP, QL_LOGICALPARAMETER) \
-  external(HEATLOSS, QL_LOGICALPARAMETER) \
-  external(HUNITS, QL_ARRAY_S<QL_HUNITSPARAM>) \
-  external(HUSER, QL_ARRAY_S<QL_K_VALUE>) \
-  external(INERT, QL_STRINGPARAMETER) \
-  external(INITIALCOND, QL_STRINGPARAMETER) \
-  external(INITMODE, QL_STRINGPARAMETER) \
-  external(KEYCOMPS, QL_STRINGSET) \
-  external(LIQIDMETHOD, QL_STRINGPARAMETER) \
-  external(LLSTABILITYCHECK, QL_ONOFF) \
-  external(MWC, QL_ARRAY_S<QL_MOLWEIGHT>) \
-  external(PRESSUREHOLDUPS, QL_STRINGPARAMETER) \
-  external(REACTIONMODEL, QL_STRINGPARAMETER) \
-  external(RHOMC, QL_ARRAY_S<QL_DENSMASSPARAM>) \
-  external(TAMB, QL_TEMPERATURE) \
-  external(TRUECOMPLST, QL_COMPONENTLISTNAME) \
-  external(TRUECOMPS, QL_LOGICALPARAMETER) \
-  external(USEAPPARENT, QL_LOGICALPARAMETER) \
-  external(USEREACTIONS, QL_LOGICALPARAMETER) \
-  external(VALIDPHASES, QL_STRINGPARAMETER) \
-  own(TIMESCALER, QL_TIMESCALERPARAMETER, nullptr, NONE) \
-  own(PI, QL_REALPARAMETER, nullptr, NONE) \
-  own(VESSELID, QL_STRINGPARAMETER, "Identifier used to store/retrieve vessel from user vessel library", NONE) \
-  own(VESSELDESCRIPTION, QL_STRINGPARAMETER, "Vessel description stored in user vessel library", NONE) \
-  own(VESSELLIBRARYPATH, QL_STRINGPARAMETER, "Full path of the user vessel library", NONE) \
-  own(HEADTYPE, QL_HEADTYPEPARAM, "Horizontal vessel head type", NONE) \
-  own(TOPHEAD, QL_HEADTYPEPARAM, "Top head type", NONE) \
-  own(BOTTOMHEAD, QL_HEADTYPEPARAM, "Bottom head type", NONE) \
-  own(ORIENTATION, QL_ORIENTATIONPARAM, "Pot orientation", NONE) \
-  own(COMPBASIS, QL_COMPBASISPARAM, "Charge composition basis", NONE) \
-  own(HOLDUPBASIS, QL_RESULTSBASISPARAM, "Charge holdup basis", NONE) \
-  own(EFFTYPE, QL_EFFICTYPE, "Efficiency type", NONE) \
-  own(DEL_VL1, QL_REALPARAMETER, "Lower liquid 1 volume limit (fraction of range)", NONE) \
-  own(DEL_VL2, QL_REALPARAMETER, "Lower liquid 2 volume limit (fraction of range)", NONE) \
-  own(PROPMODE, QL_PROPERTYMODE, "Property calculation method", NONE) \
-  own(RIGOR, QL_STRINGPARAMETER, "Parameter for 3 phase PV flash", NONE) \
-  own(GEOMETRYSPEC, QL_GEOMETRYSPECPARAM_POTZW, "Geometry specification", NONE) \
-  own(LIQLEV, QL_YESNO, "Calculate liquid Level", NONE) \
-  own(MODELDETAIL, QL_MODELDETAILPARAM, "Model detail: Shortcut or Detailed", NONE) \
-  own(THERMALSPEC, QL_THERMALSPECPARAM, "Thermal specification for shortcut model", NONE) \
-  own(VFBOUNDINGMETHOD, QL_VFBOUNDINGMETHODPARAM_POTZW, "Vapor fraction bounding method in pot", NONE) \
-  own(POTTRCMP, QL_LOGICALPARAMETER, nullptr, NONE) \
-  own(HTOPT, QL_HEATOPTPARAM_POTZW, "Pot heating option - superseded", NONE) \
-  own(HEATINGMETHOD, QL_HEATINGMETHODPARAM_POTZW, "Pot heating method - superseded", NONE) \
-  own(JACKETCOVERSHEAD, QL_LOGICALPARAMETER, "Jacket covers bottom head", NONE) \
-  indexed(KEYCOMPSA, QL_ARRAY_S<QL_STRINGPARAMETER>, QL_STRINGSET, SET) \
-  own(HOMFRACREAC, QL_FRACTION, "Fraction varied by Homotopy when initializing reactions", NONE) \
-  own(PROPOPTION, QL_PROPMODETYPE, "Property calculation method", NONE) \
-  own(STREAMPHASE, QL_STREAMPHASETYPE, "Feed phase", NONE) \
-  own(PHASEEQUILIBRIUM, QL_YESNO, "Phase Equilibrium", NONE) \
-  inlet(LIQIN, QL_MATERIALPORT) \
-  outlet(VAPOUT, QL_MATERIALPORT) \
-  inlet(FON, QL_QL_MIMATERIALPORT) \
-  inlet(FAB, QL_QL_MIMATERIALPORT) \
-  outlet(VAPDRAW, QL_QL_MOMATERIALPORT) \
-  outlet(LIQDRAW, QL_QL_MOMATERIALPORT) \
-  outlet(LIQ1DRAW, QL_QL_MOMATERIALPORT) \
-  outlet(LIQ2DRAW, QL_QL_MOMATERIALPORT) \
-  own(D, QL_LENGTH, "Pot diameter", NONE) \
-  own(L, QL_LENGTH, "Tangent-to-tangent length of pot. This excludes the heads", NONE) \
-  own(V, QL_VOLUME, "Pot volume", NONE) \
-  own(UENV, QL_HEAT_TRANS_COEFF, "Pot overall heat transfer coeff. for heat loss to the environment", NONE) \
-  own(MASS, QL_MASS, "Pot mass", NONE) \
-  own(CP, QL_CP_MASS, "Pot heat capacity", NONE) \
-  own(P, QL_PRESSURE_ZW, "Pot pressure", NONE) \
-  own(P_MEAS, QL_PRESSURE_ZW, "Measured pot pressure", NONE) \
-  own(PR, QL_PRESSURE_ZW, "Required pot pressure", NONE) \
-  own(CONEHEIGHT, QL_LENGTH, "Height of conical head", NONE) \
-  own(FD, QL_RATIO_, "Ratio of dish radius to vessel diameter for torispherical heads", NONE) \
-  own(KD, QL_RATIO_, "Ratio of knuckle radius to vessel diameter for torispherical heads", NONE) \
-  own(DUTY, QL_ENTHFLOW, "Pot heating duty", NONE) \
-  own(TMED, QL_TEMPERATURE, "Pot heating medium temperature", NONE) \
-  own(U, QL_HEAT_TRANS_COEFF, "Overall heat transfer coefficient", NONE) \
-  own(LLOWJACKET, QL_LENGTH, "Height of the bottom of the jacket from the bottom of the pot", NONE) \
-  own(LHIGHJACKET, QL_LENGTH, "Height of the top of the jacket from the bottom of the pot", NONE) \
-  own(ACOIL, QL_AREA, "Coil heat transfer area", NONE) \
-  own(LLOWCOIL, QL_LENGTH, "Height of the bottom of the coil from the bottom of the pot", NONE) \
-  own(LHIGHCOIL, QL_LENGTH, "Height of the top of the coil from the bottom of the pot", NONE) \
-  own(LEVEL, QL_LENGTH, "Liquid level", NONE) \
-  own(LEVEL_L2, QL_LENGTH, "Liquid interface level", NONE) \
-  own(T, QL_TEMPERATURE, "Temperature", NONE) \
-  own(TR, QL_TEMPERATURE, "Temperature", NONE) \
-  own(T_MEAS, QL_TEMPERATURE, "Measured temperature", NONE) \
-  own(X, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid mole fraction", C) \
-  own(X1, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid 1 mole fraction", C) \
-  own(X2, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid 2 mole fraction", C) \
-  own(Y, QL_ARRAY_S<QL_MOLEFRACTION>, "Vapor mole fraction", C) \
-  own(X_MEAS, QL_ARRAY_S<QL_MOLEFRACTION>, "Measured Liquid mole fraction", C) \
-  own(X1_MEAS, QL_ARRAY_S<QL_MOLEFRACTION>, "Measured Liquid 1 mole fraction", C) \
-  own(X2_MEAS, QL_ARRAY_S<QL_MOLEFRACTION>, "Measured Liquid 2 mole fraction", C) \
-  own(Y_MEAS, QL_ARRAY_S<QL_MOLEFRACTION>, "Measured Vapor mole fraction", C) \
-  own(XM, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid mass fraction", C) \
-  own(XM1, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid 1 mass fraction", C) \
-  own(XM2, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid 2 mass fraction", C) \
-  own(YM, QL_ARRAY_S<QL_MASSFRACTION>, "Vapor mass fraction", C) \
-  own(XM_MEAS, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid mass fraction", C) \
-  own(XM1_MEAS, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid 1 mass fraction", C) \
-  own(XM2_MEAS, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid 2 mass fraction", C) \
-  own(YM_MEAS, QL_ARRAY_S<QL_MASSFRACTION>, "Vapor mass fraction", C) \
-  own(COLDP, QL_PRESS_DIFF, "Column pressure drop", NONE) \
-  own(MC, QL_ARRAY_S<QL_HOLDUP_MOL>, "Component molar holdups", C) \
-  own(MMC, QL_ARRAY_S<QL_HOLDUP_MASS>, "Component mass holdups", C) \
-  own(MC_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured component molar holdups", C) \
-  own(MMC_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured component mass holdups", C) \
-  own(M, QL_HOLDUP_MOL, "Total molar holdup", NONE) \
-  own(MM, QL_HOLDUP_MASS, "Total mass holdup", NONE) \
-  own(Z, QL_ARRAY_S<QL_MOLEFRACTION>, "Overall mole fraction", C) \
-  own(ZM, QL_ARRAY_S<QL_MASSFRACTION>, "Overall mass fraction", C) \
-  own(E, QL_HOLDUP_HEAT, "Internal energy", NONE) \
-  own(E_, QL_ENTH_MOL, "Internal energy per kmol", NONE) \
-  own(E_DUM, QL_ENTH_MOL, "Dummy internal energy per kmol", NONE) \
-  own(K, QL_REALVARIABLE, "constant", NONE) \
-  own(Q, QL_ENTHFLOW, "Heating duty", NONE) \
-  own(QENV, QL_ENTHFLOW, "Duty for heat transfer with environment", NONE) \
-  own(QNET, QL_ENTHFLOW, "Net duty", NONE) \
-  own(A, QL_AREA, "Heat transfer area", NONE) \
-  own(AJACKET, QL_AREA, "Total jacket heat transfer area", NONE) \
-  own(AJACKETACT, QL_AREA, "Jacket heat transfer area in contact with liquid", NONE) \
-  own(ACOILACT, QL_AREA, "Coil heat transfer area in contact with liquid", NONE) \
-  own(AENV, QL_AREA, "Area for heat transfer with the environment", NONE) \
-  own(RATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Reaction rate", C) \
-  own(FV_OUT, QL_FLOW_MOL_VAP, "Molar boilup rate", NONE) \
-  own(FMV_OUT, QL_FLOW_MASS_VAP, "Mass boilup rate", NONE) \
-  own(F_OUTREF, QL_FLOW_MOL, "Reference flow rate for high-gain controller equations", NONE) \
-  own(P_GAIN, QL_POSITIVE, "Gain for pseudo pressure controller", NONE) \
-  own(QW, QL_ENTHFLOW_SMALL, "Net Heat transfer in W", NONE) \
-  own(QW_MEAS, QL_ENTHFLOW_SMALL, "Measured Net Heat transfer in W", NONE) \
-  own(QWR, QL_ENTHFLOW_SMALL, "Required Net Heat transfer in W", NONE) \
-  own(QR, QL_ENTHFLOW, "Specified external heat duty", NONE) \
-  own(TAUTFILTER, QL_TIME_, "Temperature measurement filter time constant", NONE) \
-  own(FMBOILUPRATE, QL_FLOW_MASS, "Mass boilup rate", NONE) \
-  own(FBOILUPRATE, QL_FLOW_MOL, "Molar boilup rate", NONE) \
-  own(ABOVES, QL_STRINGSET, nullptr, NONE) \
-  own(FL_AB, QL_ARRAY_S<QL_FLOW_MOL_LIQ>, nullptr, AB) \
-  own(X_AB, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_AB) \
-  own(HL_AB, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, AB) \
-  own(FV_AB, QL_ARRAY_S<QL_FLOW_MOL_VAP>, nullptr, AB) \
-  own(Y_AB, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_AB) \
-  own(HV_AB, QL_ARRAY_S<QL_ENTH_MOL_VAP>, nullptr, AB) \
-  own(VFAB, QL_ARRAY_S<QL_VAPFRACTION>, nullptr, AB) \
-  own(LFAB, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, AB) \
-  own(BETAAB, QL_ARRAY_S<QL_FRACTION>, nullptr, AB) \
-  own(H_ABC, QL_ARRAY_S<QL_ENTH_MOL>, nullptr, AB) \
-  own(T_ABC, QL_ARRAY_S<QL_TEMPERATURE>, nullptr, AB) \
-  own(P_ABC, QL_ARRAY_S<QL_PRESSURE_ZW>, nullptr, AB) \
-  own(P_RATAB, QL_ARRAY_S<QL_POS_LARGE>, nullptr, AB) \
-  own(X1_AB, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_AB) \
-  own(LF1AB, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, AB) \
-  own(HL1_AB, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, AB) \
-  own(X2_AB, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_AB) \
-  own(LF2AB, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, AB) \
-  own(HL2_AB, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, AB) \
-  own(ONS, QL_STRINGSET, nullptr, NONE) \
-  own(NONS, QL_INTEGERPARAMETER, nullptr, NONE) \
-  own(FL_ON, QL_ARRAY_S<QL_FLOW_MOL_LIQ>, nullptr, ON) \
-  own(X_ON, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_ON) \
-  own(HL_ON, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, ON) \
-  own(FV_ON, QL_ARRAY_S<QL_FLOW_MOL_VAP>, nullptr, ON) \
-  own(Y_ON, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_ON) \
-  own(HV_ON, QL_ARRAY_S<QL_ENTH_MOL_VAP>, nullptr, ON) \
-  own(VFON, QL_ARRAY_S<QL_VAPFRACTION>, nullptr, ON) \
-  own(LFON, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, ON) \
-  own(BETAON, QL_ARRAY_S<QL_FRACTION>, nullptr, ON) \
-  own(H_ONC, QL_ARRAY_S<QL_ENTH_MOL>, nullptr, ON) \
-  own(T_ONC, QL_ARRAY_S<QL_TEMPERATURE>, nullptr, ON) \
-  own(X1_ON, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_ON) \
-  own(LF1ON, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, ON) \
-  own(HL1_ON, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, ON) \
-  own(X2_ON, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_ON) \
-  own(LF2ON, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, ON) \
-  own(HL2_ON, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, ON) \
-  own(VF, QL_VAPFRACTION, "Vapor fraction", NONE) \
-  own(VFR, QL_VAPFRACTION_WIDE, "specified vapor fraction", NONE) \
-  own(LF, QL_LIQFRACTION, "Liquid fraction", NONE) \
-  own(BETA, QL_FRACTION, "Liquid split fraction", NONE) \
-  own(ZFACTOR, QL_REALVARIABLE, "Factor", NONE) \
-  own(MW, QL_MOLWEIGHT, "Molar weight", NONE) \
-  own(RHO, QL_DENS_MOL, "Molar density", NONE) \
-  own(RHOM, QL_DENS_MASS, "Mass density", NONE) \
-  own(RHOMS, QL_DENS_MASS, "Solid mass density", NONE) \
-  own(H, QL_ENTH_MOL, "Molar enthalpy", NONE) \
-  own(HS, QL_ENTH_MOL, "Solid molar enthalpy", NONE) \
-  own(VV, QL_VOLUME, "Vapor volume", NONE) \
-  own(MV, QL_HOLDUP_MOL, "Vapor molar holdup", NONE) \
-  own(MVC, QL_ARRAY_S<QL_HOLDUP_MOL>, "Vapor component molar holdup", C) \
-  own(MVC_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured vapor component molar holdup", C) \
-  own(MMV, QL_HOLDUP_MASS, "Vapor mass holdup", NONE) \
-  own(MMVC, QL_ARRAY_S<QL_HOLDUP_MASS>, "Vapor component mass holdup", C) \
-  own(MMVC_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured vapor component mass holdup", C) \
-  own(RHOV, QL_DENS_MOL_VAP, "Vapor molar density", NONE) \
-  own(RHOMV, QL_DENS_MASS_VAP, "Vapor mass density", NONE) \
-  own(MWV, QL_MOLWEIGHT, "Vapor molecular weight", NONE) \
-  own(HV, QL_ENTH_MOL_VAP, "Vapor molar enthalpy", NONE) \
-  own(VL, QL_VOLUME, "Liquid volume", NONE) \
-  own(ML, QL_HOLDUP_MOL, "Liquid molar holdup", NONE) \
-  own(MLC, QL_ARRAY_S<QL_HOLDUP_MOL>, "Liquid component molar holdup", C) \
-  own(MLC_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured liquid component molar holdup", C) \
-  own(MML, QL_HOLDUP_MASS, "Liquid mass holdup", NONE) \
-  own(MMLC, QL_ARRAY_S<QL_HOLDUP_MASS>, "Liquid component mass holdup", C) \
-  own(MMLC_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured liquid component mass holdup", C) \
-  own(RHOL, QL_DENS_MOL_LIQ, "Liquid molar density", NONE) \
-  own(RHOML, QL_DENS_MASS_LIQ, "Liquid mass density", NONE) \
-  own(MWL, QL_MOLWEIGHT, "Liquid molecular weight", NONE) \
-  own(HL, QL_ENTH_MOL_LIQ, "Liquid molar enthalpy", NONE) \
-  own(ML1, QL_HOLDUP_MOL, "Liquid 1 molar holdup", NONE) \
-  own(ML1C, QL_ARRAY_S<QL_HOLDUP_MOL>, "Liquid 1 component molar holdup", C) \
-  own(ML1C_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured liquid 1 component molar holdup", C) \
-  own(MML1, QL_HOLDUP_MASS, "Liquid 1 mass holdup", NONE) \
-  own(MML1C, QL_ARRAY_S<QL_HOLDUP_MASS>, "Liquid 1 component mass holdup", C) \
-  own(MML1C_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured liquid 1 component mass holdup", C) \
-  own(RHOL1, QL_DENS_MOL_LIQ, "Liquid 1 molar density", NONE) \
-  own(RHOML1, QL_DENS_MASS_LIQ, "Liquid 1 mass density", NONE) \
-  own(MWL1, QL_MOLWEIGHT, "Liquid 1 molecular weight", NONE) \
-  own(HL1, QL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy", NONE) \
-  own(VL1, QL_VOLUME, "Liquid 1 volume", NONE) \
-  own(LF1, QL_LIQFRACTION, "Liquid 1 fraction", NONE) \
-  own(ML2, QL_HOLDUP_MOL, "Liquid 2 molar holdup", NONE) \
-  own(ML2C, QL_ARRAY_S<QL_HOLDUP_MOL>, "Liquid 2 component molar holdup", C) \
-  own(ML2C_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured liquid 2 component molar holdup", C) \
-  own(MML2, QL_HOLDUP_MASS, "Liquid 2 mass holdup", NONE) \
-  own(MML2C, QL_ARRAY_S<QL_HOLDUP_MASS>, "Liquid 2 component mass holdup", C) \
-  own(MML2C_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured liquid 2 component mass holdup", C) \
-  own(RHOL2, QL_DENS_MOL_LIQ, "Liquid 2 molar density", NONE) \
-  own(RHOML2, QL_DENS_MASS_LIQ, "Liquid 2 mass density", NONE) \
-  own(MWL2, QL_MOLWEIGHT, "Liquid 2 molecular weight", NONE) \
-  own(HL2, QL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy", NONE) \
-  own(VL2, QL_VOLUME, "Liquid 2 volume", NONE) \
-  own(LF2, QL_LIQFRACTION, "Liquid 2 fraction", NONE) \
-  own(MSL, QL_HOLDUP_MOL, "Molar holdup in solid+liquid phase", NONE) \
-  own(MMSL, QL_HOLDUP_MASS, "Mass holdup in solid+liquid phase", NONE) \
-  own(MSOL, QL_HOLDUP_MOL, "Molar holdup in solid phase", NONE) \
-  own(MMSOL, QL_HOLDUP_MASS, "Mass holdup in solid phase", NONE) \
-  own(XLS_TR, QL_ARRAY_S<QL_MOLEFRACTION>, "True liquid + salt phase composition", TRUE) \
-  own(XL_TR, QL_ARRAY_S<QL_MOLEFRACTION>, "True liquid phase composition", TRUE) \
-  own(XS_TR, QL_ARRAY_S<QL_MOLEFRACTION>, "True salt phase composition", TRUE) \
-  own(SFRAC, QL_SOLFRACTION, "Fraction of liquid+salt phase that is precipitated salt", NONE) \
-  own(TRRATIO, QL_RATIO_, "Ratio of true moles to apparent moles", NONE) \
-  own(VF_TR, QL_VAPFRACTION, "Vapor phase fraction using true moles", NONE) \
-  own(SF_TR, QL_SOLFRACTION, "Salt phase fraction", NONE) \
-  own(VS, QL_VOLUME, "Solid volume", NONE) \
-  own(VREACTOR, QL_VOLUME, "Reactor volume", NONE) \
-  own(CL, QL_ARRAY_S<QL_CONC_MOLE>, "Component liquid phase molarity", C) \
-  own(CL_MEAS, QL_ARRAY_S<QL_CONC_MOLE>, "Measured component liquid phase molarity", C) \
-  own(CML, QL_ARRAY_S<QL_CONC_MASS>, "Component liquid phase mass concentration", C) \
-  own(CML_MEAS, QL_ARRAY_S<QL_CONC_MASS>, "Measured component liquid phase mass concentration", C) \
-  own(CV, QL_ARRAY_S<QL_CONC_MOLE>, "Component vapor phase molarity", C) \
-  own(CV_MEAS, QL_ARRAY_S<QL_CONC_MOLE>, "Measured component vapor phase molarity", C) \
-  own(CMV, QL_ARRAY_S<QL_CONC_MASS>, "Component vapor phase mass concentration", C) \
-  own(CMV_MEAS, QL_ARRAY_S<QL_CONC_MASS>, "Measured component vapor phase mass concentration", C) \
-  own(VISCV, QL_VISC_VAP, "Vapor viscosity", NONE) \
-  own(VISCL, QL_VISC_LIQ, "Liquid viscosity", NONE) \
-  own(SURFL, QL_SURF_TENS, "Surface tension", NONE) \
-  own(FV_OVER, QL_ARRAY_S<QL_FLOW_MOL>, "Vapor draw overflow rate", VAPDRAW) \
-  own(FV_OVERFLOW, QL_FLOW_MOL, "Vapor draw overflow rate", NONE) \
-  own(FL_OVER, QL_FLOW_MOL, "Liquid overflow rate", NONE) \
-  own(FL1_OVER, QL_FLOW_MOL, "Liquid 1 overflow rate", NONE) \
-  own(FL2_OVER, QL_FLOW_MOL, "Liquid 2 overflow rate", NONE) \
-  own(AV_V, QL_FRACTION, nullptr, NONE) \
-  own(AV_L, QL_FRACTION, nullptr, NONE) \
-  own(AV_L1, QL_FRACTION, nullptr, NONE) \
-  own(AV_L2, QL_FRACTION, nullptr, NONE) \
-  own(MCINITIAL, QL_ARRAY_S<QL_HOLDUP_MOL>, "Initial charge component molar holdups", C) \
-  own(MMCINITIAL, QL_ARRAY_S<QL_HOLDUP_MASS>, "Initial charge component mass holdups", C) \
-  own(MINITIAL, QL_HOLDUP_MOL, "Initial charge total molar holdup", NONE) \
-  own(MMINITIAL, QL_HOLDUP_MASS, "Initial charge total mass holdup", NONE) \
-  own(ZINITIAL, QL_ARRAY_S<QL_MOLEFRACTION>, "Initial charge overall mole fraction", C) \
-  own(ZMINITIAL, QL_ARRAY_S<QL_MASSFRACTION>, "Initial charge overall mass fraction", C) \
-  own(ZNINITIAL, QL_ARRAY_S<QL_MOLEFRACTION>, "Normalized initial charge overall mole fraction", C) \
-  own(VFBUB, QL_VAPFRACTION, "Vapor fraction at bubble point", NONE) \
-  own(MCFRESH, QL_ARRAY_S<QL_HOLDUP_MOL>, "Fresh charge component molar holdups", C) \
-  own(MMCFRESH, QL_ARRAY_S<QL_HOLDUP_MASS>, "Fresh charge component mass holdups", C) \
-  own(MFRESH, QL_HOLDUP_MOL, "Fresh charge total molar holdup", NONE) \
-  own(MMFRESH, QL_HOLDUP_MASS, "Fresh charge total mass holdup", NONE) \
-  own(ZFRESH, QL_ARRAY_S<QL_MOLEFRACTION>, "Fresh charge overall mole fraction", C) \
-  own(ZMFRESH, QL_ARRAY_S<QL_MASSFRACTION>, "Fresh charge overall mass fraction", C) \
-  own(MRECYCLE, QL_HOLDUP_MOL, "Moles recycled from previous batch", NONE) \
-  own(MMRECYCLE, QL_HOLDUP_MASS, "Mass recycled from previous batch", NONE) \
-  own(MRECYCLED, QL_HOLDUP_MOL, "Moles recycled from previous batch", NONE) \
-  own(MMRECYCLED, QL_HOLDUP_MASS, "Mass recycled from previous batch", NONE) \
-  own(MCOLD, QL_ARRAY_S<QL_HOLDUP_MOL>, "Component molar holdups at the end of the last batch", C) \
-  own(MMCOLD, QL_ARRAY_S<QL_HOLDUP_MASS>, "Component mass holdups at the end of the last batch", C) \
-  own(CATDENSITY, QL_DENS_MASS, "Catalyst mass density", NONE) \
-  own(BEDVOIDAGE, QL_CAT_FRACTION, "Reactor bed void fraction", NONE) \
-  own(CATPRESENT, QL_LOGICALPARAMETER, "Is there a catalyst present?", NONE) \
-  own(IGNORECATVOL, QL_LOGICALPARAMETER, "Ignore catalyst volume while computing rates?", NONE) \
-  own(CATVOLSPEC, QL_CATVOLSPECPARAM, "Specify catalyst volume or density?", NONE) \
-  own(CATWT, QL_MASS, "Catalyst loading", NONE) \
-  own(VCATINPUT, QL_VOLUME, "Catalyst volume (input by user)", NONE) \
-  own(VCAT, QL_VOLUME, "Volume occupied by catalyst", NONE) \
-  own(VACTIVE, QL_VOLUME, "Active volume: reactor volume - catalyst volume", NONE) \
-  own(TDUM, QL_TEMPERATURE, nullptr, NONE) \
-  own(ETARG, QL_HOLDUP_HEAT, nullptr, NONE) \
-  own(SFACTOR, QL_HOLDUP_MOL, nullptr, NONE) \
-  own(SFACTOR1, QL_HOLDUP_MOL, nullptr, NONE) \
-  own(ZTRUE, QL_ARRAY_S<QL_MOLEFRACTION>, nullptr, C) \
-  own(SF, QL_RATIO_, nullptr, NONE) \
-  own(T2A, QL_RATIO_, nullptr, NONE) \
-  own(FLASHBASIS, QL_FLASHMODE, "Basis for solving flash", NONE) \
-  own(SOLIDCOMPS, QL_STRINGSET, "Solid components", NONE) \
-  own(PRECIPITATINGCOMPS, QL_STRINGSET, "Precipitating components in liquid phase", NONE) \
-  own(PRECIPITATEDSOLID, QL_ARRAY_S<QL_STRINGPARAMETER>, "Solid precipitate", PC) \
-  own(SOLIDBASIS, QL_SOLIDBASISPARAM, "Component basis for precipitation equilibrium constant", NONE) \
-  own(MVLSC, QL_ARRAY_S<QL_HOLDUP_MOL>, "Non-Solid component molar holdup", C) \
-  own(MMVLSC, QL_ARRAY_S<QL_HOLDUP_MASS>, "Non-Solid component mass holdup", C) \
-  own(MVLTOT, QL_HOLDUP_MOL, "Non-Solid otal component molar holdup", NONE) \
-  own(MCSL, QL_ARRAY_S<QL_HOLDUP_MOL>, "Solid+Liquid component molar holdup", C) \
-  own(MMCSL, QL_ARRAY_S<QL_HOLDUP_MASS>, "Solid+Liquid component mass holdup", C) \
-  own(MCSOL, QL_ARRAY_S<QL_HOLDUP_MOL>, "Solid component molar holdup", C) \
-  own(MMCSOL, QL_ARRAY_S<QL_HOLDUP_MASS>, "Solid component mass holdup", C) \
-  own(MMS, QL_HOLDUP_MASS, "Solid mass holdup", NONE) \
-  own(MS, QL_HOLDUP_MOL, "Solid molar holdup", NONE) \
-  own(RHOMSINVERSE, QL_VOL_MASS, nullptr, NONE) \
-  own(SIGMA_ZS, QL_POSITIVE, nullptr, NONE) \
-  own(ZL, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid mole fraction of non-solid components (when solids present)", C) \
-  own(ZS, QL_ARRAY_S<QL_MOLEFRACTION>, "Solid mole fraction of solid components (when solids present)", C) \
-  own(ZMS, QL_ARRAY_S<QL_MASSFRACTION>, "Solid mass fraction of solid components (when solids present)", C) \
-  own(ZVLS, QL_ARRAY_S<QL_MOLEFRACTION>, "VLS: overall mole fraction of non-solid components (when solids present)", C) \
-  own(ZSL, QL_ARRAY_S<QL_MOLEFRACTION>, "VLS: mole fraction of components in Solid+Liquid phase", C) \
-  own(ZMSL, QL_ARRAY_S<QL_MASSFRACTION>, "VLS: mass fraction of components in Solid+Liquid phase", C) \
-  own(LNKPEQ, QL_ARRAY_S<QL_NOTYPE>, "Precipitation constant", PC) \
-  own(KPEQ, QL_ARRAY_S<QL_NOTYPE>, "Precipitation constant", PC) \
-  own(KPA, QL_ARRAY_S<QL_REALPARAMETER>, nullptr, PC) \
-  own(KPB, QL_ARRAY_S<QL_REALPARAMETER>, nullptr, PC) \
-  own(KPC, QL_ARRAY_S<QL_REALPARAMETER>, nullptr, PC) \
-  own(KPD, QL_ARRAY_S<QL_REALPARAMETER>, nullptr, PC) \
-  own(GAMMA, QL_ARRAY_S<QL_ACT_COEFF>, nullptr, C) \
-  own(MOLALPREC, QL_ARRAY_S<QL_MOLALITY>, "Molality of precipitating components", PC) \
-  own(MOLEPREC, QL_ARRAY_S<QL_CONC_MOLE>, "Mole concentration of precipitating components", PC) \
-  own(MASSPREC, QL_ARRAY_S<QL_CONC_MASS>, "Mass concentration of precipitating components", PC) \
-  own(ZPREC, QL_ARRAY_S<QL_MOLEFRACTION>, "Mole fraction of precipitating components", PC) \
-  own(ZMPREC, QL_ARRAY_S<QL_MASSFRACTION>, "Mass fraction of precipitating components", PC) \
-  own(PRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Precipitating rate", C) \
-  own(STOIC, QL_ARRAY_SS<QL_REALPARAMETER>, nullptr, PC_C) \
-  own(DRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Precipitating rate", C) \
-  own(SRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Precipitating rate", C) \
-  own(PROD, QL_ARRAY_S<QL_REALVARIABLE>, nullptr, C) \
-  own(K_PREC, QL_REALPARAMETER, nullptr, NONE) \
-  own(KLA, QL_FLOW_VOL, "Gas-liquid mass transfer coefficient by interfacial area", NONE) \
-  own(KLA_SOLID, QL_FLOW_VOL, "Solid-liquid mass transfer coefficient by interfacial area", NONE) \
-  own(CBULK, QL_ARRAY_S<QL_CONC_MOLE>, "Bulk mole concentration", C) \
-  own(CEQ, QL_ARRAY_S<QL_CONC_MOLE>, "Equilibrium liquid mole concentration for Vapor-Liquid non-equilibrium calculations", C) \
-  own(MLC_NE, QL_ARRAY_S<QL_HOLDUP_MOL>, "Liquid ( + Solid, if existing) component molar holdup", C) \
-  own(MVC_NE, QL_ARRAY_S<QL_HOLDUP_MOL>, "Vapor component molar holdup", C) \
-  own(MSC_NE, QL_ARRAY_S<QL_HOLDUP_MOL>, "Solid component molar holdup", C) \
-  own(MMLC_NE, QL_ARRAY_S<QL_HOLDUP_MASS>, "Liquid component mass holdup", C) \
-  own(MMVC_NE, QL_ARRAY_S<QL_HOLDUP_MASS>, "Vapor component mass holdup", C) \
-  own(XEQ, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid equilibrium molefraction for Vapor-Liquid non-equilibrium calculations", C) \
-  own(VRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Vapor phase rate of reaction", C) \
-  own(LRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Liquid phase rate of reaction", C) \
-  own(EFF, QL_ARRAY_S<QL_POS_SMALL>, "Component VLE efficiency", C) \
-  own(RESID, QL_ARRAY_S<QL_NOTYPE>, nullptr, C) \
-  own(NT, QL_ARRAY_S<QL_NOTYPE>, nullptr, C) \
-  own(NT_SOLID, QL_ARRAY_S<QL_NOTYPE>, nullptr, C) \
-  own(CEQ_SOLID, QL_ARRAY_S<QL_CONC_MOLE>, "Equilibrium liquid mole concentration for Solid-Liquid non-equilibrium calculations", C) \
-  own(XEQ_SOLID, QL_ARRAY_S<QL_REALVARIABLE>, "Liquid equilibrium concentration (user basis) for Solid-Liquid non-equilibrium calculations", C) \
-  own(HCONST, QL_ARRAY_S<QL_PRESSURE>, "Component Henry's constant in bar", C) \
-  own(ATM_TO_BAR, QL_REALPARAMETER, nullptr, NONE) \
-  own(CPML, QL_CP_MASS, "Liquid phase mass specific heat capacity", NONE) \
-  own(CPMV, QL_CP_MASS, "Vapor phase mass specific heat capacity", NONE) \
-  own(VENT_VAPOR, QL_LOGICALPARAMETER, "Controling pressure with vent flow", NONE) \
-  own(P_VENT, QL_PRESSURE, "Set pressure for venting", NONE) \
-  own(K_VENT, QL_REALPARAMETER, "Venting valve constant", NONE) \
-  own(FV_VENT, QL_POSITIVE, "Vent flow", NONE) \
-  own(NREACTIONSETS, QL_INTEGERPARAMETER, "Number of IRxnCfg", NONE) \
-  own(NREACTIONSETS2, QL_INTEGERPARAMETER, "Number of IRxnCfgModel", NONE) \
-  own(REACTIONSETS, QL_INTEGERSET, "Index set for IRxnCfg", NONE) \
-  own(REACTIONSETS2, QL_INTEGERSET, "Index set for IRxnCfgModel", NONE) \
-  own(IRXNCFG, QL_PotRxnCfgArray, nullptr, RS) \
-  own(IRXNCFGMODEL, QL_ARRAY_I<QL_ZOXRXNCFGMODEL>, nullptr, RS2) \
-  own(IRXNMODEL, QL_ARRAY_I<QL_ZOXRXNMODEL>, nullptr, RS2) \
-  own(QREACT, QL_ENTHFLOW, "Heat of reaction correction computed by ZOX", NONE) \
-  own(VCOMP, QL_ARRAY_I<QL_INTEGERPARAMETER>, nullptr, RS2) \
-  own(LCOMP, QL_ARRAY_I<QL_INTEGERPARAMETER>, nullptr, RS2) \
-  own(FL_NE, QL_ARRAY_S<QL_FLOW_MOL_LIQ>, nullptr, FON) \
-  own(X_NE, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, FON_C) \
-  own(HL_NE, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, FON) \
-  own(FV_NE, QL_ARRAY_S<QL_FLOW_MOL_VAP>, nullptr, FON) \
-  own(Y_NE, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, FON_C) \
-  own(HV_NE, QL_ARRAY_S<QL_ENTH_MOL_VAP>, nullptr, FON) \
-  own(VFNE, QL_ARRAY_S<QL_VAPFRACTION>, nullptr, FON) \
-  own(LFNE, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, FON) \
-  own(H_NE, QL_ARRAY_S<QL_ENTH_MOL>, nullptr, FON) \
-  own(T_NE, QL_ARRAY_S<QL_TEMPERATURE>, nullptr, FON) \
-  own(CP_CHARGE, QL_ARRAY_S<QL_CP_MASS>, "Simple properties Cp for each charge in Pot Configuration", FON) \
-  own(FM_CHARGE, QL_ARRAY_S<QL_FLOW_MASS>, "Simple properties Fm for each charge in Pot Configuration", FON) \
-  own(SIGMAZMW, QL_ARRAY_S<QL_REALVARIABLE>, nullptr, FON) \
-  own(ZM_CHARGE, QL_ARRAY_SS<QL_MASSFRACTION>, nullptr, FON_C) \
-  own(CP_LIQDRAW, QL_ARRAY_S<QL_CP_MASS>, "Simple properties Cp for each liquid draw in Pot Configuration", LIQDRAW) \
-  own(FM_LIQDRAW, QL_ARRAY_S<QL_FLOW_MASS>, "Simple properties Fm for each liquid draw in Pot Configuration", LIQDRAW) \
-  own(SIGMAZMWLIQ, QL_ARRAY_S<QL_REALVARIABLE>, nullptr, LIQDRAW) \
-  own(ZM_LIQDRAW, QL_ARRAY_SS<QL_MASSFRACTION>, nullptr, LIQDRAW_C) \
-  own(CP_VAPDRAW, QL_ARRAY_S<QL_CP_MASS>, "Simple properties Cp for each Vapor draw in Pot Configuration", VAPDRAW) \
-  own(FM_VAPDRAW, QL_ARRAY_S<QL_FLOW_MASS>, "Simple properties Fm for each vapor draw in Pot Configuration", VAPDRAW) \
-  own(SIGMAZMWVAP, QL_ARRAY_S<QL_REALVARIABLE>, nullptr, VAPDRAW) \
-  own(ZM_VAPDRAW, QL_ARRAY_SS<QL_MASSFRACTION>, nullptr, VAPDRAW_C) \
-  own(CPV, QL_CP_MASS, "Vapor mixture mass heat capacity (simple properties)", NONE) \
-  own(CPL, QL_CP_MASS, "Liquid mixture mass heat capacity (simple properties)", NONE) \
-  own(CPS, QL_CP_MASS, "Solid mixture mass heat capacity (simple properties)", NONE) \
-  indexed(PFLASH2, QL_ARRAY_I<QL_PROPS_FLASH2_EXT>, QL_INTEGERSET, SET) \
-  indexed(PFLASH3, QL_ARRAY_I<QL_PROPS_FLASH3_EXT>, QL_INTEGERSET, SET) \
-  indexed(PFLASH2W, QL_ARRAY_I<QL_PROPS_FLASH2W_EXT>, QL_INTEGERSET, SET) \
-  indexed(PFLASH2AB, QL_ARRAY_IS<QL_PROPS_FLASH2>, QL_INTEGERSET, SET_AB) \
-  indexed(PFLASH3AB, QL_ARRAY_IS<QL_PROPS_FLASH3>, QL_INTEGERSET, SET_AB) \
-  indexed(PFLASH2WAB, QL_ARRAY_IS<QL_PROPS_FLASH2W>, QL_INTEGERSET, SET_AB) \
-  indexed(PFLASH2ON, QL_ARRAY_IS<QL_PROPS_FLASH2>, QL_INTEGERSET, SET_ON) \
-  indexed(PFLASH3ON, QL_ARRAY_IS<QL_PROPS_FLASH3>, QL_INTEGERSET, SET_ON) \
-  indexed(PFLASH2WON, QL_ARRAY_IS<QL_PROPS_FLASH2W>, QL_INTEGERSET, SET_ON) \
-  indexed(PLIQ, QL_ARRAY_I<QL_PROPS_LIQUID>, QL_INTEGERSET, SET) \
-  indexed(PFLASH2S, QL_ARRAY_I<QL_PROPS_FLASH2>, QL_INTEGERSET, SET) \
-  indexed(PLIQS, QL_ARRAY_I<QL_PROPS_LIQUID>, QL_INTEGERSET, SET) \
-  indexed(PLIQBULK, QL_ARRAY_I<QL_PROPS_LIQUID>, QL_INTEGERSET, SET) \
-  indexed(PVAPBULK, QL_ARRAY_I<QL_PROPS_VAPOR>, QL_INTEGERSET, SET) \
-  indexed(PLIQSBULK, QL_ARRAY_I<QL_PROPS_LIQUID>, QL_INTEGERSET, SET) \
-  indexed(PFLASH2NE, QL_ARRAY_IS<QL_PROPS_FLASH2>, QL_INTEGERSET, SET_FON) \
-  indexed(PLIQSIMPLE, QL_ARRAY_I<QL_SIMPLE_PLIQ>, QL_INTEGERSET, SET) \
-  indexed(PFLASH2SIMPLE, QL_ARRAY_I<QL_SIMPLE_FLASH2>, QL_INTEGERSET, SET) \
-  indexed(PFLASH2NESIMPLE, QL_ARRAY_IS<QL_SIMPLE_FLASH2>, QL_INTEGERSET, SET_FON) \
-  indexed(PFLASH2SSIMPLE, QL_ARRAY_I<QL_SIMPLE_FLASH2>, QL_INTEGERSET, SET) \
-  indexed(PLIQSSIMPLE, QL_ARRAY_I<QL_SIMPLE_PLIQ>, QL_INTEGERSET, SET) \
-  indexed(PLIQBULKSIMPLE, QL_ARRAY_I<QL_SIMPLE_PLIQ>, QL_INTEGERSET, SET) \
-  indexed(PLIQBULKSSIMPLE, QL_ARRAY_I<QL_SIMPLE_PLIQ>, QL_INTEGERSET, SET) \
-  indexed(PVAPBULKSIMPLE, QL_ARRAY_I<QL_SIMPLE_PVAP>, QL_INTEGERSET, SET) \
-  indexed(TRUEPROP, QL_ARRAY_I<QL_TRUECOMPREPZW>, QL_INTEGERSET, SET) \
-  own(HEATTRANSFER, QL_POTHEATTRANSFERZW, nullptr, NONE) \
-  indexed(VESSELCALCS, QL_ARRAY_I<QL_VESSELCALCS>, QL_INTEGERSET, SET) \
-  own(MCINITIALD, QL_ARRAY_S<QL_HOLDUP_MOL>, "Initial charge component molar holdups", C) \
-  own(MMCINITIALD, QL_ARRAY_S<QL_HOLDUP_MASS>, "Initial charge component mass holdups", C) \
-  own(MINITIALD, QL_HOLDUP_MOL, "Initial charge total molar holdup", NONE) \
-  own(MMINITIALD, QL_HOLDUP_MASS, "Initial charge total mass holdup", NONE) \
-  own(ZINITIALD, QL_ARRAY_S<QL_MOLEFRACTION>, "Initial charge overall mole fraction", C) \
-  own(ZMINITIALD, QL_ARRAY_S<QL_MASSFRACTION>, "Initial charge overall mass fraction", C) \
-  own(MCFRESHD, QL_ARRAY_S<QL_HOLDUP_MOL>, "Fresh charge component molar holdups", C) \
-  own(MMCFRESHD, QL_ARRAY_S<QL_HOLDUP_MASS>, "Fresh charge component mass holdups", C) \
-  own(MFRESHD, QL_HOLDUP_MOL, "Fresh charge total molar holdup", NONE) \
-  own(MMFRESHD, QL_HOLDUP_MASS, "Fresh charge total mass holdup", NONE) \
-  own(ZFRESHD, QL_ARRAY_S<QL_MOLEFRACTION>, "Fresh charge overall mole fraction", C) \
-  own(ZMFRESHD, QL_ARRAY_S<QL_MASSFRACTION>, "Fresh charge overall mass fraction", C) \
-  own(MCOLDD, QL_ARRAY_S<QL_HOLDUP_MOL>, "Component molar holdups at the end of the last batch", C) \
-  own(MMCOLDD, QL_ARRAY_S<QL_HOLDUP_MASS>, "Component mass holdups at the end of the last batch", C) \
-  own(MM0, QL_HOLDUP_MASS, "Pot holdup after initialization.", NONE) \
-  own(DUMMY, QL_REALVARIABLE, nullptr, NONE) \
-  indexed(KSOLID, QL_ARRAY_I<QL_KSOLIDEQ>, QL_INTEGERSET, SET)
+#define QL_POTZW_PROPERTIES(ROW) \
+  ROW(GLOBAL, BARM3_TO_GJ, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, C_TO_K, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, DEL_PL, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, DEL_PU, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, DEL_VL, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, DEL_VU, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, DELTA_T, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, EPS, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, F_MAX, QL_REALPARAMETER, "Flow rate upper limit (kmol/hr)", NONE) \
+  ROW(GLOBAL, F_MIN, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, GJ_TO_KJ, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, GLOBALFLASHBASIS, QL_FLASHMODE, "Global flash calculation method", NONE) \
+  ROW(GLOBAL, GLOBALTIMESCALER, QL_TIMESCALERPARAMETER, "Seconds per model time unit", NONE) \
+  ROW(GLOBAL, KW_TO_GJ_HR, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(GLOBAL, P_MAX, QL_REALPARAMETER, "Pressure upper limit (bar)", NONE) \
+  ROW(GLOBAL, P_MIN, QL_REALPARAMETER, "Pressure lower limit (bar)", NONE) \
+  ROW(GLOBAL, T_MAX, QL_REALPARAMETER, "Temperature upper limit (C)", NONE) \
+  ROW(GLOBAL, T_MIN, QL_REALPARAMETER, "Temperature lower limit (C)", NONE) \
+  ROW(GLOBAL, TREF_SP, QL_REALPARAMETER, "Stream reference temperature in K for simple properties", NONE) \
+  ROW(GLOBAL, V_HEEL, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, CALCPROPS, QL_LOGICALPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, COMPPRIMARYPHASE, QL_ARRAY_S<QL_PRIMARYPHASETYPE>, nullptr, NONE) \
+  ROW(EXTERNAL, CONFIGURATION, QL_STRINGPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, CPMC, QL_ARRAY_S<QL_CPMASSPARAM>, nullptr, NONE) \
+  ROW(EXTERNAL, FIXEDPHOLDUPFLOWMETH, QL_STRINGPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, HEATCAP, QL_LOGICALPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, HEATLOSS, QL_LOGICALPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, HUNITS, QL_ARRAY_S<QL_HUNITSPARAM>, nullptr, NONE) \
+  ROW(EXTERNAL, HUSER, QL_ARRAY_S<QL_K_VALUE>, nullptr, NONE) \
+  ROW(EXTERNAL, INERT, QL_STRINGPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, INITIALCOND, QL_STRINGPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, INITMODE, QL_STRINGPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, KEYCOMPS, QL_STRINGSET, nullptr, NONE) \
+  ROW(EXTERNAL, LIQIDMETHOD, QL_STRINGPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, LLSTABILITYCHECK, QL_ONOFF, nullptr, NONE) \
+  ROW(EXTERNAL, MWC, QL_ARRAY_S<QL_MOLWEIGHT>, nullptr, NONE) \
+  ROW(EXTERNAL, PRESSUREHOLDUPS, QL_STRINGPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, REACTIONMODEL, QL_STRINGPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, RHOMC, QL_ARRAY_S<QL_DENSMASSPARAM>, nullptr, NONE) \
+  ROW(EXTERNAL, TAMB, QL_TEMPERATURE, nullptr, NONE) \
+  ROW(EXTERNAL, TRUECOMPLST, QL_COMPONENTLISTNAME, nullptr, NONE) \
+  ROW(EXTERNAL, TRUECOMPS, QL_LOGICALPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, USEAPPARENT, QL_LOGICALPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, USEREACTIONS, QL_LOGICALPARAMETER, nullptr, NONE) \
+  ROW(EXTERNAL, VALIDPHASES, QL_STRINGPARAMETER, nullptr, NONE) \
+  ROW(OWN, TIMESCALER, QL_TIMESCALERPARAMETER, nullptr, NONE) \
+  ROW(OWN, PI, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(OWN, VESSELID, QL_STRINGPARAMETER, "Identifier used to store/retrieve vessel from user vessel library", NONE) \
+  ROW(OWN, VESSELDESCRIPTION, QL_STRINGPARAMETER, "Vessel description stored in user vessel library", NONE) \
+  ROW(OWN, VESSELLIBRARYPATH, QL_STRINGPARAMETER, "Full path of the user vessel library", NONE) \
+  ROW(OWN, HEADTYPE, QL_HEADTYPEPARAM, "Horizontal vessel head type", NONE) \
+  ROW(OWN, TOPHEAD, QL_HEADTYPEPARAM, "Top head type", NONE) \
+  ROW(OWN, BOTTOMHEAD, QL_HEADTYPEPARAM, "Bottom head type", NONE) \
+  ROW(OWN, ORIENTATION, QL_ORIENTATIONPARAM, "Pot orientation", NONE) \
+  ROW(OWN, COMPBASIS, QL_COMPBASISPARAM, "Charge composition basis", NONE) \
+  ROW(OWN, HOLDUPBASIS, QL_RESULTSBASISPARAM, "Charge holdup basis", NONE) \
+  ROW(OWN, EFFTYPE, QL_EFFICTYPE, "Efficiency type", NONE) \
+  ROW(OWN, DEL_VL1, QL_REALPARAMETER, "Lower liquid 1 volume limit (fraction of range)", NONE) \
+  ROW(OWN, DEL_VL2, QL_REALPARAMETER, "Lower liquid 2 volume limit (fraction of range)", NONE) \
+  ROW(OWN, PROPMODE, QL_PROPERTYMODE, "Property calculation method", NONE) \
+  ROW(OWN, RIGOR, QL_STRINGPARAMETER, "Parameter for 3 phase PV flash", NONE) \
+  ROW(OWN, GEOMETRYSPEC, QL_GEOMETRYSPECPARAM_POTZW, "Geometry specification", NONE) \
+  ROW(OWN, LIQLEV, QL_YESNO, "Calculate liquid Level", NONE) \
+  ROW(OWN, MODELDETAIL, QL_MODELDETAILPARAM, "Model detail: Shortcut or Detailed", NONE) \
+  ROW(OWN, THERMALSPEC, QL_THERMALSPECPARAM, "Thermal specification for shortcut model", NONE) \
+  ROW(OWN, VFBOUNDINGMETHOD, QL_VFBOUNDINGMETHODPARAM_POTZW, "Vapor fraction bounding method in pot", NONE) \
+  ROW(OWN, POTTRCMP, QL_LOGICALPARAMETER, nullptr, NONE) \
+  ROW(OWN, HTOPT, QL_HEATOPTPARAM_POTZW, "Pot heating option - superseded", NONE) \
+  ROW(OWN, HEATINGMETHOD, QL_HEATINGMETHODPARAM_POTZW, "Pot heating method - superseded", NONE) \
+  ROW(OWN, JACKETCOVERSHEAD, QL_LOGICALPARAMETER, "Jacket covers bottom head", NONE) \
+  ROW(KEYED, KEYCOMPSA, QL_ARRAY_S<QL_STRINGPARAMETER>, nullptr, SET) \
+  ROW(OWN, HOMFRACREAC, QL_FRACTION, "Fraction varied by Homotopy when initializing reactions", NONE) \
+  ROW(OWN, PROPOPTION, QL_PROPMODETYPE, "Property calculation method", NONE) \
+  ROW(OWN, STREAMPHASE, QL_STREAMPHASETYPE, "Feed phase", NONE) \
+  ROW(OWN, PHASEEQUILIBRIUM, QL_YESNO, "Phase Equilibrium", NONE) \
+  ROW(IN, LIQIN, QL_MATERIALPORT, nullptr, NONE) \
+  ROW(OUT, VAPOUT, QL_MATERIALPORT, nullptr, NONE) \
+  ROW(IN, FON, QL_QL_MIMATERIALPORT, nullptr, NONE) \
+  ROW(IN, FAB, QL_QL_MIMATERIALPORT, nullptr, NONE) \
+  ROW(OUT, VAPDRAW, QL_QL_MOMATERIALPORT, nullptr, NONE) \
+  ROW(OUT, LIQDRAW, QL_QL_MOMATERIALPORT, nullptr, NONE) \
+  ROW(OUT, LIQ1DRAW, QL_QL_MOMATERIALPORT, nullptr, NONE) \
+  ROW(OUT, LIQ2DRAW, QL_QL_MOMATERIALPORT, nullptr, NONE) \
+  ROW(OWN, D, QL_LENGTH, "Pot diameter", NONE) \
+  ROW(OWN, L, QL_LENGTH, "Tangent-to-tangent length of pot. This excludes the heads", NONE) \
+  ROW(OWN, V, QL_VOLUME, "Pot volume", NONE) \
+  ROW(OWN, UENV, QL_HEAT_TRANS_COEFF, "Pot overall heat transfer coeff. for heat loss to the environment", NONE) \
+  ROW(OWN, MASS, QL_MASS, "Pot mass", NONE) \
+  ROW(OWN, CP, QL_CP_MASS, "Pot heat capacity", NONE) \
+  ROW(OWN, P, QL_PRESSURE_ZW, "Pot pressure", NONE) \
+  ROW(OWN, P_MEAS, QL_PRESSURE_ZW, "Measured pot pressure", NONE) \
+  ROW(OWN, PR, QL_PRESSURE_ZW, "Required pot pressure", NONE) \
+  ROW(OWN, CONEHEIGHT, QL_LENGTH, "Height of conical head", NONE) \
+  ROW(OWN, FD, QL_RATIO_, "Ratio of dish radius to vessel diameter for torispherical heads", NONE) \
+  ROW(OWN, KD, QL_RATIO_, "Ratio of knuckle radius to vessel diameter for torispherical heads", NONE) \
+  ROW(OWN, DUTY, QL_ENTHFLOW, "Pot heating duty", NONE) \
+  ROW(OWN, TMED, QL_TEMPERATURE, "Pot heating medium temperature", NONE) \
+  ROW(OWN, U, QL_HEAT_TRANS_COEFF, "Overall heat transfer coefficient", NONE) \
+  ROW(OWN, LLOWJACKET, QL_LENGTH, "Height of the bottom of the jacket from the bottom of the pot", NONE) \
+  ROW(OWN, LHIGHJACKET, QL_LENGTH, "Height of the top of the jacket from the bottom of the pot", NONE) \
+  ROW(OWN, ACOIL, QL_AREA, "Coil heat transfer area", NONE) \
+  ROW(OWN, LLOWCOIL, QL_LENGTH, "Height of the bottom of the coil from the bottom of the pot", NONE) \
+  ROW(OWN, LHIGHCOIL, QL_LENGTH, "Height of the top of the coil from the bottom of the pot", NONE) \
+  ROW(OWN, LEVEL, QL_LENGTH, "Liquid level", NONE) \
+  ROW(OWN, LEVEL_L2, QL_LENGTH, "Liquid interface level", NONE) \
+  ROW(OWN, T, QL_TEMPERATURE, "Temperature", NONE) \
+  ROW(OWN, TR, QL_TEMPERATURE, "Temperature", NONE) \
+  ROW(OWN, T_MEAS, QL_TEMPERATURE, "Measured temperature", NONE) \
+  ROW(OWN, X, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid mole fraction", C) \
+  ROW(OWN, X1, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid 1 mole fraction", C) \
+  ROW(OWN, X2, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid 2 mole fraction", C) \
+  ROW(OWN, Y, QL_ARRAY_S<QL_MOLEFRACTION>, "Vapor mole fraction", C) \
+  ROW(OWN, X_MEAS, QL_ARRAY_S<QL_MOLEFRACTION>, "Measured Liquid mole fraction", C) \
+  ROW(OWN, X1_MEAS, QL_ARRAY_S<QL_MOLEFRACTION>, "Measured Liquid 1 mole fraction", C) \
+  ROW(OWN, X2_MEAS, QL_ARRAY_S<QL_MOLEFRACTION>, "Measured Liquid 2 mole fraction", C) \
+  ROW(OWN, Y_MEAS, QL_ARRAY_S<QL_MOLEFRACTION>, "Measured Vapor mole fraction", C) \
+  ROW(OWN, XM, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid mass fraction", C) \
+  ROW(OWN, XM1, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid 1 mass fraction", C) \
+  ROW(OWN, XM2, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid 2 mass fraction", C) \
+  ROW(OWN, YM, QL_ARRAY_S<QL_MASSFRACTION>, "Vapor mass fraction", C) \
+  ROW(OWN, XM_MEAS, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid mass fraction", C) \
+  ROW(OWN, XM1_MEAS, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid 1 mass fraction", C) \
+  ROW(OWN, XM2_MEAS, QL_ARRAY_S<QL_MASSFRACTION>, "Liquid 2 mass fraction", C) \
+  ROW(OWN, YM_MEAS, QL_ARRAY_S<QL_MASSFRACTION>, "Vapor mass fraction", C) \
+  ROW(OWN, COLDP, QL_PRESS_DIFF, "Column pressure drop", NONE) \
+  ROW(OWN, MC, QL_ARRAY_S<QL_HOLDUP_MOL>, "Component molar holdups", C) \
+  ROW(OWN, MMC, QL_ARRAY_S<QL_HOLDUP_MASS>, "Component mass holdups", C) \
+  ROW(OWN, MC_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured component molar holdups", C) \
+  ROW(OWN, MMC_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured component mass holdups", C) \
+  ROW(OWN, M, QL_HOLDUP_MOL, "Total molar holdup", NONE) \
+  ROW(OWN, MM, QL_HOLDUP_MASS, "Total mass holdup", NONE) \
+  ROW(OWN, Z, QL_ARRAY_S<QL_MOLEFRACTION>, "Overall mole fraction", C) \
+  ROW(OWN, ZM, QL_ARRAY_S<QL_MASSFRACTION>, "Overall mass fraction", C) \
+  ROW(OWN, E, QL_HOLDUP_HEAT, "Internal energy", NONE) \
+  ROW(OWN, E_, QL_ENTH_MOL, "Internal energy per kmol", NONE) \
+  ROW(OWN, E_DUM, QL_ENTH_MOL, "Dummy internal energy per kmol", NONE) \
+  ROW(OWN, K, QL_REALVARIABLE, "constant", NONE) \
+  ROW(OWN, Q, QL_ENTHFLOW, "Heating duty", NONE) \
+  ROW(OWN, QENV, QL_ENTHFLOW, "Duty for heat transfer with environment", NONE) \
+  ROW(OWN, QNET, QL_ENTHFLOW, "Net duty", NONE) \
+  ROW(OWN, A, QL_AREA, "Heat transfer area", NONE) \
+  ROW(OWN, AJACKET, QL_AREA, "Total jacket heat transfer area", NONE) \
+  ROW(OWN, AJACKETACT, QL_AREA, "Jacket heat transfer area in contact with liquid", NONE) \
+  ROW(OWN, ACOILACT, QL_AREA, "Coil heat transfer area in contact with liquid", NONE) \
+  ROW(OWN, AENV, QL_AREA, "Area for heat transfer with the environment", NONE) \
+  ROW(OWN, RATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Reaction rate", C) \
+  ROW(OWN, FV_OUT, QL_FLOW_MOL_VAP, "Molar boilup rate", NONE) \
+  ROW(OWN, FMV_OUT, QL_FLOW_MASS_VAP, "Mass boilup rate", NONE) \
+  ROW(OWN, F_OUTREF, QL_FLOW_MOL, "Reference flow rate for high-gain controller equations", NONE) \
+  ROW(OWN, P_GAIN, QL_POSITIVE, "Gain for pseudo pressure controller", NONE) \
+  ROW(OWN, QW, QL_ENTHFLOW_SMALL, "Net Heat transfer in W", NONE) \
+  ROW(OWN, QW_MEAS, QL_ENTHFLOW_SMALL, "Measured Net Heat transfer in W", NONE) \
+  ROW(OWN, QWR, QL_ENTHFLOW_SMALL, "Required Net Heat transfer in W", NONE) \
+  ROW(OWN, QR, QL_ENTHFLOW, "Specified external heat duty", NONE) \
+  ROW(OWN, TAUTFILTER, QL_TIME_, "Temperature measurement filter time constant", NONE) \
+  ROW(OWN, FMBOILUPRATE, QL_FLOW_MASS, "Mass boilup rate", NONE) \
+  ROW(OWN, FBOILUPRATE, QL_FLOW_MOL, "Molar boilup rate", NONE) \
+  ROW(OWN, ABOVES, QL_STRINGSET, nullptr, NONE) \
+  ROW(OWN, FL_AB, QL_ARRAY_S<QL_FLOW_MOL_LIQ>, nullptr, AB) \
+  ROW(OWN, X_AB, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_AB) \
+  ROW(OWN, HL_AB, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, AB) \
+  ROW(OWN, FV_AB, QL_ARRAY_S<QL_FLOW_MOL_VAP>, nullptr, AB) \
+  ROW(OWN, Y_AB, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_AB) \
+  ROW(OWN, HV_AB, QL_ARRAY_S<QL_ENTH_MOL_VAP>, nullptr, AB) \
+  ROW(OWN, VFAB, QL_ARRAY_S<QL_VAPFRACTION>, nullptr, AB) \
+  ROW(OWN, LFAB, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, AB) \
+  ROW(OWN, BETAAB, QL_ARRAY_S<QL_FRACTION>, nullptr, AB) \
+  ROW(OWN, H_ABC, QL_ARRAY_S<QL_ENTH_MOL>, nullptr, AB) \
+  ROW(OWN, T_ABC, QL_ARRAY_S<QL_TEMPERATURE>, nullptr, AB) \
+  ROW(OWN, P_ABC, QL_ARRAY_S<QL_PRESSURE_ZW>, nullptr, AB) \
+  ROW(OWN, P_RATAB, QL_ARRAY_S<QL_POS_LARGE>, nullptr, AB) \
+  ROW(OWN, X1_AB, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_AB) \
+  ROW(OWN, LF1AB, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, AB) \
+  ROW(OWN, HL1_AB, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, AB) \
+  ROW(OWN, X2_AB, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_AB) \
+  ROW(OWN, LF2AB, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, AB) \
+  ROW(OWN, HL2_AB, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, AB) \
+  ROW(OWN, ONS, QL_STRINGSET, nullptr, NONE) \
+  ROW(OWN, NONS, QL_INTEGERPARAMETER, nullptr, NONE) \
+  ROW(OWN, FL_ON, QL_ARRAY_S<QL_FLOW_MOL_LIQ>, nullptr, ON) \
+  ROW(OWN, X_ON, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_ON) \
+  ROW(OWN, HL_ON, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, ON) \
+  ROW(OWN, FV_ON, QL_ARRAY_S<QL_FLOW_MOL_VAP>, nullptr, ON) \
+  ROW(OWN, Y_ON, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_ON) \
+  ROW(OWN, HV_ON, QL_ARRAY_S<QL_ENTH_MOL_VAP>, nullptr, ON) \
+  ROW(OWN, VFON, QL_ARRAY_S<QL_VAPFRACTION>, nullptr, ON) \
+  ROW(OWN, LFON, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, ON) \
+  ROW(OWN, BETAON, QL_ARRAY_S<QL_FRACTION>, nullptr, ON) \
+  ROW(OWN, H_ONC, QL_ARRAY_S<QL_ENTH_MOL>, nullptr, ON) \
+  ROW(OWN, T_ONC, QL_ARRAY_S<QL_TEMPERATURE>, nullptr, ON) \
+  ROW(OWN, X1_ON, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_ON) \
+  ROW(OWN, LF1ON, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, ON) \
+  ROW(OWN, HL1_ON, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, ON) \
+  ROW(OWN, X2_ON, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, C_ON) \
+  ROW(OWN, LF2ON, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, ON) \
+  ROW(OWN, HL2_ON, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, ON) \
+  ROW(OWN, VF, QL_VAPFRACTION, "Vapor fraction", NONE) \
+  ROW(OWN, VFR, QL_VAPFRACTION_WIDE, "specified vapor fraction", NONE) \
+  ROW(OWN, LF, QL_LIQFRACTION, "Liquid fraction", NONE) \
+  ROW(OWN, BETA, QL_FRACTION, "Liquid split fraction", NONE) \
+  ROW(OWN, ZFACTOR, QL_REALVARIABLE, "Factor", NONE) \
+  ROW(OWN, MW, QL_MOLWEIGHT, "Molar weight", NONE) \
+  ROW(OWN, RHO, QL_DENS_MOL, "Molar density", NONE) \
+  ROW(OWN, RHOM, QL_DENS_MASS, "Mass density", NONE) \
+  ROW(OWN, RHOMS, QL_DENS_MASS, "Solid mass density", NONE) \
+  ROW(OWN, H, QL_ENTH_MOL, "Molar enthalpy", NONE) \
+  ROW(OWN, HS, QL_ENTH_MOL, "Solid molar enthalpy", NONE) \
+  ROW(OWN, VV, QL_VOLUME, "Vapor volume", NONE) \
+  ROW(OWN, MV, QL_HOLDUP_MOL, "Vapor molar holdup", NONE) \
+  ROW(OWN, MVC, QL_ARRAY_S<QL_HOLDUP_MOL>, "Vapor component molar holdup", C) \
+  ROW(OWN, MVC_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured vapor component molar holdup", C) \
+  ROW(OWN, MMV, QL_HOLDUP_MASS, "Vapor mass holdup", NONE) \
+  ROW(OWN, MMVC, QL_ARRAY_S<QL_HOLDUP_MASS>, "Vapor component mass holdup", C) \
+  ROW(OWN, MMVC_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured vapor component mass holdup", C) \
+  ROW(OWN, RHOV, QL_DENS_MOL_VAP, "Vapor molar density", NONE) \
+  ROW(OWN, RHOMV, QL_DENS_MASS_VAP, "Vapor mass density", NONE) \
+  ROW(OWN, MWV, QL_MOLWEIGHT, "Vapor molecular weight", NONE) \
+  ROW(OWN, HV, QL_ENTH_MOL_VAP, "Vapor molar enthalpy", NONE) \
+  ROW(OWN, VL, QL_VOLUME, "Liquid volume", NONE) \
+  ROW(OWN, ML, QL_HOLDUP_MOL, "Liquid molar holdup", NONE) \
+  ROW(OWN, MLC, QL_ARRAY_S<QL_HOLDUP_MOL>, "Liquid component molar holdup", C) \
+  ROW(OWN, MLC_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured liquid component molar holdup", C) \
+  ROW(OWN, MML, QL_HOLDUP_MASS, "Liquid mass holdup", NONE) \
+  ROW(OWN, MMLC, QL_ARRAY_S<QL_HOLDUP_MASS>, "Liquid component mass holdup", C) \
+  ROW(OWN, MMLC_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured liquid component mass holdup", C) \
+  ROW(OWN, RHOL, QL_DENS_MOL_LIQ, "Liquid molar density", NONE) \
+  ROW(OWN, RHOML, QL_DENS_MASS_LIQ, "Liquid mass density", NONE) \
+  ROW(OWN, MWL, QL_MOLWEIGHT, "Liquid molecular weight", NONE) \
+  ROW(OWN, HL, QL_ENTH_MOL_LIQ, "Liquid molar enthalpy", NONE) \
+  ROW(OWN, ML1, QL_HOLDUP_MOL, "Liquid 1 molar holdup", NONE) \
+  ROW(OWN, ML1C, QL_ARRAY_S<QL_HOLDUP_MOL>, "Liquid 1 component molar holdup", C) \
+  ROW(OWN, ML1C_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured liquid 1 component molar holdup", C) \
+  ROW(OWN, MML1, QL_HOLDUP_MASS, "Liquid 1 mass holdup", NONE) \
+  ROW(OWN, MML1C, QL_ARRAY_S<QL_HOLDUP_MASS>, "Liquid 1 component mass holdup", C) \
+  ROW(OWN, MML1C_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured liquid 1 component mass holdup", C) \
+  ROW(OWN, RHOL1, QL_DENS_MOL_LIQ, "Liquid 1 molar density", NONE) \
+  ROW(OWN, RHOML1, QL_DENS_MASS_LIQ, "Liquid 1 mass density", NONE) \
+  ROW(OWN, MWL1, QL_MOLWEIGHT, "Liquid 1 molecular weight", NONE) \
+  ROW(OWN, HL1, QL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy", NONE) \
+  ROW(OWN, VL1, QL_VOLUME, "Liquid 1 volume", NONE) \
+  ROW(OWN, LF1, QL_LIQFRACTION, "Liquid 1 fraction", NONE) \
+  ROW(OWN, ML2, QL_HOLDUP_MOL, "Liquid 2 molar holdup", NONE) \
+  ROW(OWN, ML2C, QL_ARRAY_S<QL_HOLDUP_MOL>, "Liquid 2 component molar holdup", C) \
+  ROW(OWN, ML2C_MEAS, QL_ARRAY_S<QL_HOLDUP_MOL>, "Measured liquid 2 component molar holdup", C) \
+  ROW(OWN, MML2, QL_HOLDUP_MASS, "Liquid 2 mass holdup", NONE) \
+  ROW(OWN, MML2C, QL_ARRAY_S<QL_HOLDUP_MASS>, "Liquid 2 component mass holdup", C) \
+  ROW(OWN, MML2C_MEAS, QL_ARRAY_S<QL_HOLDUP_MASS>, "Measured liquid 2 component mass holdup", C) \
+  ROW(OWN, RHOL2, QL_DENS_MOL_LIQ, "Liquid 2 molar density", NONE) \
+  ROW(OWN, RHOML2, QL_DENS_MASS_LIQ, "Liquid 2 mass density", NONE) \
+  ROW(OWN, MWL2, QL_MOLWEIGHT, "Liquid 2 molecular weight", NONE) \
+  ROW(OWN, HL2, QL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy", NONE) \
+  ROW(OWN, VL2, QL_VOLUME, "Liquid 2 volume", NONE) \
+  ROW(OWN, LF2, QL_LIQFRACTION, "Liquid 2 fraction", NONE) \
+  ROW(OWN, MSL, QL_HOLDUP_MOL, "Molar holdup in solid+liquid phase", NONE) \
+  ROW(OWN, MMSL, QL_HOLDUP_MASS, "Mass holdup in solid+liquid phase", NONE) \
+  ROW(OWN, MSOL, QL_HOLDUP_MOL, "Molar holdup in solid phase", NONE) \
+  ROW(OWN, MMSOL, QL_HOLDUP_MASS, "Mass holdup in solid phase", NONE) \
+  ROW(OWN, XLS_TR, QL_ARRAY_S<QL_MOLEFRACTION>, "True liquid + salt phase composition", TRUE) \
+  ROW(OWN, XL_TR, QL_ARRAY_S<QL_MOLEFRACTION>, "True liquid phase composition", TRUE) \
+  ROW(OWN, XS_TR, QL_ARRAY_S<QL_MOLEFRACTION>, "True salt phase composition", TRUE) \
+  ROW(OWN, SFRAC, QL_SOLFRACTION, "Fraction of liquid+salt phase that is precipitated salt", NONE) \
+  ROW(OWN, TRRATIO, QL_RATIO_, "Ratio of true moles to apparent moles", NONE) \
+  ROW(OWN, VF_TR, QL_VAPFRACTION, "Vapor phase fraction using true moles", NONE) \
+  ROW(OWN, SF_TR, QL_SOLFRACTION, "Salt phase fraction", NONE) \
+  ROW(OWN, VS, QL_VOLUME, "Solid volume", NONE) \
+  ROW(OWN, VREACTOR, QL_VOLUME, "Reactor volume", NONE) \
+  ROW(OWN, CL, QL_ARRAY_S<QL_CONC_MOLE>, "Component liquid phase molarity", C) \
+  ROW(OWN, CL_MEAS, QL_ARRAY_S<QL_CONC_MOLE>, "Measured component liquid phase molarity", C) \
+  ROW(OWN, CML, QL_ARRAY_S<QL_CONC_MASS>, "Component liquid phase mass concentration", C) \
+  ROW(OWN, CML_MEAS, QL_ARRAY_S<QL_CONC_MASS>, "Measured component liquid phase mass concentration", C) \
+  ROW(OWN, CV, QL_ARRAY_S<QL_CONC_MOLE>, "Component vapor phase molarity", C) \
+  ROW(OWN, CV_MEAS, QL_ARRAY_S<QL_CONC_MOLE>, "Measured component vapor phase molarity", C) \
+  ROW(OWN, CMV, QL_ARRAY_S<QL_CONC_MASS>, "Component vapor phase mass concentration", C) \
+  ROW(OWN, CMV_MEAS, QL_ARRAY_S<QL_CONC_MASS>, "Measured component vapor phase mass concentration", C) \
+  ROW(OWN, VISCV, QL_VISC_VAP, "Vapor viscosity", NONE) \
+  ROW(OWN, VISCL, QL_VISC_LIQ, "Liquid viscosity", NONE) \
+  ROW(OWN, SURFL, QL_SURF_TENS, "Surface tension", NONE) \
+  ROW(OWN, FV_OVER, QL_ARRAY_S<QL_FLOW_MOL>, "Vapor draw overflow rate", VAPDRAW) \
+  ROW(OWN, FV_OVERFLOW, QL_FLOW_MOL, "Vapor draw overflow rate", NONE) \
+  ROW(OWN, FL_OVER, QL_FLOW_MOL, "Liquid overflow rate", NONE) \
+  ROW(OWN, FL1_OVER, QL_FLOW_MOL, "Liquid 1 overflow rate", NONE) \
+  ROW(OWN, FL2_OVER, QL_FLOW_MOL, "Liquid 2 overflow rate", NONE) \
+  ROW(OWN, AV_V, QL_FRACTION, nullptr, NONE) \
+  ROW(OWN, AV_L, QL_FRACTION, nullptr, NONE) \
+  ROW(OWN, AV_L1, QL_FRACTION, nullptr, NONE) \
+  ROW(OWN, AV_L2, QL_FRACTION, nullptr, NONE) \
+  ROW(OWN, MCINITIAL, QL_ARRAY_S<QL_HOLDUP_MOL>, "Initial charge component molar holdups", C) \
+  ROW(OWN, MMCINITIAL, QL_ARRAY_S<QL_HOLDUP_MASS>, "Initial charge component mass holdups", C) \
+  ROW(OWN, MINITIAL, QL_HOLDUP_MOL, "Initial charge total molar holdup", NONE) \
+  ROW(OWN, MMINITIAL, QL_HOLDUP_MASS, "Initial charge total mass holdup", NONE) \
+  ROW(OWN, ZINITIAL, QL_ARRAY_S<QL_MOLEFRACTION>, "Initial charge overall mole fraction", C) \
+  ROW(OWN, ZMINITIAL, QL_ARRAY_S<QL_MASSFRACTION>, "Initial charge overall mass fraction", C) \
+  ROW(OWN, ZNINITIAL, QL_ARRAY_S<QL_MOLEFRACTION>, "Normalized initial charge overall mole fraction", C) \
+  ROW(OWN, VFBUB, QL_VAPFRACTION, "Vapor fraction at bubble point", NONE) \
+  ROW(OWN, MCFRESH, QL_ARRAY_S<QL_HOLDUP_MOL>, "Fresh charge component molar holdups", C) \
+  ROW(OWN, MMCFRESH, QL_ARRAY_S<QL_HOLDUP_MASS>, "Fresh charge component mass holdups", C) \
+  ROW(OWN, MFRESH, QL_HOLDUP_MOL, "Fresh charge total molar holdup", NONE) \
+  ROW(OWN, MMFRESH, QL_HOLDUP_MASS, "Fresh charge total mass holdup", NONE) \
+  ROW(OWN, ZFRESH, QL_ARRAY_S<QL_MOLEFRACTION>, "Fresh charge overall mole fraction", C) \
+  ROW(OWN, ZMFRESH, QL_ARRAY_S<QL_MASSFRACTION>, "Fresh charge overall mass fraction", C) \
+  ROW(OWN, MRECYCLE, QL_HOLDUP_MOL, "Moles recycled from previous batch", NONE) \
+  ROW(OWN, MMRECYCLE, QL_HOLDUP_MASS, "Mass recycled from previous batch", NONE) \
+  ROW(OWN, MRECYCLED, QL_HOLDUP_MOL, "Moles recycled from previous batch", NONE) \
+  ROW(OWN, MMRECYCLED, QL_HOLDUP_MASS, "Mass recycled from previous batch", NONE) \
+  ROW(OWN, MCOLD, QL_ARRAY_S<QL_HOLDUP_MOL>, "Component molar holdups at the end of the last batch", C) \
+  ROW(OWN, MMCOLD, QL_ARRAY_S<QL_HOLDUP_MASS>, "Component mass holdups at the end of the last batch", C) \
+  ROW(OWN, CATDENSITY, QL_DENS_MASS, "Catalyst mass density", NONE) \
+  ROW(OWN, BEDVOIDAGE, QL_CAT_FRACTION, "Reactor bed void fraction", NONE) \
+  ROW(OWN, CATPRESENT, QL_LOGICALPARAMETER, "Is there a catalyst present?", NONE) \
+  ROW(OWN, IGNORECATVOL, QL_LOGICALPARAMETER, "Ignore catalyst volume while computing rates?", NONE) \
+  ROW(OWN, CATVOLSPEC, QL_CATVOLSPECPARAM, "Specify catalyst volume or density?", NONE) \
+  ROW(OWN, CATWT, QL_MASS, "Catalyst loading", NONE) \
+  ROW(OWN, VCATINPUT, QL_VOLUME, "Catalyst volume (input by user)", NONE) \
+  ROW(OWN, VCAT, QL_VOLUME, "Volume occupied by catalyst", NONE) \
+  ROW(OWN, VACTIVE, QL_VOLUME, "Active volume: reactor volume - catalyst volume", NONE) \
+  ROW(OWN, TDUM, QL_TEMPERATURE, nullptr, NONE) \
+  ROW(OWN, ETARG, QL_HOLDUP_HEAT, nullptr, NONE) \
+  ROW(OWN, SFACTOR, QL_HOLDUP_MOL, nullptr, NONE) \
+  ROW(OWN, SFACTOR1, QL_HOLDUP_MOL, nullptr, NONE) \
+  ROW(OWN, ZTRUE, QL_ARRAY_S<QL_MOLEFRACTION>, nullptr, C) \
+  ROW(OWN, SF, QL_RATIO_, nullptr, NONE) \
+  ROW(OWN, T2A, QL_RATIO_, nullptr, NONE) \
+  ROW(OWN, FLASHBASIS, QL_FLASHMODE, "Basis for solving flash", NONE) \
+  ROW(OWN, SOLIDCOMPS, QL_STRINGSET, "Solid components", NONE) \
+  ROW(OWN, PRECIPITATINGCOMPS, QL_STRINGSET, "Precipitating components in liquid phase", NONE) \
+  ROW(OWN, PRECIPITATEDSOLID, QL_ARRAY_S<QL_STRINGPARAMETER>, "Solid precipitate", PC) \
+  ROW(OWN, SOLIDBASIS, QL_SOLIDBASISPARAM, "Component basis for precipitation equilibrium constant", NONE) \
+  ROW(OWN, MVLSC, QL_ARRAY_S<QL_HOLDUP_MOL>, "Non-Solid component molar holdup", C) \
+  ROW(OWN, MMVLSC, QL_ARRAY_S<QL_HOLDUP_MASS>, "Non-Solid component mass holdup", C) \
+  ROW(OWN, MVLTOT, QL_HOLDUP_MOL, "Non-Solid otal component molar holdup", NONE) \
+  ROW(OWN, MCSL, QL_ARRAY_S<QL_HOLDUP_MOL>, "Solid+Liquid component molar holdup", C) \
+  ROW(OWN, MMCSL, QL_ARRAY_S<QL_HOLDUP_MASS>, "Solid+Liquid component mass holdup", C) \
+  ROW(OWN, MCSOL, QL_ARRAY_S<QL_HOLDUP_MOL>, "Solid component molar holdup", C) \
+  ROW(OWN, MMCSOL, QL_ARRAY_S<QL_HOLDUP_MASS>, "Solid component mass holdup", C) \
+  ROW(OWN, MMS, QL_HOLDUP_MASS, "Solid mass holdup", NONE) \
+  ROW(OWN, MS, QL_HOLDUP_MOL, "Solid molar holdup", NONE) \
+  ROW(OWN, RHOMSINVERSE, QL_VOL_MASS, nullptr, NONE) \
+  ROW(OWN, SIGMA_ZS, QL_POSITIVE, nullptr, NONE) \
+  ROW(OWN, ZL, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid mole fraction of non-solid components (when solids present)", C) \
+  ROW(OWN, ZS, QL_ARRAY_S<QL_MOLEFRACTION>, "Solid mole fraction of solid components (when solids present)", C) \
+  ROW(OWN, ZMS, QL_ARRAY_S<QL_MASSFRACTION>, "Solid mass fraction of solid components (when solids present)", C) \
+  ROW(OWN, ZVLS, QL_ARRAY_S<QL_MOLEFRACTION>, "VLS: overall mole fraction of non-solid components (when solids present)", C) \
+  ROW(OWN, ZSL, QL_ARRAY_S<QL_MOLEFRACTION>, "VLS: mole fraction of components in Solid+Liquid phase", C) \
+  ROW(OWN, ZMSL, QL_ARRAY_S<QL_MASSFRACTION>, "VLS: mass fraction of components in Solid+Liquid phase", C) \
+  ROW(OWN, LNKPEQ, QL_ARRAY_S<QL_NOTYPE>, "Precipitation constant", PC) \
+  ROW(OWN, KPEQ, QL_ARRAY_S<QL_NOTYPE>, "Precipitation constant", PC) \
+  ROW(OWN, KPA, QL_ARRAY_S<QL_REALPARAMETER>, nullptr, PC) \
+  ROW(OWN, KPB, QL_ARRAY_S<QL_REALPARAMETER>, nullptr, PC) \
+  ROW(OWN, KPC, QL_ARRAY_S<QL_REALPARAMETER>, nullptr, PC) \
+  ROW(OWN, KPD, QL_ARRAY_S<QL_REALPARAMETER>, nullptr, PC) \
+  ROW(OWN, GAMMA, QL_ARRAY_S<QL_ACT_COEFF>, nullptr, C) \
+  ROW(OWN, MOLALPREC, QL_ARRAY_S<QL_MOLALITY>, "Molality of precipitating components", PC) \
+  ROW(OWN, MOLEPREC, QL_ARRAY_S<QL_CONC_MOLE>, "Mole concentration of precipitating components", PC) \
+  ROW(OWN, MASSPREC, QL_ARRAY_S<QL_CONC_MASS>, "Mass concentration of precipitating components", PC) \
+  ROW(OWN, ZPREC, QL_ARRAY_S<QL_MOLEFRACTION>, "Mole fraction of precipitating components", PC) \
+  ROW(OWN, ZMPREC, QL_ARRAY_S<QL_MASSFRACTION>, "Mass fraction of precipitating components", PC) \
+  ROW(OWN, PRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Precipitating rate", C) \
+  ROW(OWN, STOIC, QL_ARRAY_SS<QL_REALPARAMETER>, nullptr, PC_C) \
+  ROW(OWN, DRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Precipitating rate", C) \
+  ROW(OWN, SRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Precipitating rate", C) \
+  ROW(OWN, PROD, QL_ARRAY_S<QL_REALVARIABLE>, nullptr, C) \
+  ROW(OWN, K_PREC, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(OWN, KLA, QL_FLOW_VOL, "Gas-liquid mass transfer coefficient by interfacial area", NONE) \
+  ROW(OWN, KLA_SOLID, QL_FLOW_VOL, "Solid-liquid mass transfer coefficient by interfacial area", NONE) \
+  ROW(OWN, CBULK, QL_ARRAY_S<QL_CONC_MOLE>, "Bulk mole concentration", C) \
+  ROW(OWN, CEQ, QL_ARRAY_S<QL_CONC_MOLE>, "Equilibrium liquid mole concentration for Vapor-Liquid non-equilibrium calculations", C) \
+  ROW(OWN, MLC_NE, QL_ARRAY_S<QL_HOLDUP_MOL>, "Liquid ( + Solid, if existing) component molar holdup", C) \
+  ROW(OWN, MVC_NE, QL_ARRAY_S<QL_HOLDUP_MOL>, "Vapor component molar holdup", C) \
+  ROW(OWN, MSC_NE, QL_ARRAY_S<QL_HOLDUP_MOL>, "Solid component molar holdup", C) \
+  ROW(OWN, MMLC_NE, QL_ARRAY_S<QL_HOLDUP_MASS>, "Liquid component mass holdup", C) \
+  ROW(OWN, MMVC_NE, QL_ARRAY_S<QL_HOLDUP_MASS>, "Vapor component mass holdup", C) \
+  ROW(OWN, XEQ, QL_ARRAY_S<QL_MOLEFRACTION>, "Liquid equilibrium molefraction for Vapor-Liquid non-equilibrium calculations", C) \
+  ROW(OWN, VRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Vapor phase rate of reaction", C) \
+  ROW(OWN, LRATE, QL_ARRAY_S<QL_FLOW_MOL_>, "Liquid phase rate of reaction", C) \
+  ROW(OWN, EFF, QL_ARRAY_S<QL_POS_SMALL>, "Component VLE efficiency", C) \
+  ROW(OWN, RESID, QL_ARRAY_S<QL_NOTYPE>, nullptr, C) \
+  ROW(OWN, NT, QL_ARRAY_S<QL_NOTYPE>, nullptr, C) \
+  ROW(OWN, NT_SOLID, QL_ARRAY_S<QL_NOTYPE>, nullptr, C) \
+  ROW(OWN, CEQ_SOLID, QL_ARRAY_S<QL_CONC_MOLE>, "Equilibrium liquid mole concentration for Solid-Liquid non-equilibrium calculations", C) \
+  ROW(OWN, XEQ_SOLID, QL_ARRAY_S<QL_REALVARIABLE>, "Liquid equilibrium concentration (user basis) for Solid-Liquid non-equilibrium calculations", C) \
+  ROW(OWN, HCONST, QL_ARRAY_S<QL_PRESSURE>, "Component Henry's constant in bar", C) \
+  ROW(OWN, ATM_TO_BAR, QL_REALPARAMETER, nullptr, NONE) \
+  ROW(OWN, CPML, QL_CP_MASS, "Liquid phase mass specific heat capacity", NONE) \
+  ROW(OWN, CPMV, QL_CP_MASS, "Vapor phase mass specific heat capacity", NONE) \
+  ROW(OWN, VENT_VAPOR, QL_LOGICALPARAMETER, "Controling pressure with vent flow", NONE) \
+  ROW(OWN, P_VENT, QL_PRESSURE, "Set pressure for venting", NONE) \
+  ROW(OWN, K_VENT, QL_REALPARAMETER, "Venting valve constant", NONE) \
+  ROW(OWN, FV_VENT, QL_POSITIVE, "Vent flow", NONE) \
+  ROW(OWN, NREACTIONSETS, QL_INTEGERPARAMETER, "Number of IRxnCfg", NONE) \
+  ROW(OWN, NREACTIONSETS2, QL_INTEGERPARAMETER, "Number of IRxnCfgModel", NONE) \
+  ROW(OWN, REACTIONSETS, QL_INTEGERSET, "Index set for IRxnCfg", NONE) \
+  ROW(OWN, REACTIONSETS2, QL_INTEGERSET, "Index set for IRxnCfgModel", NONE) \
+  ROW(OWN, IRXNCFG, QL_PotRxnCfgArray, nullptr, RS) \
+  ROW(OWN, IRXNCFGMODEL, QL_ARRAY_I<QL_ZOXRXNCFGMODEL>, nullptr, RS2) \
+  ROW(OWN, IRXNMODEL, QL_ARRAY_I<QL_ZOXRXNMODEL>, nullptr, RS2) \
+  ROW(OWN, QREACT, QL_ENTHFLOW, "Heat of reaction correction computed by ZOX", NONE) \
+  ROW(OWN, VCOMP, QL_ARRAY_I<QL_INTEGERPARAMETER>, nullptr, RS2) \
+  ROW(OWN, LCOMP, QL_ARRAY_I<QL_INTEGERPARAMETER>, nullptr, RS2) \
+  ROW(OWN, FL_NE, QL_ARRAY_S<QL_FLOW_MOL_LIQ>, nullptr, FON) \
+  ROW(OWN, X_NE, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, FON_C) \
+  ROW(OWN, HL_NE, QL_ARRAY_S<QL_ENTH_MOL_LIQ>, nullptr, FON) \
+  ROW(OWN, FV_NE, QL_ARRAY_S<QL_FLOW_MOL_VAP>, nullptr, FON) \
+  ROW(OWN, Y_NE, QL_ARRAY_SS<QL_MOLEFRACTION>, nullptr, FON_C) \
+  ROW(OWN, HV_NE, QL_ARRAY_S<QL_ENTH_MOL_VAP>, nullptr, FON) \
+  ROW(OWN, VFNE, QL_ARRAY_S<QL_VAPFRACTION>, nullptr, FON) \
+  ROW(OWN, LFNE, QL_ARRAY_S<QL_LIQFRACTION>, nullptr, FON) \
+  ROW(OWN, H_NE, QL_ARRAY_S<QL_ENTH_MOL>, nullptr, FON) \
+  ROW(OWN, T_NE, QL_ARRAY_S<QL_TEMPERATURE>, nullptr, FON) \
+  ROW(OWN, CP_CHARGE, QL_ARRAY_S<QL_CP_MASS>, "Simple properties Cp for each charge in Pot Configuration", FON) \
+  ROW(OWN, FM_CHARGE, QL_ARRAY_S<QL_FLOW_MASS>, "Simple properties Fm for each charge in Pot Configuration", FON) \
+  ROW(OWN, SIGMAZMW, QL_ARRAY_S<QL_REALVARIABLE>, nullptr, FON) \
+  ROW(OWN, ZM_CHARGE, QL_ARRAY_SS<QL_MASSFRACTION>, nullptr, FON_C) \
+  ROW(OWN, CP_LIQDRAW, QL_ARRAY_S<QL_CP_MASS>, "Simple properties Cp for each liquid draw in Pot Configuration", LIQDRAW) \
+  ROW(OWN, FM_LIQDRAW, QL_ARRAY_S<QL_FLOW_MASS>, "Simple properties Fm for each liquid draw in Pot Configuration", LIQDRAW) \
+  ROW(OWN, SIGMAZMWLIQ, QL_ARRAY_S<QL_REALVARIABLE>, nullptr, LIQDRAW) \
+  ROW(OWN, ZM_LIQDRAW, QL_ARRAY_SS<QL_MASSFRACTION>, nullptr, LIQDRAW_C) \
+  ROW(OWN, CP_VAPDRAW, QL_ARRAY_S<QL_CP_MASS>, "Simple properties Cp for each Vapor draw in Pot Configuration", VAPDRAW) \
+  ROW(OWN, FM_VAPDRAW, QL_ARRAY_S<QL_FLOW_MASS>, "Simple properties Fm for each vapor draw in Pot Configuration", VAPDRAW) \
+  ROW(OWN, SIGMAZMWVAP, QL_ARRAY_S<QL_REALVARIABLE>, nullptr, VAPDRAW) \
+  ROW(OWN, ZM_VAPDRAW, QL_ARRAY_SS<QL_MASSFRACTION>, nullptr, VAPDRAW_C) \
+  ROW(OWN, CPV, QL_CP_MASS, "Vapor mixture mass heat capacity (simple properties)", NONE) \
+  ROW(OWN, CPL, QL_CP_MASS, "Liquid mixture mass heat capacity (simple properties)", NONE) \
+  ROW(OWN, CPS, QL_CP_MASS, "Solid mixture mass heat capacity (simple properties)", NONE) \
+  ROW(SUBMODELS, PFLASH2, QL_ARRAY_I<QL_PROPS_FLASH2_EXT>, nullptr, SET) \
+  ROW(SUBMODELS, PFLASH3, QL_ARRAY_I<QL_PROPS_FLASH3_EXT>, nullptr, SET) \
+  ROW(SUBMODELS, PFLASH2W, QL_ARRAY_I<QL_PROPS_FLASH2W_EXT>, nullptr, SET) \
+  ROW(SUBMODELS, PFLASH2AB, QL_ARRAY_IS<QL_PROPS_FLASH2>, nullptr, SET_AB) \
+  ROW(SUBMODELS, PFLASH3AB, QL_ARRAY_IS<QL_PROPS_FLASH3>, nullptr, SET_AB) \
+  ROW(SUBMODELS, PFLASH2WAB, QL_ARRAY_IS<QL_PROPS_FLASH2W>, nullptr, SET_AB) \
+  ROW(SUBMODELS, PFLASH2ON, QL_ARRAY_IS<QL_PROPS_FLASH2>, nullptr, SET_ON) \
+  ROW(SUBMODELS, PFLASH3ON, QL_ARRAY_IS<QL_PROPS_FLASH3>, nullptr, SET_ON) \
+  ROW(SUBMODELS, PFLASH2WON, QL_ARRAY_IS<QL_PROPS_FLASH2W>, nullptr, SET_ON) \
+  ROW(SUBMODELS, PLIQ, QL_ARRAY_I<QL_PROPS_LIQUID>, nullptr, SET) \
+  ROW(SUBMODELS, PFLASH2S, QL_ARRAY_I<QL_PROPS_FLASH2>, nullptr, SET) \
+  ROW(SUBMODELS, PLIQS, QL_ARRAY_I<QL_PROPS_LIQUID>, nullptr, SET) \
+  ROW(SUBMODELS, PLIQBULK, QL_ARRAY_I<QL_PROPS_LIQUID>, nullptr, SET) \
+  ROW(SUBMODELS, PVAPBULK, QL_ARRAY_I<QL_PROPS_VAPOR>, nullptr, SET) \
+  ROW(SUBMODELS, PLIQSBULK, QL_ARRAY_I<QL_PROPS_LIQUID>, nullptr, SET) \
+  ROW(SUBMODELS, PFLASH2NE, QL_ARRAY_IS<QL_PROPS_FLASH2>, nullptr, SET_FON) \
+  ROW(SUBMODELS, PLIQSIMPLE, QL_ARRAY_I<QL_SIMPLE_PLIQ>, nullptr, SET) \
+  ROW(SUBMODELS, PFLASH2SIMPLE, QL_ARRAY_I<QL_SIMPLE_FLASH2>, nullptr, SET) \
+  ROW(SUBMODELS, PFLASH2NESIMPLE, QL_ARRAY_IS<QL_SIMPLE_FLASH2>, nullptr, SET_FON) \
+  ROW(SUBMODELS, PFLASH2SSIMPLE, QL_ARRAY_I<QL_SIMPLE_FLASH2>, nullptr, SET) \
+  ROW(SUBMODELS, PLIQSSIMPLE, QL_ARRAY_I<QL_SIMPLE_PLIQ>, nullptr, SET) \
+  ROW(SUBMODELS, PLIQBULKSIMPLE, QL_ARRAY_I<QL_SIMPLE_PLIQ>, nullptr, SET) \
+  ROW(SUBMODELS, PLIQBULKSSIMPLE, QL_ARRAY_I<QL_SIMPLE_PLIQ>, nullptr, SET) \
+  ROW(SUBMODELS, PVAPBULKSIMPLE, QL_ARRAY_I<QL_SIMPLE_PVAP>, nullptr, SET) \
+  ROW(SUBMODELS, TRUEPROP, QL_ARRAY_I<QL_TRUECOMPREPZW>, nullptr, SET) \
+  ROW(OWN, HEATTRANSFER, QL_POTHEATTRANSFERZW, nullptr, NONE) \
+  ROW(SUBMODELS, VESSELCALCS, QL_ARRAY_I<QL_VESSELCALCS>, nullptr, SET) \
+  ROW(OWN, MCINITIALD, QL_ARRAY_S<QL_HOLDUP_MOL>, "Initial charge component molar holdups", C) \
+  ROW(OWN, MMCINITIALD, QL_ARRAY_S<QL_HOLDUP_MASS>, "Initial charge component mass holdups", C) \
+  ROW(OWN, MINITIALD, QL_HOLDUP_MOL, "Initial charge total molar holdup", NONE) \
+  ROW(OWN, MMINITIALD, QL_HOLDUP_MASS, "Initial charge total mass holdup", NONE) \
+  ROW(OWN, ZINITIALD, QL_ARRAY_S<QL_MOLEFRACTION>, "Initial charge overall mole fraction", C) \
+  ROW(OWN, ZMINITIALD, QL_ARRAY_S<QL_MASSFRACTION>, "Initial charge overall mass fraction", C) \
+  ROW(OWN, MCFRESHD, QL_ARRAY_S<QL_HOLDUP_MOL>, "Fresh charge component molar holdups", C) \
+  ROW(OWN, MMCFRESHD, QL_ARRAY_S<QL_HOLDUP_MASS>, "Fresh charge component mass holdups", C) \
+  ROW(OWN, MFRESHD, QL_HOLDUP_MOL, "Fresh charge total molar holdup", NONE) \
+  ROW(OWN, MMFRESHD, QL_HOLDUP_MASS, "Fresh charge total mass holdup", NONE) \
+  ROW(OWN, ZFRESHD, QL_ARRAY_S<QL_MOLEFRACTION>, "Fresh charge overall mole fraction", C) \
+  ROW(OWN, ZMFRESHD, QL_ARRAY_S<QL_MASSFRACTION>, "Fresh charge overall mass fraction", C) \
+  ROW(OWN, MCOLDD, QL_ARRAY_S<QL_HOLDUP_MOL>, "Component molar holdups at the end of the last batch", C) \
+  ROW(OWN, MMCOLDD, QL_ARRAY_S<QL_HOLDUP_MASS>, "Component mass holdups at the end of the last batch", C) \
+  ROW(OWN, MM0, QL_HOLDUP_MASS, "Pot holdup after initialization.", NONE) \
+  ROW(OWN, DUMMY, QL_REALVARIABLE, nullptr, NONE) \
+  ROW(SUBMODELS, KSOLID, QL_ARRAY_I<QL_KSOLIDEQ>, nullptr, SET)
 
 // clang-format on
 
@@ -552,20 +548,7 @@ class QL_POTZW : public QL_Generated<QL_POTZW, QL_GENERICMODEL> {
   QL_GENERATED_CONSTRUCTOR(QL_POTZW)
   static const char* IdentityText() { return "Model POTZW\tV12"; }
 
-#define QL_POTZW_GLOBAL(NAME, CLASS, DESC) QL_Global<CLASS> NAME;
-#define QL_POTZW_EXTERNAL(NAME, CLASS) QL_External<CLASS> NAME;
-#define QL_POTZW_OWN(NAME, CLASS, DESC, DIMS) QL_FullMember<CLASS> NAME;
-#define QL_POTZW_PORT(NAME, CLASS) QL_FullMember<CLASS> NAME;
-#define QL_POTZW_INDEXED(NAME, CLASS, SETCLASS, DIMS) \
-  CLASS NAME;                                        \
-  QL_FullMember<SETCLASS> QL_##NAME##_SET1;
-  QL_POTZW_PROPERTIES(QL_POTZW_GLOBAL, QL_POTZW_EXTERNAL, QL_POTZW_OWN, QL_POTZW_PORT, QL_POTZW_PORT,
-                      QL_POTZW_INDEXED)
-#undef QL_POTZW_GLOBAL
-#undef QL_POTZW_EXTERNAL
-#undef QL_POTZW_OWN
-#undef QL_POTZW_PORT
-#undef QL_POTZW_INDEXED
+  QL_POTZW_PROPERTIES(QL_MEMBER_DECLARE)
 
   void PropertyList(QL_Registrar& r);
   void Dims();

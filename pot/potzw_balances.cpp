@@ -17,7 +17,7 @@ bool QL_POTZW::VapourHoldup(EquationBuilder& b) {
 }
 
 bool QL_POTZW::VapourLiquid(EquationBuilder& b) {
-  return PotOneOf(b.Text(*VALIDPHASES),
+  return QL_In(b.Text(*VALIDPHASES),
                   "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-Liquid\""
                   "Vapor-Liquid-LiquidCondenser\"");
 }

@@ -16,7 +16,7 @@ Row::Value Even() { return QL_StatementValue::Even(); }
 Row::Value EmptySet() { return Row::Value(RQValue(QL_SetValue())); }
 Row::Value From(RQValue (*read)(QL_POTZW&)) { return Row::Value(read); }
 Row::Value Read(RQValue (*read)(QL_POTZW&, const char*)) { return Row::Value(read); }
-bool Murphree(QL_POTZW& p) { return PotIs(p.EFFTYPE.v(), "Murphree"); }
+bool Murphree(QL_POTZW& p) { return QL_Same(p.EFFTYPE.v(), "Murphree"); }
 // ONS is emptied only when no Murphree statement fills it again: emptying it
 // first would drop the surface feeds' flash models on every round and create
 // them anew, undimensioned.

@@ -48,7 +48,7 @@ Ex QL_PotScaled(const std::vector<QL_PotTerm>& terms, QL_VarParam& sfactor) {
 
 namespace {
 
-bool OneOf(const char* text, const char* literal) { return PotOneOf(text, literal); }
+bool OneOf(const char* text, const char* literal) { return QL_In(text, literal); }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void QL_POTZW::Refusals(EquationBuilder& b) {
     const char* valid;
   };
   const char* configuration = b.Text(*CONFIGURATION);
-  const bool column = !PotIs(configuration, "Pot");
+  const bool column = !QL_Same(configuration, "Pot");
   const Option options[] = {
       {"CONFIGURATION", *CONFIGURATION, "Batch distillation column\"Pot\"Pot + overhead condenser\""},
       {"INITMODE", *INITMODE,

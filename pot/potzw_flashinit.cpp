@@ -29,7 +29,7 @@ void QL_POTZW::FlashInitialisation(EquationBuilder& b) {
   auto keyInputs = [&](QL_ProcArgs& a) {
     a.Var(RIGOR).Var(*LIQIDMETHOD).Array(keys, of(KEYCOMPSA));
   };
-  const bool twoPhase = PotOneOf(b.Text(*VALIDPHASES),
+  const bool twoPhase = QL_In(b.Text(*VALIDPHASES),
                                  "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-FreeWaterCondenser\""
                                  "Vapor-Liquid-LiquidCondenser\"");
   // The liquids of a three-phase flash mixed into the pot's liquid, LF1 the rest of LF2.

@@ -24,7 +24,7 @@ void QL_POTZW::SpecifiedDuty(EquationBuilder& b, QL_PotCallId site) {
 }
 
 void QL_POTZW::HeatLinks(EquationBuilder& b) {
-  const bool running = PotOneOf(b.Text(*INITMODE), "Normal\"TotalReflux\"TotalRefluxStart\"");
+  const bool running = QL_In(b.Text(*INITMODE), "Normal\"TotalReflux\"TotalRefluxStart\"");
   const bool normal = b.Is(*INITMODE, "Normal");
   QL_POTHEATTRANSFERZW& ht = HEATTRANSFER;
   if (b.Is(MODELDETAIL, "Detailed")) {
@@ -68,7 +68,7 @@ void QL_POTZW::HeatLinks(EquationBuilder& b) {
       if (normal) {
         QL_PotFromWatts(b, "QRconvert", kHeatGroup, QR, QWR);
         SpecifiedDuty(b, QL_PotCallId::Duty);
-      } else if (PotOneOf(b.Text(*INITMODE), "TotalReflux\"TotalRefluxStart\"")) {
+      } else if (QL_In(b.Text(*INITMODE), "TotalReflux\"TotalRefluxStart\"")) {
         b.Eq("QL_Eqn268", kHeatGroup, Q, QR);
       }
     }
@@ -81,11 +81,11 @@ void QL_POTZW::StandAloneEquations(EquationBuilder& b) {
   const bool shortcut = b.Is(MODELDETAIL, "Shortcut");
   // The volume relation.
   if (normal) {
-    if (PotIs(phases, "Liquid-Only"))
+    if (QL_Same(phases, "Liquid-Only"))
       b.Eq("LiqVRxL", kStandAloneGroup, VL * RHO, M);
-    else if (PotIs(phases, "Solid-Liquid"))
+    else if (QL_Same(phases, "Solid-Liquid"))
       b.Eq("LiqVRxSL", kStandAloneGroup, VL * RHOL, ML);
-    else if (PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"Vapor-Liquid-Solid\"") &&
+    else if (QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"Vapor-Liquid-Solid\"") &&
              shortcut)
       b.Eq("VLVrx", kStandAloneGroup, V, VREACTOR);
   }
@@ -120,13 +120,13 @@ void QL_POTZW::StandAloneEquations(EquationBuilder& b) {
   auto mass = [&](const char* name, auto& cm, auto& c) {
     for (const char* i : b.Strings(comps)) b.Eq(name, kStandAloneGroup, cm.Find(i), c.Find(i) * mwc.Find(i));
   };
-  if (PotIs(phases, "Liquid-Only")) {
+  if (QL_Same(phases, "Liquid-Only")) {
     concentration("QL_Eqn418", CL, Z, RHO);
     mass("QL_Eqn419", CML, CL);
-  } else if (PotIs(phases, "Solid-Liquid")) {
+  } else if (QL_Same(phases, "Solid-Liquid")) {
     concentration("QL_Eqn420", CL, ZL, RHOL);
     mass("QL_Eqn421", CML, CL);
-  } else if (PotIs(phases, "Vapor-Liquid") || PotIs(phases, "Vapor-Liquid-Solid")) {
+  } else if (QL_Same(phases, "Vapor-Liquid") || QL_Same(phases, "Vapor-Liquid-Solid")) {
     concentration("QL_Eqn422", CL, X, RHOL);
     concentration("QL_Eqn423", CV, Y, RHOV);
     mass("QL_Eqn424", CML, CL);
@@ -134,7 +134,7 @@ void QL_POTZW::StandAloneEquations(EquationBuilder& b) {
   }
   // The vent: a shortcut pot that holds its pressure with it vents the excess
   // over the set pressure; every other stand-alone pot is closed.
-  const bool vent = PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"Vapor-Liquid-Solid\"") &&
+  const bool vent = QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"Vapor-Liquid-Solid\"") &&
                     b.Flag(VENT_VAPOR) && shortcut;
   if (vent)
     b.Eq("QL_Eqn426", kStandAloneGroup, FV_VENT, K_VENT * Max(Ex(P) - P_VENT, 0));

@@ -12,7 +12,7 @@ void QL_POTZW::Holdups(EquationBuilder& b) {
   QL_STRINGSET& comps = *ComponentList;
   auto& mwc = *MWC;
   const bool vapour = VapourHoldup(b);
-  const bool twoLiquids = PotOneOf(b.Text(*VALIDPHASES), "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
+  const bool twoLiquids = QL_In(b.Text(*VALIDPHASES), "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
   if (!twoLiquids) {
     if (vapour) {
       b.Eq("QL_Eqn485", kGroup, M, Ex(ML) + MV);

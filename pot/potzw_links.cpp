@@ -115,7 +115,7 @@ void QL_POTZW::GeometryAndCharge(EquationBuilder& b) {
       ++n;
     }
   });
-  const bool liquidOnly = PotOneOf(b.Text(*VALIDPHASES), "Liquid-Only\"Solid-Liquid\"");
+  const bool liquidOnly = QL_In(b.Text(*VALIDPHASES), "Liquid-Only\"Solid-Liquid\"");
   if (b.Is(*CONFIGURATION, "Pot") || liquidOnly || (!b.IsConnected(LIQIN.F) && b.Is(*INITMODE, "Normal")))
     b.Zero("QL_Eqn142", 444, LIQIN.F);
   // The charge values and their copies: arrays once per component, scalars once.
@@ -143,7 +143,7 @@ void QL_POTZW::ReactionsOff(EquationBuilder& b) {
   const char* phases = b.Text(*VALIDPHASES);
   const bool reactions = b.Flag(*USEREACTIONS) && b.Int(NREACTIONSETS2) > 0;
   if (!reactions) {
-    const bool phaseRates = b.Is(PHASEEQUILIBRIUM, "No") && PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"");
+    const bool phaseRates = b.Is(PHASEEQUILIBRIUM, "No") && QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"");
     for (const char* k : b.Strings(*ComponentList)) {
       b.Zero("QL_Eqn248", 459, RATE.Find(k));
       if (phaseRates) {
@@ -155,7 +155,7 @@ void QL_POTZW::ReactionsOff(EquationBuilder& b) {
     b.Zero("QL_Eqn252", 459, VCAT);
   }
   if ((b.Is(*CONFIGURATION, "Pot") || b.Is(MODELDETAIL, "Detailed")) &&
-      PotOneOf(phases,
+      QL_In(phases,
                "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-Liquid\""
                "Vapor-Liquid-LiquidCondenser\"Vapor-Liquid-Solid\""))
     b.Res("VactVRx", 460, Ex(VACTIVE) + (Ex(VS) + (Ex(VCAT) - V)));

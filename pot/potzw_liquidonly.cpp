@@ -10,9 +10,9 @@ const int kGroup = 465;
 }  // namespace
 
 void QL_POTZW::PhaseSetBalances(EquationBuilder& b) {
-  if (!b.Is(*CONFIGURATION, "Pot") || !PotOneOf(b.Text(*INITMODE), "Normal\"")) return;
+  if (!b.Is(*CONFIGURATION, "Pot") || !QL_In(b.Text(*INITMODE), "Normal\"")) return;
   const char* phases = b.Text(*VALIDPHASES);
-  if (!PotOneOf(phases, "Liquid-Only\"Solid-Liquid\"Vapor-Liquid-Solid\"")) return;
+  if (!QL_In(phases, "Liquid-Only\"Solid-Liquid\"Vapor-Liquid-Solid\"")) return;
   QL_STRINGSET& comps = *ComponentList;
   auto& mwc = *MWC;
   auto sum = [&](auto& a) { return b.Sigma(comps, [&](const char* k) { return Ex(a.Find(k)); }); };
@@ -20,13 +20,13 @@ void QL_POTZW::PhaseSetBalances(EquationBuilder& b) {
   for (const char* i : b.Strings(comps)) b.Eq("QL_Eqn635", kGroup, MMC.Find(i), MC.Find(i) * mwc.Find(i));
   for (const char* i : b.Strings(comps)) b.Eq("QL_Eqn636", kGroup, Z.Find(i) * sum(MC), MC.Find(i));
   for (const char* i : b.Strings(comps)) b.Eq("QL_Eqn637", kGroup, ZM.Find(i) * sum(MMC), MMC.Find(i));
-  if (PotOneOf(phases, "Liquid-Only\"Solid-Liquid\"")) {
+  if (QL_In(phases, "Liquid-Only\"Solid-Liquid\"")) {
     LiquidBalances(b);
   } else {
     VapourLiquidSolidBalances(b);
     VapourLiquidSolidEnergy(b);
   }
-  if (PotIs(phases, "Solid-Liquid") || PotIs(phases, "Vapor-Liquid-Solid")) {
+  if (QL_Same(phases, "Solid-Liquid") || QL_Same(phases, "Vapor-Liquid-Solid")) {
     SolidPhase(b);
     PrecipitationRates(b);
   }

@@ -45,7 +45,7 @@ void QL_POTZW::EquilibriumBasis(EquationBuilder& b) {
   const bool normal = b.Is(*INITMODE, "Normal");
   const char* phases = b.Text(*VALIDPHASES);
   auto each = [&](auto& a) { return [&a](const char* i) -> QL_VarParam& { return a.Find(i); }; };
-  if (!b.Is(PHASEEQUILIBRIUM, "Yes") && PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && normal) {
+  if (!b.Is(PHASEEQUILIBRIUM, "Yes") && QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"") && normal) {
     if (b.Is(PROPOPTION, "Rigorous")) {
       // The routine's residual y - EFF K x ties XEQ to the vapour; RESID is fixed at 0.
       QL_PotProcedure<QLProc_PYKX>(
@@ -87,7 +87,7 @@ void QL_POTZW::EquilibriumBasis(EquationBuilder& b) {
     }
   }
   // The solubility model follows the pot's temperature.
-  const bool solubility = PotOneOf(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && b.Is(PROPOPTION, "Simple");
+  const bool solubility = QL_In(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && b.Is(PROPOPTION, "Simple");
   if (solubility && normal) {
     QL_KSOLIDEQ& k = KSOLID.Find(1);
     b.Eq("QL_Eqn375", kStandAloneGroup, k.T, T);
@@ -99,7 +99,7 @@ void QL_POTZW::MassTransfer(EquationBuilder& b) {
   if (!b.Is(*INITMODE, "Normal") || !b.Is(PHASEEQUILIBRIUM, "No")) return;
   QL_STRINGSET& comps = *ComponentList;
   const char* phases = b.Text(*VALIDPHASES);
-  const bool solidLiquid = PotIs(phases, "Solid-Liquid");
+  const bool solidLiquid = QL_Same(phases, "Solid-Liquid");
   auto gasLiquid = [&](const char* name, const char* i) {
     b.Eq(name, kStandAloneGroup, NT.Find(i), (KLA * RHOL) * (Ex(XEQ.Find(i)) - X.Find(i)));
   };
@@ -113,7 +113,7 @@ void QL_POTZW::MassTransfer(EquationBuilder& b) {
     }
     if (solidLiquid) b.Eq("QL_Eqn384", kStandAloneGroup, CPL, CP);
   } else {
-    if (PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\""))
+    if (QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\""))
       for (const char* i : b.Strings(comps)) gasLiquid("QL_Eqn385", i);
     if (solidLiquid) {
       b.Eq("QL_Eqn386", kStandAloneGroup, RHOL, RHO);
@@ -124,7 +124,7 @@ void QL_POTZW::MassTransfer(EquationBuilder& b) {
   // Precipitating components: the solubility relation and the solid-liquid
   // rate on the SOLIDBASIS basis, switched on whether the solid or the
   // dissolved component is there.
-  if (!PotOneOf(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"")) return;
+  if (!QL_In(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"")) return;
   for (const char* p : b.Strings(PRECIPITATINGCOMPS)) {
     const char* solid = b.Text(PRECIPITATEDSOLID.Find(p));
     b.Eq("QL_Eqn389", kStandAloneGroup, XEQ_SOLID.Find(p) * GAMMA.Find(p), KPEQ.Find(p));
@@ -168,9 +168,9 @@ void QL_POTZW::PhaseSplit(EquationBuilder& b) {
   const Family* family = nullptr;
   static const Family vapourLiquid{"NEy", "QL_Eqn404", "QL_Eqn405", "NECeq", "NEMcVL", "NEx"};
   static const Family vapourLiquidSolid{"NEys", "QL_Eqn410", "QL_Eqn411", "NECeqs", "NEMcVLs", "NExs"};
-  if (PotIs(phases, "Vapor-Liquid"))
+  if (QL_Same(phases, "Vapor-Liquid"))
     family = &vapourLiquid;
-  else if (PotIs(phases, "Vapor-Liquid-Solid"))
+  else if (QL_Same(phases, "Vapor-Liquid-Solid"))
     family = &vapourLiquidSolid;
   if (family) {
     Holdups& liquid = family == &vapourLiquid ? MLC_NE : MLC;
@@ -181,7 +181,7 @@ void QL_POTZW::PhaseSplit(EquationBuilder& b) {
     for (const char* i : b.Strings(comps))
       b.Eq(family->split, kStandAloneGroup, MC.Find(i), Ex(MLC_NE.Find(i)) + MVC_NE.Find(i));
     composition(family->x, X, liquid);
-  } else if (PotIs(phases, "Solid-Liquid")) {
+  } else if (QL_Same(phases, "Solid-Liquid")) {
     for (const char* i : b.Strings(comps)) b.Eq("QL_Eqn415", kStandAloneGroup, MC.Find(i), MLC_NE.Find(i));
     composition("NExsl", X, MLC);
   }

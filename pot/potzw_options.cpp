@@ -124,7 +124,7 @@ void QL_POTZW::ChargeAndThermal(QL_Assigner& s) {
     s.Set(455, THERMALSPEC, "Duty");
     s.Set(456, MODELDETAIL, "Detailed");
   }
-  const bool inletFixed = !InColumn() || PotOneOf((*VALIDPHASES).v(), "Liquid-Only\"Solid-Liquid\"") ||
+  const bool inletFixed = !InColumn() || QL_In((*VALIDPHASES).v(), "Liquid-Only\"Solid-Liquid\"") ||
                           (NegateLogical(LIQIN.IsConnected.v()) && Normal());
   if (!inletFixed) return;
   s.Set(457, LIQIN.T.SPEC(), QL_SpecFixed);
@@ -175,7 +175,7 @@ void QL_POTZW::Reactions(QL_Assigner& s) {
     if (auto* m = IRXNCFGMODEL.TryFind(r)) s.Set(469, m->PROPOPTION, PROPOPTION.v());
   RQValue comps = (*ComponentList).v();
   comps *= (*ComponentList).v();
-  if (PotIs(PROPOPTION.v(), "Simple"))
+  if (QL_Same(PROPOPTION.v(), "Simple"))
     for (int r : QL_Ints(indices))
       if (auto* m = IRXNCFGMODEL.TryFind(r))
         for (const char* c : QL_Strings(comps)) {
@@ -183,7 +183,7 @@ void QL_POTZW::Reactions(QL_Assigner& s) {
           if (auto* e = m->CPMC.TryFind(c)) s.Set(471, *e, (*CPMC).Find(c).v());
         }
   const char* phases = (*VALIDPHASES).v();
-  const bool v1 = PotOneOf(phases,
+  const bool v1 = QL_In(phases,
                            "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"Vapor-Liquid-Solid\"");
   const bool v2 = !v1 && TwoLiquids();
   // Phase name, the pot's composition it starts from and its statement, one- then two-liquid.
@@ -216,7 +216,7 @@ void QL_POTZW::Reactions(QL_Assigner& s) {
   if (!CATPRESENT.v()) return;
   s.Set(482, BEDVOIDAGE.SPEC(), QL_SpecFree);
   if (!IGNORECATVOL.v()) {
-    if (PotIs(CATVOLSPEC.v(), "Density"))
+    if (QL_Same(CATVOLSPEC.v(), "Density"))
       s.Set(483, CATDENSITY.SPEC(), QL_SpecFixed);
     else
       s.Set(484, CATDENSITY.SPEC(), QL_SpecFree);
@@ -228,27 +228,27 @@ void QL_POTZW::Reactions(QL_Assigner& s) {
 
 // Statements 488 to 508, then 434 to 437.
 void QL_POTZW::DetailedGeometry(QL_Assigner& s) {
-  if (PotIs(MODELDETAIL.v(), "Detailed")) {
+  if (QL_Same(MODELDETAIL.v(), "Detailed")) {
     const char* spec = GEOMETRYSPEC.v();
-    if (PotIs(spec, "LD")) {
+    if (QL_Same(spec, "LD")) {
       s.Set(488, L.SPEC(), QL_SpecFixed);
       s.Set(489, D.SPEC(), QL_SpecFixed);
-    } else if (PotIs(spec, "LV")) {
+    } else if (QL_Same(spec, "LV")) {
       s.Set(490, L.SPEC(), QL_SpecFixed);
       s.Set(491, V.SPEC(), QL_SpecFixed);
-    } else if (PotIs(spec, "DV")) {
+    } else if (QL_Same(spec, "DV")) {
       s.Set(492, D.SPEC(), QL_SpecFixed);
       s.Set(493, V.SPEC(), QL_SpecFixed);
     }
     QL_VESSELCALCS* vessel = Present(*this, kVESSELCALCS, VESSELCALCS);
-    const bool vertical = PotIs(ORIENTATION.v(), "Vertical");
+    const bool vertical = QL_Same(ORIENTATION.v(), "Vertical");
     const bool running = Running();
     QL_POTHEATTRANSFERZW& ht = HEATTRANSFER;
     if (vessel) {
       if (vertical) {
         s.Set(494, vessel->TOPHEAD, TOPHEAD.v());
         s.Set(495, vessel->BOTTOMHEAD, BOTTOMHEAD.v());
-      } else if (PotIs(ORIENTATION.v(), "Horizontal")) {
+      } else if (QL_Same(ORIENTATION.v(), "Horizontal")) {
         s.Set(496, vessel->HEAD, TOPHEAD.v());
       }
       if ((*HEATLOSS).v()) {
@@ -258,8 +258,8 @@ void QL_POTZW::DetailedGeometry(QL_Assigner& s) {
         s.Set(499, vessel->ENVHTTRANS, "No");
       }
       if (running) {
-        const bool jacket = (ht.JACKETHEATING.v() && !PotIs(Text(ht.JACKETHEATOPT), "Specified duty")) ||
-                            (ht.JACKETCOOLING.v() && !PotIs(Text(ht.JACKETCOOLOPT), "Specified duty"));
+        const bool jacket = (ht.JACKETHEATING.v() && !QL_Same(Text(ht.JACKETHEATOPT), "Specified duty")) ||
+                            (ht.JACKETCOOLING.v() && !QL_Same(Text(ht.JACKETCOOLOPT), "Specified duty"));
         if (jacket) {
           if (vertical && ht.JACKETCOVERSHEAD.v())
             s.Set(500, vessel->WALLWETHTC, "Yes");
@@ -274,8 +274,8 @@ void QL_POTZW::DetailedGeometry(QL_Assigner& s) {
     }
     if (running) {
       s.Set(504, LIQLEV, "Yes");
-      if (vessel) s.Set(PotIs((*VALIDPHASES).v(), "Vapor-Liquid-Liquid") ? 505 : 506, vessel->LIQ2LEV,
-                        PotIs((*VALIDPHASES).v(), "Vapor-Liquid-Liquid") ? "Yes" : "No");
+      if (vessel) s.Set(QL_Same((*VALIDPHASES).v(), "Vapor-Liquid-Liquid") ? 505 : 506, vessel->LIQ2LEV,
+                        QL_Same((*VALIDPHASES).v(), "Vapor-Liquid-Liquid") ? "Yes" : "No");
     } else {
       s.Set(507, LIQLEV, "No");
       if (vessel) s.Set(508, vessel->LIQ2LEV, "No");
@@ -286,19 +286,19 @@ void QL_POTZW::DetailedGeometry(QL_Assigner& s) {
 
 // Statements 509 to 515.
 void QL_POTZW::ShortcutThermal(QL_Assigner& s) {
-  if (!PotIs(MODELDETAIL.v(), "Detailed") && InColumn()) {
+  if (!QL_Same(MODELDETAIL.v(), "Detailed") && InColumn()) {
     const char* spec = THERMALSPEC.v();
-    if (PotIs(spec, "Duty")) {
+    if (QL_Same(spec, "Duty")) {
       s.Set(509, QR.SPEC(), QL_SpecFixed);
       s.Set(510, QWR.SPEC(), QL_SpecFree);
       s.Set(511, E.SPEC(), QL_SpecFree);
-    } else if (PotIs(spec, "Mass boilup rate")) {
+    } else if (QL_Same(spec, "Mass boilup rate")) {
       s.Set(512, FMBOILUPRATE.SPEC(), QL_SpecFixed);
     } else {
       s.Set(513, FBOILUPRATE.SPEC(), QL_SpecFixed);
     }
   }
-  if (PotIs(PROPOPTION.v(), "Simple"))
+  if (QL_Same(PROPOPTION.v(), "Simple"))
     s.Set(514, CP.SPEC(), QL_SpecFree);
   else
     s.Set(515, CP.SPEC(), QL_SpecFixed);

@@ -36,7 +36,7 @@ void QL_POTZW::Outlets(EquationBuilder& b) {
     b.Zero("QL_Eqn541", kGroup, VAPOUT.F);
     for (const char* i : QL_StrKeys(QL_PotCommon(b, *VAPOUT.ComponentList, comps)))
       b.Eq("QL_Eqn542", kGroup, VAPOUT.Z.Find(i), Z.Find(i));
-    if (!PotOneOf(phases, "Liquid-Only\"Solid-Liquid\""))
+    if (!QL_In(phases, "Liquid-Only\"Solid-Liquid\""))
       b.Eq("QL_Eqn543", kGroup, VAPOUT.H, HV);
     else
       b.Res("QL_Eqn544", kGroup, Ex(-0.06) + VAPOUT.H);
@@ -50,8 +50,8 @@ void QL_POTZW::Outlets(EquationBuilder& b) {
   // none otherwise; a one-liquid pot's second liquids copy its liquid.
   const bool detailed = pot || b.Is(MODELDETAIL, "Detailed");
   const bool oneLiquid =
-      PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"Vapor-Liquid-Solid\"");
-  const bool twoLiquids = PotOneOf(phases, "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
+      QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"Vapor-Liquid-Solid\"");
+  const bool twoLiquids = QL_In(phases, "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
   auto liquidCopies = [&](int first) {
     for (const char* i : b.Strings(comps)) b.Eq(QL_PotEqn(first), kGroup, X1.Find(i), X.Find(i));
     for (const char* i : b.Strings(comps)) b.Eq(QL_PotEqn(first + 1), kGroup, X2.Find(i), X.Find(i));
@@ -118,7 +118,7 @@ void QL_POTZW::Draws(EquationBuilder& b) {
     std::function<QL_VarParam&()> h, rho;
     std::vector<Row> rows;
   };
-  const bool liquidOnly = PotOneOf(b.Text(*VALIDPHASES), "Liquid-Only\"");
+  const bool liquidOnly = QL_In(b.Text(*VALIDPHASES), "Liquid-Only\"");
   const Draw draws[] = {
       {VAPDRAW, AV_V, Y, [&]() -> QL_VarParam& { return HV; }, [&]() -> QL_VarParam& { return RHOV; },
        {{Is::AV, 577}, {Is::Z, 578}, {Is::T, 579}, {Is::P, 580}, {Is::H, 581}, {Is::V, 582}}},
@@ -197,7 +197,7 @@ void QL_POTZW::TransportAndDuties(EquationBuilder& b) {
 void QL_POTZW::Closing(EquationBuilder& b) {
   // A pot without a solid phase has no solid volume.
   if (b.Is(*CONFIGURATION, "Pot") && b.Is(*INITMODE, "Normal") &&
-      !PotOneOf(b.Text(*VALIDPHASES), "Solid-Liquid\"Vapor-Liquid-Solid\""))
+      !QL_In(b.Text(*VALIDPHASES), "Solid-Liquid\"Vapor-Liquid-Solid\""))
     b.Zero("QL_Eqn766", 465, VS);
   b.Eq("QL_Eqn767", 466, MRECYCLED, MRECYCLE);
   b.Eq("QL_Eqn768", 467, MMRECYCLED, MMRECYCLE);

@@ -174,13 +174,13 @@ void QL_POTZW::ReactionPhaseLinks(EquationBuilder& b, int set) {
     for (const char* k : QL_StrKeys(QL_PotCommon(b, comps, comps)))
       b.Eq("IrxLz", kGroup, m.Z.Find("Liquid", k), z.Find(k));
   };
-  const bool one = PotOneOf(
+  const bool one = QL_In(
       phases, "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"Vapor-Liquid-Solid\"");
-  const bool two = !one && PotOneOf(phases, "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
+  const bool two = !one && QL_In(phases, "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
   if (!one && !two) {
-    if (pot && PotIs(phases, "Liquid-Only"))
+    if (pot && QL_Same(phases, "Liquid-Only"))
       wholeLiquid(RHO, Z);
-    else if (pot && PotIs(phases, "Solid-Liquid"))
+    else if (pot && QL_Same(phases, "Solid-Liquid"))
       wholeLiquid(RHOL, ZL);
     return;
   }
@@ -244,18 +244,18 @@ void QL_POTZW::ReactionRatesAndHeat(EquationBuilder& b) {
   const bool pot = b.Is(*CONFIGURATION, "Pot");
   // A liquid-only or solid-liquid pot reacts in its liquid, others in the
   // whole vessel.
-  const bool liquidOnly = PotOneOf(phases, "Liquid-Only\"Solid-Liquid\"");
+  const bool liquidOnly = QL_In(phases, "Liquid-Only\"Solid-Liquid\"");
   QL_VarParam& reacting = liquidOnly ? static_cast<QL_VarParam&>(VL) : static_cast<QL_VarParam&>(V);
   if (VapourHoldup(b)) {
     if (b.Is(PHASEEQUILIBRIUM, "Yes")) {
       for (const char* k : b.Strings(comps)) b.Eq("TRateeq", kGroup, RATE.Find(k), reacting * GenerationSum(b, k));
-    } else if (PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"")) {
+    } else if (QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"")) {
       for (const char* k : b.Strings(comps)) {
         b.Eq("Vrateeq", kGroup, VRATE.Find(k), VV * GenerationSum(b, k, &VCOMP));
         b.Eq("Lrateeq", kGroup, LRATE.Find(k), VL * GenerationSum(b, k, &LCOMP));
         b.Eq("QL_Eqn232", kGroup, RATE.Find(k), Ex(LRATE.Find(k)) + VRATE.Find(k));
       }
-    } else if (PotIs(phases, "Solid-Liquid")) {
+    } else if (QL_Same(phases, "Solid-Liquid")) {
       for (const char* k : b.Strings(comps)) b.Eq("QL_Eqn233", kGroup, RATE.Find(k), VL * GenerationSum(b, k));
     }
   } else {
@@ -297,7 +297,7 @@ void QL_POTZW::CatalystVolume(EquationBuilder& b) {
   }
   // The catalyst's volume is left out of the rates, its loading kept.
   b.Zero("QL_Eqn244", kGroup, VCAT);
-  if (PotOneOf(b.Text(*VALIDPHASES), "Liquid-Only\"Solid-Liquid\""))
+  if (QL_In(b.Text(*VALIDPHASES), "Liquid-Only\"Solid-Liquid\""))
     b.Eq("QL_Eqn245", kGroup, (CATDENSITY * Ex(VL)) * (Ex(1) - BEDVOIDAGE), CATWT);
   else
     b.Eq("QL_Eqn246", kGroup, (CATDENSITY * Ex(V)) * (Ex(1) - BEDVOIDAGE), CATWT);

@@ -21,7 +21,7 @@ const int kGroup = 465;
 void QL_POTZW::PrecipitatedSolidRefusals(EquationBuilder& b) {
   const char* phases = b.Text(*VALIDPHASES);
   if (!b.Is(*CONFIGURATION, "Pot") || !b.Is(*INITMODE, "Normal") ||
-      !(PotIs(phases, "Solid-Liquid") || PotIs(phases, "Vapor-Liquid-Solid")))
+      !(QL_Same(phases, "Solid-Liquid") || QL_Same(phases, "Vapor-Liquid-Solid")))
     return;
   const QL_SetValue& solids = b.SetOf(SOLIDCOMPS);
   const QL_SetValue& precipitating = b.SetOf(PRECIPITATINGCOMPS);

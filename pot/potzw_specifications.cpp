@@ -20,11 +20,11 @@ void QL_POTZW::ColumnSpecifications(QL_Assigner& s) {
   s.Set(517, QNET.SPEC(), QL_SpecFree);
   const char* initial = (*INITIALCOND).v();
   const char* mode = (*INITMODE).v();
-  const bool chargeStart = PotOneOf(initial, "Empty\"Initial charge\"");
-  const bool refluxStart = PotIs(initial, "Total reflux");
-  const bool totalReflux = PotOneOf(mode, "TotalReflux\"TotalRefluxStart\"");
-  const bool flash = PotIs(mode, "Flash");
-  if (PotIs((*PRESSUREHOLDUPS).v(), "Calculated")) {
+  const bool chargeStart = QL_In(initial, "Empty\"Initial charge\"");
+  const bool refluxStart = QL_Same(initial, "Total reflux");
+  const bool totalReflux = QL_In(mode, "TotalReflux\"TotalRefluxStart\"");
+  const bool flash = QL_Same(mode, "Flash");
+  if (QL_Same((*PRESSUREHOLDUPS).v(), "Calculated")) {
     if (chargeStart)
       s.Set(518, P.SPEC(), QL_SpecInitial);
     else if (refluxStart) {
@@ -37,7 +37,7 @@ void QL_POTZW::ColumnSpecifications(QL_Assigner& s) {
     }
   } else if (flash) {
     s.Set(522, P.SPEC(), QL_SpecFixed);
-  } else if (PotIs((*FIXEDPHOLDUPFLOWMETH).v(), "Energy-balance")) {
+  } else if (QL_Same((*FIXEDPHOLDUPFLOWMETH).v(), "Energy-balance")) {
     s.Set(523, P.SPEC(), QL_SpecFree);
   } else if (totalReflux) {
     s.Set(524, P.SPEC(), QL_SpecFree);
@@ -72,23 +72,23 @@ void QL_POTZW::ColumnSpecifications(QL_Assigner& s) {
   // diameter (horizontal), their bottoms at 0; coils first.
   int k = 0;
   QL_LENGTH* top = nullptr;
-  if (PotIs(ORIENTATION.v(), "Vertical")) {
+  if (QL_Same(ORIENTATION.v(), "Vertical")) {
     const char* head = HEADTYPE.v();
-    if (PotIs(head, "Flat")) k = 535;
-    else if (PotIs(head, "Hemispherical")) k = 539;
-    else if (PotIs(head, "Elliptical")) k = 543;
+    if (QL_Same(head, "Flat")) k = 535;
+    else if (QL_Same(head, "Hemispherical")) k = 539;
+    else if (QL_Same(head, "Elliptical")) k = 543;
     top = &L;
-  } else if (PotIs(ORIENTATION.v(), "Horizontal")) {
+  } else if (QL_Same(ORIENTATION.v(), "Horizontal")) {
     k = 547;
     top = &D;
   }
   if (k) {
     const char* method = HEATINGMETHOD.v();
-    if (PotOneOf(method, "Coils\"Jacket & Coils\"")) {
+    if (QL_In(method, "Coils\"Jacket & Coils\"")) {
       s.Set(k, LHIGHCOIL, top->v());
       s.Set(k + 1, LLOWCOIL, 0);
     }
-    if (PotOneOf(method, "Jacket\"Jacket & Coils\"")) {
+    if (QL_In(method, "Jacket\"Jacket & Coils\"")) {
       s.Set(k + 2, LHIGHJACKET, top->v());
       s.Set(k + 3, LLOWJACKET, 0);
     }
@@ -109,8 +109,8 @@ void QL_POTZW::ColumnSpecifications(QL_Assigner& s) {
 void QL_POTZW::StandAlone(QL_Assigner& s) {
   const RQValue components = (*ComponentList).v();
   const char* phases = (*VALIDPHASES).v();
-  const bool withVapour = PotOneOf(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"");
-  const bool equilibrium = PotIs(PHASEEQUILIBRIUM.v(), "Yes");
+  const bool withVapour = QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-Solid\"");
+  const bool equilibrium = QL_Same(PHASEEQUILIBRIUM.v(), "Yes");
   if (equilibrium) {
     EachComponent(s, 555, MC, components, QL_SpecInitial);
     EachComponent(s, 556, MLC_NE, components, QL_SpecFree);
@@ -120,12 +120,12 @@ void QL_POTZW::StandAlone(QL_Assigner& s) {
     EachComponent(s, 559, MLC_NE, components, QL_SpecInitial);
     if (withVapour) EachComponent(s, 560, MVC_NE, components, QL_SpecInitial);
   }
-  if (PotOneOf(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && PotIs(PROPOPTION.v(), "Simple"))
+  if (QL_In(phases, "Solid-Liquid\"Vapor-Liquid-Solid\"") && QL_Same(PROPOPTION.v(), "Simple"))
     EachComponent(s, 561, GAMMA, components, QL_SpecFixed);
   else
     EachComponent(s, 562, GAMMA, components, QL_SpecFree);
-  if (PotIs(MODELDETAIL.v(), "Shortcut")) {
-    if (PotIs(THERMALSPEC.v(), "Temperature")) {
+  if (QL_Same(MODELDETAIL.v(), "Shortcut")) {
+    if (QL_Same(THERMALSPEC.v(), "Temperature")) {
       s.Set(563, TR.SPEC(), QL_SpecFixed);
       s.Set(564, E.SPEC(), QL_SpecRateInitial);
       s.Set(565, QW.SPEC(), QL_SpecFree);
@@ -162,7 +162,7 @@ void QL_POTZW::StandAlone(QL_Assigner& s) {
 // Statements 578 and 579: each precipitating component forms its solid.
 void QL_POTZW::Precipitation(QL_Assigner& s) {
   const char* phases = (*VALIDPHASES).v();
-  if (InColumn() || !Normal() || !(PotIs(phases, "Solid-Liquid") || PotIs(phases, "Vapor-Liquid-Solid"))) return;
+  if (InColumn() || !Normal() || !(QL_Same(phases, "Solid-Liquid") || QL_Same(phases, "Vapor-Liquid-Solid"))) return;
   const RQValue components = (*ComponentList).v();
   for (const char* p : QL_Strings(PRECIPITATINGCOMPS.v())) {
     const char* solid = PRECIPITATEDSOLID.Find(p).v();

@@ -2,28 +2,8 @@
 // submodels. The assignments are in stagezw_assignments.cpp.
 #include "stagezw.h"
 
-namespace {
-
-bool Is(const char* text, const char* literal) { return RQValue::CompareCI(text, literal) == 0; }
-// Membership in a literal set whose elements each end in a double quote.
-bool OneOf(const char* text, const char* literal) {
-  QL_StrSetValue set(literal);
-  return IsInSet(text, &set) != 0;
-}
-
-}  // namespace
-
 void QL_STAGEZW::PropertyList(QL_Registrar& r) {
-#define QL_STAGEZW_GLOBAL(NAME, DESC) r(NAME, #NAME, DESC);
-#define QL_STAGEZW_EXTERNAL(NAME, CLASS) r(NAME, #NAME);
-#define QL_STAGEZW_IN(NAME, CLASS) r.In(NAME, #NAME);
-#define QL_STAGEZW_OUT(NAME, CLASS) r.Out(NAME, #NAME);
-  QL_STAGEZW_PROPERTIES(QL_STAGEZW_GLOBAL, QL_STAGEZW_EXTERNAL, QL_STAGE_DATA_REGISTER, QL_STAGEZW_IN,
-                        QL_STAGEZW_OUT, QL_STAGE_DATA_ARRAY_REGISTER)
-#undef QL_STAGEZW_GLOBAL
-#undef QL_STAGEZW_EXTERNAL
-#undef QL_STAGEZW_IN
-#undef QL_STAGEZW_OUT
+  QL_STAGEZW_PROPERTIES(QL_MEMBER_REGISTER)
 }
 
 void QL_STAGEZW::Dims() {
@@ -45,11 +25,7 @@ void QL_STAGEZW::Dims() {
   LF2AB.SetDim(ABOVES);
   HL2_AB.SetDim(ABOVES);
   // The panel and downcomer data and the internals model over their generated sets.
-#define QL_STAGEZW_NONE(NAME, CLASS, DESC)
-#define QL_STAGEZW_DIM(NAME, CLASS, DESC) NAME.SetDim(QL_##NAME##_SET1);
-  QL_STAGE_INTERNALS_DATA(QL_STAGEZW_NONE, QL_STAGEZW_DIM)
-#undef QL_STAGEZW_NONE
-#undef QL_STAGEZW_DIM
+  QL_STAGE_INTERNALS_DATA(QL_MEMBER_DIMS)
   INTERNALS.SetDim(QL_INTERNALS_SET1);
   // The on-stage feeds, as the above-stage ones.
   FL_ON.SetDim(ONS);
@@ -93,19 +69,19 @@ QL_StageConditions QL_STAGEZW::Conditions() {
   const char* phases = (*VALIDPHASES).v();
   const char* mode = (*INITMODE).v();
   const char* holdups = (*PRESSUREHOLDUPS).v();
-  const bool vendor = OneOf(INTTYPE.v(), "Vendor Packing\"Vendor Tray\"");
+  const bool vendor = QL_In(INTTYPE.v(), "Vendor Packing\"Vendor Tray\"");
   QL_StageConditions c{};
-  c.v2 = OneOf(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"");
-  c.v3 = Is(phases, "Vapor-Liquid-Liquid");
-  c.vw = Is(phases, "Vapor-Liquid-FreeWater");
-  c.n = OneOf(mode, "Normal\"");
+  c.v2 = QL_In(phases, "Vapor-Liquid\"Vapor-Liquid-FreeWaterCondenser\"Vapor-Liquid-LiquidCondenser\"");
+  c.v3 = QL_Same(phases, "Vapor-Liquid-Liquid");
+  c.vw = QL_Same(phases, "Vapor-Liquid-FreeWater");
+  c.n = QL_In(mode, "Normal\"");
   c.nc = (*NCOMP).v() != 0;
-  c.f = Is(EFFTYPE.v(), "Murphree") || (!Is(holdups, "Fixed") && vendor);
-  c.tr = OneOf(mode, "TotalReflux\"TotalRefluxStart\"");
-  c.internals = (Is(holdups, "Calculated") && OneOf(mode, "Normal\"TotalReflux\"TotalRefluxStart\"")) ||
-                (Is(holdups, "Fixed with flooding calcs") && c.n);
-  c.vapourHyd = !Is(holdups, "Fixed") && vendor && SizeOfSet(&ONS.v()) != 0 && c.n;
-  c.trueProp = NegateInteger(OneOf(phases, "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) && (*TRUECOMPS).v() &&
+  c.f = QL_Same(EFFTYPE.v(), "Murphree") || (!QL_Same(holdups, "Fixed") && vendor);
+  c.tr = QL_In(mode, "TotalReflux\"TotalRefluxStart\"");
+  c.internals = (QL_Same(holdups, "Calculated") && QL_In(mode, "Normal\"TotalReflux\"TotalRefluxStart\"")) ||
+                (QL_Same(holdups, "Fixed with flooding calcs") && c.n);
+  c.vapourHyd = !QL_Same(holdups, "Fixed") && vendor && SizeOfSet(&ONS.v()) != 0 && c.n;
+  c.trueProp = NegateInteger(QL_In(phases, "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) && (*TRUECOMPS).v() &&
                (*USEAPPARENT).v() && c.n;
   return c;
 }

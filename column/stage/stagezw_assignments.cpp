@@ -8,12 +8,6 @@
 
 namespace {
 
-bool Is(const char* text, const char* literal) { return RQValue::CompareCI(text, literal) == 0; }
-bool OneOf(const char* text, const char* literal) {
-  QL_StrSetValue set(literal);
-  return IsInSet(text, &set) != 0;
-}
-
 // The integers 1..last from their one-string form.
 QL_IntSetValue Range(int last) { return QL_IntSetValue(("1\":" + std::to_string(last) + "\"").c_str()); }
 
@@ -393,15 +387,15 @@ void QL_STAGEZW::SubmodelOptions(QL_Assigner& s) {
 void QL_STAGEZW::Specifications(QL_Assigner& s) {
   const QL_StageConditions c = Conditions();
   const char* initial = (*INITIALCOND).v();
-  const bool charged = OneOf(initial, "Empty\"Initial charge\"");
-  if (Is((*PRESSUREHOLDUPS).v(), "Calculated")) {
+  const bool charged = QL_In(initial, "Empty\"Initial charge\"");
+  if (QL_Same((*PRESSUREHOLDUPS).v(), "Calculated")) {
     if (charged)
       s.Set(255, P.SPEC(), QL_SpecInitial);
     else if (c.tr)
       s.Set(256, P.SPEC(), QL_SpecFree);
     else
       s.Set(257, P.SPEC(), QL_SpecInitial);
-  } else if (Is((*FIXEDPHOLDUPFLOWMETH).v(), "Energy-balance")) {
+  } else if (QL_Same((*FIXEDPHOLDUPFLOWMETH).v(), "Energy-balance")) {
     s.Set(258, P.SPEC(), QL_SpecFree);
   } else if (c.tr) {
     s.Set(259, P.SPEC(), QL_SpecFree);
@@ -420,7 +414,7 @@ void QL_STAGEZW::Specifications(QL_Assigner& s) {
   };
   if (charged) {
     const char* inert = (*INERT).v();
-    if (!Is(inert, "")) {
+    if (!QL_Same(inert, "")) {
       if (!IsInSet(inert, &comps))
         QL_Fail(Path() + ": INERT \"" + inert + "\" names no component of the stage's component list");
       QL_StrSetValue rest(comps);
@@ -432,7 +426,7 @@ void QL_STAGEZW::Specifications(QL_Assigner& s) {
       holdups(267, comps, QL_SpecInitial);
       s.Set(268, T.SPEC(), QL_SpecFree);
     }
-  } else if (Is(initial, "Total reflux")) {
+  } else if (QL_Same(initial, "Total reflux")) {
     if (c.tr)
       holdups(269, comps, QL_SpecFree);
     else

@@ -375,18 +375,9 @@ std::vector<std::string> FirstOrder(const std::string& cls, const std::string& p
                                   r + "RATEUNITVOL=kmol/cum-hr"};
 }
 
-// Custom variables of R1: (name, type, phase) each.
+// Custom variables of R1 on the stage's configuration: (name, type, phase) each.
 std::vector<std::string> CustomVariables(const std::vector<std::array<std::string, 3>>& vars) {
-  const std::string c = "STAGE[1].IRXNCFG[1].RXNPARAM[R1].CUSTOM[1].";
-  std::string names;
-  std::vector<std::string> out;
-  for (const auto& v : vars) {
-    names += (names.empty() ? "" : ",") + v[0];
-    out.push_back(c + "CUSTOMVARS[" + v[0] + "].VARTYPE=" + v[1]);
-    out.push_back(c + "CUSTOMVARS[" + v[0] + "].VARPHASE=" + v[2]);
-  }
-  out.insert(out.begin(), c + "VARNAMELIST=" + names);
-  return out;
+  return OnStage(CustomRateVariables(vars));
 }
 
 // Group 616 against the configuration, n = 2: the molar weights and four
