@@ -363,4 +363,31 @@ TEST_F(PotSolidsTest, APrecipitationRunStartsAtItsSupersaturation) {
   }
 }
 
+// The one-hour run: A precipitates as AS until A's liquid fraction is
+// KPEQ = 0.1. With A + AS = 20 and 80 of W, x_A = MC(A) / (MC(A) + 80) = 0.1
+// gives MC(A) = 80/9 and MC(AS) = 100/9; the total stays 100. The charge
+// carries a seed of 1e-4 kmol AS: below 1e-5 kmol of solid the floors of the
+// solid's fractions make them, and the density that follows them, jump by
+// orders of magnitude within 1e-12 kmol, which the integrator cannot pass.
+TEST_F(PotSolidsTest, ASaltPrecipitatesToItsSolubilityWithinAnHour) {
+  const std::string lnK = "-2.302585092994046";
+  Host(With(With(kSaltPot, {"POT.SOLIDBASIS=Mole fraction"}),
+            Fixed({{"POT.P", "1"}, {"POT.RHOML", "1000"}, {"MWC[A]", "100"}, {"MWC[AS]", "100"}, {"MWC[W]", "100"}})),
+       kSaltList,
+       {"POT.PRECIPITATEDSOLID[A]=AS", "POT.THERMALSPEC=Duty", "POT.QR=0", "POT.T=25", "POT.KPA[A]=" + lnK,
+        "POT.KPB[A]=0", "POT.KPC[A]=0", "POT.KPD[A]=0", "POT.MC[A]=19.9999", "POT.MC[AS]=1e-4", "POT.MC[W]=80",
+        "POT.MCSL[A]=19.9999", "POT.MCSL[AS]=1e-4", "POT.MCSL[W]=80", "POT.MMCSL[A]=1999.99", "POT.MMCSL[AS]=0.01",
+        "POT.MMCSL[W]=8000", "POT.KSOLID[1].LNKPEQ[A]=" + lnK});
+  int checked = 0;
+  RunPot(*session_, 1.0, [&](double t, const Values& v) {
+    EXPECT_NEAR(v("MC[A]") + v("MC[AS]") + v("MC[W]"), 100.0, 1e-9);
+    if (std::fabs(t - 1.0) > 1e-12) return;
+    EXPECT_NEAR(v("ZL[A]"), 0.1, 1e-6);
+    EXPECT_NEAR(v("MC[AS]"), 100.0 / 9.0, 1e-4);
+    EXPECT_NEAR(v("MC[A]"), 80.0 / 9.0, 1e-4);
+    ++checked;
+  });
+  EXPECT_EQ(checked, 1);
+}
+
 }  // namespace
