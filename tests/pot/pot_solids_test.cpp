@@ -55,6 +55,25 @@ const std::vector<std::string> kSaltList = {"A", "AS", "W"};
 class PotSolidsTest : public PotHostTest {
  protected:
   std::string ComponentsText() const override { return kSalts; }
+  // A precipitation run's pot: a charge of A and AS (kmol, as text) in 80
+  // kmol of W at 25 C and a fixed 1 bar, every molar weight 100, A
+  // precipitating as AS with KPEQ = exp(ln 0.1) and GAMMA 1, no duty. The
+  // solid-plus-liquid holdups start at the charge and the solubility model's
+  // ln K at ln 0.1 (why: see the start test).
+  void SaltCharge(const std::string& a, const std::string& as, const std::vector<std::string>& extra = {}) {
+    const std::string lnK = "-2.302585092994046";
+    const double mcsl[] = {std::stod(a), std::stod(as)};
+    Host(With(With(kSaltPot, {"POT.SOLIDBASIS=Mole fraction"}),
+              Fixed({{"POT.P", "1"}, {"POT.RHOML", "1000"}, {"MWC[A]", "100"}, {"MWC[AS]", "100"},
+                     {"MWC[W]", "100"}})),
+         kSaltList,
+         With({"POT.PRECIPITATEDSOLID[A]=AS", "POT.THERMALSPEC=Duty", "POT.QR=0", "POT.T=25", "POT.KPA[A]=" + lnK,
+               "POT.KPB[A]=0", "POT.KPC[A]=0", "POT.KPD[A]=0", "POT.MC[A]=" + a, "POT.MC[AS]=" + as, "POT.MC[W]=80",
+               "POT.MCSL[A]=" + a, "POT.MCSL[AS]=" + as, "POT.MCSL[W]=80",
+               "POT.MMCSL[A]=" + std::to_string(100 * mcsl[0]), "POT.MMCSL[AS]=" + std::to_string(100 * mcsl[1]),
+               "POT.MMCSL[W]=8000", "POT.KSOLID[1].LNKPEQ[A]=" + lnK},
+              extra));
+  }
   QL_POTZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components,
                  const std::vector<std::string>& later = {}, const std::vector<std::string>& fon = {},
                  const std::vector<std::string>& liqdraw = {}) {
@@ -326,14 +345,7 @@ TEST_F(PotSolidsTest, ASaltRestsAtItsSolubility) {
 // ln 0.1: from their own start values (MCSL 0, ln K 0) the first Newton steps
 // make KPEQ negative, past the pole of the rates at KPEQ = -1e-7.
 TEST_F(PotSolidsTest, APrecipitationRunStartsAtItsSupersaturation) {
-  const std::string lnK = "-2.302585092994046";
-  Host(With(With(kSaltPot, {"POT.SOLIDBASIS=Mole fraction"}),
-            Fixed({{"POT.P", "1"}, {"POT.RHOML", "1000"}, {"MWC[A]", "100"}, {"MWC[AS]", "100"}, {"MWC[W]", "100"}})),
-       kSaltList,
-       {"POT.PRECIPITATEDSOLID[A]=AS", "POT.THERMALSPEC=Duty", "POT.QR=0", "POT.T=25", "POT.KPA[A]=" + lnK,
-        "POT.KPB[A]=0", "POT.KPC[A]=0", "POT.KPD[A]=0", "POT.MC[A]=20", "POT.MC[AS]=0", "POT.MC[W]=80",
-        "POT.SIGMA_ZS.LOWER=0", "POT.RHOMSINVERSE.LOWER=0", "POT.MCSL[A]=20", "POT.MCSL[W]=80",
-        "POT.MMCSL[A]=2000", "POT.MMCSL[W]=8000", "POT.KSOLID[1].LNKPEQ[A]=" + lnK});
+  SaltCharge("20", "0", {"POT.SIGMA_ZS.LOWER=0", "POT.RHOMSINVERSE.LOWER=0"});
   Tape tape = session_->CompileEquations();
   EquationSystem start(tape, SystemMode::Start);
   std::vector<double> x(static_cast<size_t>(start.Cols()));
@@ -370,14 +382,7 @@ TEST_F(PotSolidsTest, APrecipitationRunStartsAtItsSupersaturation) {
 // solid's fractions make them, and the density that follows them, jump by
 // orders of magnitude within 1e-12 kmol, which the integrator cannot pass.
 TEST_F(PotSolidsTest, ASaltPrecipitatesToItsSolubilityWithinAnHour) {
-  const std::string lnK = "-2.302585092994046";
-  Host(With(With(kSaltPot, {"POT.SOLIDBASIS=Mole fraction"}),
-            Fixed({{"POT.P", "1"}, {"POT.RHOML", "1000"}, {"MWC[A]", "100"}, {"MWC[AS]", "100"}, {"MWC[W]", "100"}})),
-       kSaltList,
-       {"POT.PRECIPITATEDSOLID[A]=AS", "POT.THERMALSPEC=Duty", "POT.QR=0", "POT.T=25", "POT.KPA[A]=" + lnK,
-        "POT.KPB[A]=0", "POT.KPC[A]=0", "POT.KPD[A]=0", "POT.MC[A]=19.9999", "POT.MC[AS]=1e-4", "POT.MC[W]=80",
-        "POT.MCSL[A]=19.9999", "POT.MCSL[AS]=1e-4", "POT.MCSL[W]=80", "POT.MMCSL[A]=1999.99", "POT.MMCSL[AS]=0.01",
-        "POT.MMCSL[W]=8000", "POT.KSOLID[1].LNKPEQ[A]=" + lnK});
+  SaltCharge("19.9999", "1e-4");
   int checked = 0;
   RunPot(*session_, 1.0, [&](double t, const Values& v) {
     EXPECT_NEAR(v("MC[A]") + v("MC[AS]") + v("MC[W]"), 100.0, 1e-9);
