@@ -128,7 +128,10 @@ class MarquardtStep {
 
 }  // namespace
 
-NewtonResult SolveNewton(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,
+namespace {
+
+// Newton on the whole system from x.
+NewtonResult WholeNewton(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,
                          const NewtonOptions& options) {
   NewtonResult result;
   const size_t n = static_cast<size_t>(sys.Rows());
@@ -211,6 +214,104 @@ NewtonResult SolveNewton(EquationSystem& sys, double t, std::vector<double>& x, 
   }
   throw HostError("no convergence after " + std::to_string(options.maxIterations) +
                   " iterations; the largest residuals are " + Largest(sys, F));
+}
+
+// Solves one block of the block-triangular form for its own unknowns, the
+// others held: Newton with backtracking on the block's residuals. False when
+// it cannot make progress; x then holds the last accepted iterate.
+bool SolveBlock(EquationSystem& sys, const EquationSystem::Block& block, double t, std::vector<double>& x,
+                const double* xp, const NewtonOptions& options) {
+  const size_t n = static_cast<size_t>(sys.Rows()), m = block.rows.size();
+  std::vector<double> F(n), J(static_cast<size_t>(sys.NonZeros())), xt(n);
+  std::vector<int32_t> local(n, -1);
+  for (size_t k = 0; k < m; ++k) local[static_cast<size_t>(block.cols[k])] = static_cast<int32_t>(k);
+  // The block's own pattern, and where its entries lie in the whole Jacobian.
+  std::vector<int32_t> ptr{0}, idx, from;
+  for (int32_t r : block.rows) {
+    std::vector<std::pair<int32_t, int32_t>> row;
+    for (int32_t e = sys.rowPtr()[static_cast<size_t>(r)]; e < sys.rowPtr()[static_cast<size_t>(r) + 1]; ++e)
+      if (int32_t c = local[static_cast<size_t>(sys.colIdx()[static_cast<size_t>(e)])]; c >= 0) row.emplace_back(c, e);
+    std::sort(row.begin(), row.end());
+    for (auto [c, e] : row) {
+      idx.push_back(c);
+      from.push_back(e);
+    }
+    ptr.push_back(static_cast<int32_t>(idx.size()));
+  }
+  SparseLU lu;
+  if (!lu.Analyze(static_cast<int>(m), ptr, idx)) return false;
+  auto norm = [&](const std::vector<double>& R, double* largest) {
+    double f = 0.0, top = 0.0;
+    for (int32_t r : block.rows) {
+      const double v = R[static_cast<size_t>(r)];
+      if (!std::isfinite(v)) return HUGE_VAL;
+      f += 0.5 * v * v;
+      top = std::max(top, std::fabs(v));
+    }
+    *largest = top;
+    return f;
+  };
+  std::string why;
+  double largest = 0.0;
+  if (!sys.Residuals(t, x.data(), xp, F.data(), &why)) return false;
+  double f = norm(F, &largest);
+  if (!std::isfinite(f)) return false;
+  std::vector<double> values(idx.size()), dx(m);
+  for (int it = 1; it <= options.maxIterations; ++it) {
+    if (largest <= options.tolerance) return true;
+    if (!sys.Jacobian(t, x.data(), xp, 0.0, J.data(), &why)) return false;
+    for (size_t e = 0; e < from.size(); ++e) values[e] = J[static_cast<size_t>(from[e])];
+    if (!lu.Factor(values.data())) return false;
+    for (size_t k = 0; k < m; ++k) dx[k] = -F[static_cast<size_t>(block.rows[k])];
+    if (!lu.Solve(dx.data())) return false;
+    bool accepted = false;
+    for (double lambda = 1.0; lambda >= 1e-10 && !accepted; lambda *= 0.5) {
+      xt = x;
+      for (size_t k = 0; k < m; ++k) xt[static_cast<size_t>(block.cols[k])] += lambda * dx[k];
+      Clamp(sys, xt);
+      double top = 0.0;
+      if (!sys.Residuals(t, xt.data(), xp, F.data(), &why)) continue;
+      const double ft = norm(F, &top);
+      if (ft <= (1.0 - 2e-4 * lambda) * f || top <= options.tolerance) {
+        accepted = true;
+        f = ft;
+        largest = top;
+      }
+    }
+    if (!accepted) return false;
+    x.swap(xt);
+  }
+  return largest <= options.tolerance;
+}
+
+}  // namespace
+
+NewtonResult SolveNewton(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,
+                         const NewtonOptions& options) {
+  const std::vector<double> start = x;
+  try {
+    return WholeNewton(sys, t, x, xp, options);
+  } catch (const HostError& whole) {
+    // A start far from the solution along chains of simple relations (a
+    // volume left at its default while the volume it equals is given) can
+    // defeat Newton on the whole system. Solved block by block in the order
+    // of the block-triangular form, each relation is met before the blocks
+    // that use it are tried; Newton on the whole then finishes from there.
+    // When that fails too, the first failure is the one reported.
+    const std::vector<double> failed = x;
+    const std::vector<EquationSystem::Block> blocks = sys.Blocks();
+    x = start;
+    bool solved = !blocks.empty();
+    for (size_t b = 0; solved && b < blocks.size(); ++b) solved = SolveBlock(sys, blocks[b], t, x, xp, options);
+    if (solved) {
+      try {
+        return WholeNewton(sys, t, x, xp, options);
+      } catch (const HostError&) {
+      }
+    }
+    x = failed;
+    throw;
+  }
 }
 
 NewtonResult SolveWithPasses(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,

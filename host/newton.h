@@ -3,8 +3,11 @@
 // unknowns involved: a system that is not square or structurally singular
 // (with its degrees of freedom), residuals that cannot be evaluated, a
 // Jacobian singular at two iterates in a row (at a single singular point the
-// solver takes one damped least-squares step instead), a line search that cannot make progress, iterates that
-// grow without bound, and running out of iterations.
+// solver takes one damped least-squares step instead), a line search that
+// cannot make progress, iterates that grow without bound, and running out of
+// iterations. When Newton on the whole system fails, the solver tries again
+// from the same start, first solving the blocks of the block-triangular form
+// one after another; the first failure is reported if that fails too.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <dlfcn.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -425,7 +426,25 @@ std::string InstanceKind(const QL_ModelType& m) {
   return tab == std::string::npos ? s : s.substr(0, tab);
 }
 
+namespace {
+
+// The property library keeps the data sets its fitting routines make for the
+// whole process. A new session's models must not find an earlier session's
+// sets under their identifiers, so they are dropped when a session begins
+// (when the library has not been loaded there are none).
+void DropFittedDataSets() {
+  const char* file = QL_ProcedureLibraryFile("QLPropMod");
+  if (!file) return;
+  void* lib = dlopen((QL_ProcedureLibraryDirectory() + "/" + file).c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!lib) return;
+  if (auto clear = reinterpret_cast<void (*)()>(dlsym(lib, "qlpropmod_clear_data_sets"))) clear();
+  dlclose(lib);
+}
+
+}  // namespace
+
 HostSession::HostSession(const TypeSource& types, const std::string& type) : type_(type) {
+  DropFittedDataSets();
   root_ = types.Create(type);
   if (!root_) {
     std::vector<std::string> all = types.Types();

@@ -540,7 +540,7 @@ std::vector<int8_t> EquationSystem::ActiveDifferential(double t, const double* x
   return out;
 }
 
-std::string EquationSystem::StructureReport() const {
+std::vector<int32_t> EquationSystem::Matching() const {
   // A maximum matching of equations to unknowns over the pattern of every
   // branch, by augmenting paths.
   int rows = Rows(), cols = Cols();
@@ -587,6 +587,14 @@ std::string EquationSystem::StructureReport() const {
       stack.push_back({owner, rowPtr_[static_cast<size_t>(owner)]});
     }
   }
+  return colOf;
+}
+
+std::string EquationSystem::StructureReport() const {
+  int rows = Rows(), cols = Cols();
+  std::vector<int32_t> colOf = Matching(), rowOf(static_cast<size_t>(cols), -1);
+  for (int r = 0; r < rows; ++r)
+    if (colOf[static_cast<size_t>(r)] >= 0) rowOf[static_cast<size_t>(colOf[static_cast<size_t>(r)])] = r;
   std::vector<std::string> freeCols, freeRows;
   for (int c = 0; c < cols; ++c)
     if (rowOf[static_cast<size_t>(c)] < 0) freeCols.push_back(UnknownLabel(c));
@@ -614,4 +622,68 @@ std::string EquationSystem::StructureReport() const {
   if (!freeCols.empty()) out += ". Unknowns that no equation determines: " + Join(freeCols, ", ", 12);
   if (!freeRows.empty()) out += ". Equations left without an unknown: " + Join(freeRows, ", ", 12);
   return out;
+}
+
+std::vector<EquationSystem::Block> EquationSystem::Blocks() const {
+  const int rows = Rows();
+  if (rows != Cols()) return {};
+  std::vector<int32_t> colOf = Matching(), rowOf(static_cast<size_t>(rows), -1);
+  for (int r = 0; r < rows; ++r) {
+    if (colOf[static_cast<size_t>(r)] < 0) return {};
+    rowOf[static_cast<size_t>(colOf[static_cast<size_t>(r)])] = r;
+  }
+  // Row r depends on the row matched to each unknown it uses. The strongly
+  // connected components of that graph (Tarjan's algorithm, without
+  // recursion) come out with every component after those it depends on.
+  std::vector<int32_t> index(static_cast<size_t>(rows), -1), low(static_cast<size_t>(rows), 0), open;
+  std::vector<int8_t> onStack(static_cast<size_t>(rows), 0);
+  std::vector<Block> blocks;
+  int32_t counter = 0;
+  struct Frame {
+    int32_t row;
+    int32_t next;
+  };
+  for (int32_t root = 0; root < rows; ++root) {
+    if (index[static_cast<size_t>(root)] >= 0) continue;
+    std::vector<Frame> stack{{root, rowPtr_[static_cast<size_t>(root)]}};
+    index[static_cast<size_t>(root)] = low[static_cast<size_t>(root)] = counter++;
+    open.push_back(root);
+    onStack[static_cast<size_t>(root)] = 1;
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      const size_t r = static_cast<size_t>(f.row);
+      if (f.next < rowPtr_[r + 1]) {
+        const int32_t w = rowOf[static_cast<size_t>(colIdx_[static_cast<size_t>(f.next++)])];
+        if (index[static_cast<size_t>(w)] < 0) {
+          index[static_cast<size_t>(w)] = low[static_cast<size_t>(w)] = counter++;
+          open.push_back(w);
+          onStack[static_cast<size_t>(w)] = 1;
+          stack.push_back({w, rowPtr_[static_cast<size_t>(w)]});
+        } else if (onStack[static_cast<size_t>(w)]) {
+          low[r] = std::min(low[r], index[static_cast<size_t>(w)]);
+        }
+        continue;
+      }
+      if (low[r] == index[r]) {
+        Block b;
+        int32_t w;
+        do {
+          w = open.back();
+          open.pop_back();
+          onStack[static_cast<size_t>(w)] = 0;
+          b.rows.push_back(w);
+        } while (w != f.row);
+        std::sort(b.rows.begin(), b.rows.end());
+        for (int32_t row : b.rows) b.cols.push_back(colOf[static_cast<size_t>(row)]);
+        blocks.push_back(std::move(b));
+      }
+      const int32_t done = f.row;
+      stack.pop_back();
+      if (!stack.empty()) {
+        const size_t parent = static_cast<size_t>(stack.back().row);
+        low[parent] = std::min(low[parent], low[static_cast<size_t>(done)]);
+      }
+    }
+  }
+  return blocks;
 }

@@ -106,6 +106,14 @@ class EquationSystem {
   // report with the degrees of freedom and the equations and unknowns involved.
   std::string StructureReport() const;
 
+  // The block-triangular form: the rows in blocks, each block's unknowns
+  // those matched to its rows, in an order where no block uses an unknown of
+  // a later one. Empty when the system is not square or structurally regular.
+  struct Block {
+    std::vector<int32_t> rows, cols;
+  };
+  std::vector<Block> Blocks() const;
+
  private:
   struct Source {
     enum Kind : uint8_t { X, XP, Input } kind = Input;
@@ -119,6 +127,8 @@ class EquationSystem {
   };
 
   void Pass(bool before);
+  // The unknown matched to each row by a maximum matching; -1 for none.
+  std::vector<int32_t> Matching() const;
   void Gather(const double* x, const double* xp);
   template <class F>
   void EachComparison(double t, const double* x, const double* xp, F&& f);

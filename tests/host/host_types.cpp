@@ -102,7 +102,7 @@ void QL_HNEWTON::PropertyList(QL_Registrar& r) {
 }
 
 void QL_HNEWTON::Assignments(QL_Assigner& s) {
-  s.Set(1, CASE.VALID(), QL_StrSetValue("Root\"Singular\"NonSquare\"Diverging\"Undefined\""));
+  s.Set(1, CASE.VALID(), QL_StrSetValue("Root\"Chain\"Singular\"NonSquare\"Diverging\"Undefined\""));
   s.Set(2, CASE, "Root");
   s.Set(3, X, 1.0);
   s.Set(4, Y, 3.0);
@@ -112,6 +112,11 @@ void QL_HNEWTON::Equations(EquationBuilder& b) {
   if (b.Is(CASE, "Root")) {
     b.Eq("Circle", 0, Sqr(X) + Sqr(Y), 5.0);
     b.Eq("Product", 0, X * Y, 2.0);
+  } else if (b.Is(CASE, "Chain")) {
+    // Each equation settles one unknown once the ones after it are known.
+    b.Eq("Sum", 0, X + Y + Z, 20.0);
+    b.Eq("Product", 0, X * Y, 24.0);
+    b.Eq("Given", 0, Y, 12.0);
   } else if (b.Is(CASE, "Singular")) {
     b.Eq("Sum", 0, X + Y, 1.0);
     b.Eq("Twice", 0, 2 * X + 2 * Y, 2.0);

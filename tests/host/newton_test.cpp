@@ -52,6 +52,44 @@ TEST_F(NewtonTest, UsesTheProcedureDerivativesAndConnectionEquations) {
   EXPECT_TRUE(c.IN_P.F.ISCONNECTED().fv());
 }
 
+// The block-triangular order: a coupled pair is one block; a chain comes
+// apart into single equations, each after the ones whose unknowns it uses.
+TEST_F(NewtonTest, BlocksComeInTheOrderTheyCanBeSolved) {
+  struct Case {
+    const char* system;
+    std::vector<std::vector<std::string>> blocks;  // equations, then unknowns, per block
+  } cases[] = {
+      {"Root", {{"Circle", "Product", "X", "Y"}}},
+      {"Chain", {{"Given", "Y"}, {"Product", "X"}, {"Sum", "Z"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    session_ = Built("HNEWTON", {std::string("CASE=") + c.system});
+    tape_ = session_->CompileEquations();
+    EquationSystem sys(tape_, SystemMode::Start);
+    std::vector<std::vector<std::string>> blocks;
+    for (const auto& b : sys.Blocks()) {
+      std::vector<std::string> names;
+      for (int32_t r : b.rows) {  // "HNEWTON (Model HNEWTON): Sum (equation 0, group 0)"
+        std::string label = sys.RowLabel(r), name = label.substr(label.find("): ") + 3);
+        names.push_back(name.substr(0, name.find(' ')));
+      }
+      for (int32_t k : b.cols) names.push_back(sys.UnknownLabel(k));
+      blocks.push_back(names);
+    }
+    EXPECT_EQ(blocks, c.blocks);
+  }
+  Solve("HNEWTON", {"CASE=Chain"});
+  auto& m = static_cast<QL_HNEWTON&>(session_->root());
+  EXPECT_NEAR(m.X.Real(), 2.0, 1e-12);
+  EXPECT_NEAR(m.Y.Real(), 12.0, 1e-12);
+  EXPECT_NEAR(m.Z.Real(), 6.0, 1e-12);
+
+  session_ = Built("HNEWTON", {"CASE=NonSquare"});
+  tape_ = session_->CompileEquations();
+  EXPECT_TRUE(EquationSystem(tape_, SystemMode::Start).Blocks().empty());
+}
+
 TEST_F(NewtonTest, EveryFailureNamesWhatIsWrong) {
   struct Case {
     std::vector<std::string> settings;

@@ -76,9 +76,7 @@ std::vector<std::string> StillArgs(const std::string& verb, const std::vector<st
                                    "--set",        "VENT_VAPOR=true", "--set",
                                    "QR=0.3",       "--set",        "VREACTOR=12",
                                    "--set",        "MC[LIGHT]=50", "--set",
-                                   "MC[HEAVY]=50", "--set",        "T=119.2207",
-                                   // The start's Newton steps need the active volume near the vessel's.
-                                   "--set",        "VACTIVE=12"};
+                                   "MC[HEAVY]=50", "--set",        "T=119.2207"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -209,9 +207,7 @@ TEST_F(PotFlowsheetTest, ADetailedPotStartsFromItsVessel) {
   Outcome o = Run(StillArgs("solve", {"--set", "MODELDETAIL=Detailed", "--set", "GEOMETRYSPEC=LD", "--fix", "D=2",
                                       "--fix", "L=3", "--set", "ORIENTATION=Vertical", "--set", "TOPHEAD=Elliptical",
                                       "--set", "BOTTOMHEAD=Elliptical", "--set", "MC[LIGHT]=25", "--set",
-                                      "MC[HEAVY]=25",
-                                      // Start values near the vessel's volume.
-                                      "--set", "V=11.5", "--set", "VACTIVE=11.5"}));
+                                      "MC[HEAVY]=25"}));
   ASSERT_EQ(o.status, 0) << o.err;
   std::map<std::string, double> value;
   std::stringstream in(o.out);
@@ -230,6 +226,15 @@ TEST_F(PotFlowsheetTest, ADetailedPotStartsFromItsVessel) {
   // Above the bottom head (0.5 m deep) the liquid fills the shell's PI m2.
   EXPECT_NEAR(at("VL"), 1.0471967 + pi * (at("LEVEL") - 0.5), 1e-6);
   EXPECT_NEAR(at("ML") + at("MV"), 50.0, 1e-7);  // printed to ten digits
+  // The vessel model sees the pot's geometry: the fixed L and D, a cone
+  // height of half the diameter, FD 1 and KD 0.06 by default, and it gives
+  // the pot its volume.
+  const std::pair<const char*, double> vessel[] = {{"L", 3.0},  {"D", 2.0},   {"CONEHEIGHT", 1.0},
+                                                   {"FD", 1.0}, {"KD", 0.06}, {"V", at("V")}};
+  for (const auto& [name, expected] : vessel)
+    EXPECT_NEAR(at(std::string("VESSELCALCS[1].") + name), expected, 1e-7) << name;
+  // Without start values of its own the active volume comes to the vessel's.
+  EXPECT_NEAR(at("VACTIVE"), at("V"), 1e-7);
 }
 
 }  // namespace

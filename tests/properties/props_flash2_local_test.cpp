@@ -32,6 +32,19 @@ TEST_F(Flash2Test, TheLocalModeReachesTheRigorousState) {
   }
 }
 
+// Data sets belong to the session whose models fitted them: a new session
+// starts without any, so no identifier of its own can name an old one.
+TEST_F(Flash2Test, ANewSessionStartsWithoutTheLastSessionsDataSets) {
+  const std::vector<std::string> local = {"T.SPEC=fixed", "T=100", "P.SPEC=fixed", "P=" + Num(kAtm),
+                                          "Z[BENZENE].SPEC=fixed", "Z[BENZENE]=0.4", "Z[TOLUENE].SPEC=fixed",
+                                          "Z[TOLUENE]=0.6", "GLOBALPROPMODE=Local"};
+  Build("PROPS_FLASH2", local);
+  EXPECT_LE(Solve(), 1e-9);
+  ASSERT_GE(DataSets(), 1);
+  Build("PROPS_FLASH2", local);
+  EXPECT_EQ(DataSets(), 0);
+}
+
 // The fitting call may write its inputs back, but the routine never changes
 // them: the holder's fixed T and P keep their exact values.
 TEST_F(Flash2Test, ALocalModeSolveLeavesTheParentsFixedValuesExactlyAsSet) {
