@@ -11,6 +11,8 @@
 #include <string>
 
 #include "host/integrator.h"
+#include "host/newton.h"
+#include "host/system.h"
 #include "host/properties_file.h"
 #include "platform/framework/ql_record.h"
 #include "platform/routines/propcore/propcore.h"
@@ -53,6 +55,25 @@ const std::vector<std::string> kSaltList = {"A", "AS", "W"};
 class PotSolidsTest : public PotHostTest {
  protected:
   std::string ComponentsText() const override { return kSalts; }
+  // A precipitation run's pot: a charge of A and AS (kmol, as text) in 80
+  // kmol of W at 25 C and a fixed 1 bar, every molar weight 100, A
+  // precipitating as AS with KPEQ = exp(ln 0.1) and GAMMA 1, no duty. The
+  // solid-plus-liquid holdups start at the charge and the solubility model's
+  // ln K at ln 0.1 (why: see the start test).
+  void SaltCharge(const std::string& a, const std::string& as, const std::vector<std::string>& extra = {}) {
+    const std::string lnK = "-2.302585092994046";
+    const double mcsl[] = {std::stod(a), std::stod(as)};
+    Host(With(With(kSaltPot, {"POT.SOLIDBASIS=Mole fraction"}),
+              Fixed({{"POT.P", "1"}, {"POT.RHOML", "1000"}, {"MWC[A]", "100"}, {"MWC[AS]", "100"},
+                     {"MWC[W]", "100"}})),
+         kSaltList,
+         With({"POT.PRECIPITATEDSOLID[A]=AS", "POT.THERMALSPEC=Duty", "POT.QR=0", "POT.T=25", "POT.KPA[A]=" + lnK,
+               "POT.KPB[A]=0", "POT.KPC[A]=0", "POT.KPD[A]=0", "POT.MC[A]=" + a, "POT.MC[AS]=" + as, "POT.MC[W]=80",
+               "POT.MCSL[A]=" + a, "POT.MCSL[AS]=" + as, "POT.MCSL[W]=80",
+               "POT.MMCSL[A]=" + std::to_string(100 * mcsl[0]), "POT.MMCSL[AS]=" + std::to_string(100 * mcsl[1]),
+               "POT.MMCSL[W]=8000", "POT.KSOLID[1].LNKPEQ[A]=" + lnK},
+              extra));
+  }
   QL_POTZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components,
                  const std::vector<std::string>& later = {}, const std::vector<std::string>& fon = {},
                  const std::vector<std::string>& liqdraw = {}) {
@@ -313,6 +334,65 @@ TEST_F(PotSolidsTest, ASaltRestsAtItsSolubility) {
     SCOPED_TRACE(name);
     EXPECT_NEAR(ResidualOf(name), 0.0, 1e-9);
   }
+}
+
+// The start of a precipitation run: 20 kmol of A in 80 of W, no solid yet,
+// KPEQ = exp(ln 0.1). A's liquid fraction 0.2 lies above 0.1, so A starts to
+// precipitate at 1e5 x (0.2 - 0.1) / (0.1 + 1e-7) kmol/h and AS gains the same.
+// The empty solid gives SIGMA_ZS = RHOMSINVERSE = 0, below the lower bounds of
+// their types (1e-9, 2e-8), so those bounds are opened to 0 here. The solid-
+// plus-liquid holdups start at the charge and the solubility model's ln K at
+// ln 0.1: from their own start values (MCSL 0, ln K 0) the first Newton steps
+// make KPEQ negative, past the pole of the rates at KPEQ = -1e-7.
+TEST_F(PotSolidsTest, APrecipitationRunStartsAtItsSupersaturation) {
+  SaltCharge("20", "0", {"POT.SIGMA_ZS.LOWER=0", "POT.RHOMSINVERSE.LOWER=0"});
+  Tape tape = session_->CompileEquations();
+  EquationSystem start(tape, SystemMode::Start);
+  std::vector<double> x(static_cast<size_t>(start.Cols()));
+  start.ReadUnknowns(x.data(), nullptr);
+  SolveWithPasses(start, 0.0, x, nullptr);
+  start.WriteUnknowns(x.data(), nullptr);
+  QL_POTZW& pot = Pot();
+  const double rate = 1e5 * 0.1 / (0.1 + 1e-7);
+  struct Case {
+    const char* what;
+    double value, expected;
+  } cases[] = {
+      {"KPEQ", R(pot.KPEQ.Find("A")), 0.1},
+      {"ZL(A)", R(pot.ZL.Find("A")), 0.2},
+      {"PROD", R(pot.PROD.Find("A")), 0.2},
+      {"PRATE", R(pot.PRATE.Find("A")), rate},
+      {"DRATE", R(pot.DRATE.Find("A")), 0.0},
+      {"dMC(A)/dt", pot.MC.Find("A").DERIVATIVE().Real(), -rate},
+      {"dMC(AS)/dt", pot.MC.Find("AS").DERIVATIVE().Real(), rate},
+      {"dMC(W)/dt", pot.MC.Find("W").DERIVATIVE().Real(), 0.0},
+      {"SIGMA_ZS", R(pot.SIGMA_ZS), 0.0},
+      {"RHOMS", R(pot.RHOMS), 250.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(c.value, c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected)));
+  }
+}
+
+// The one-hour run: A precipitates as AS until A's liquid fraction is
+// KPEQ = 0.1. With A + AS = 20 and 80 of W, x_A = MC(A) / (MC(A) + 80) = 0.1
+// gives MC(A) = 80/9 and MC(AS) = 100/9; the total stays 100. The charge
+// carries a seed of 1e-4 kmol AS: below 1e-5 kmol of solid the floors of the
+// solid's fractions make them, and the density that follows them, jump by
+// orders of magnitude within 1e-12 kmol, which the integrator cannot pass.
+TEST_F(PotSolidsTest, ASaltPrecipitatesToItsSolubilityWithinAnHour) {
+  SaltCharge("19.9999", "1e-4");
+  int checked = 0;
+  RunPot(*session_, 1.0, [&](double t, const Values& v) {
+    EXPECT_NEAR(v("MC[A]") + v("MC[AS]") + v("MC[W]"), 100.0, 1e-9);
+    if (std::fabs(t - 1.0) > 1e-12) return;
+    EXPECT_NEAR(v("ZL[A]"), 0.1, 1e-6);
+    EXPECT_NEAR(v("MC[AS]"), 100.0 / 9.0, 1e-4);
+    EXPECT_NEAR(v("MC[A]"), 80.0 / 9.0, 1e-4);
+    ++checked;
+  });
+  EXPECT_EQ(checked, 1);
 }
 
 }  // namespace
