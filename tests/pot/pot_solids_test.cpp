@@ -57,21 +57,16 @@ class PotSolidsTest : public PotHostTest {
   std::string ComponentsText() const override { return kSalts; }
   // A precipitation run's pot: a charge of A and AS (kmol, as text) in 80
   // kmol of W at 25 C and a fixed 1 bar, every molar weight 100, A
-  // precipitating as AS with KPEQ = exp(ln 0.1) and GAMMA 1, no duty. The
-  // solid-plus-liquid holdups start at the charge and the solubility model's
-  // ln K at ln 0.1 (why: see the start test).
+  // precipitating as AS with KPEQ = exp(ln 0.1) and GAMMA 1, no duty.
   void SaltCharge(const std::string& a, const std::string& as, const std::vector<std::string>& extra = {}) {
     const std::string lnK = "-2.302585092994046";
-    const double mcsl[] = {std::stod(a), std::stod(as)};
     Host(With(With(kSaltPot, {"POT.SOLIDBASIS=Mole fraction"}),
               Fixed({{"POT.P", "1"}, {"POT.RHOML", "1000"}, {"MWC[A]", "100"}, {"MWC[AS]", "100"},
                      {"MWC[W]", "100"}})),
          kSaltList,
          With({"POT.PRECIPITATEDSOLID[A]=AS", "POT.THERMALSPEC=Duty", "POT.QR=0", "POT.T=25", "POT.KPA[A]=" + lnK,
                "POT.KPB[A]=0", "POT.KPC[A]=0", "POT.KPD[A]=0", "POT.MC[A]=" + a, "POT.MC[AS]=" + as, "POT.MC[W]=80",
-               "POT.MCSL[A]=" + a, "POT.MCSL[AS]=" + as, "POT.MCSL[W]=80",
-               "POT.MMCSL[A]=" + std::to_string(100 * mcsl[0]), "POT.MMCSL[AS]=" + std::to_string(100 * mcsl[1]),
-               "POT.MMCSL[W]=8000", "POT.KSOLID[1].LNKPEQ[A]=" + lnK},
+               "POT.MC[W]=80"},
               extra));
   }
   QL_POTZW& Host(const std::vector<std::string>& settings, const std::vector<std::string>& components,
@@ -340,10 +335,10 @@ TEST_F(PotSolidsTest, ASaltRestsAtItsSolubility) {
 // KPEQ = exp(ln 0.1). A's liquid fraction 0.2 lies above 0.1, so A starts to
 // precipitate at 1e5 x (0.2 - 0.1) / (0.1 + 1e-7) kmol/h and AS gains the same.
 // The empty solid gives SIGMA_ZS = RHOMSINVERSE = 0, below the lower bounds of
-// their types (1e-9, 2e-8), so those bounds are opened to 0 here. The solid-
-// plus-liquid holdups start at the charge and the solubility model's ln K at
-// ln 0.1: from their own start values (MCSL 0, ln K 0) the first Newton steps
-// make KPEQ negative, past the pole of the rates at KPEQ = -1e-7.
+// their types (1e-9, 2e-8), so those bounds are opened to 0 here. From the
+// pot's own start values (MCSL 0, ln K 0) Newton on the whole system makes
+// KPEQ negative, past the pole of the rates at KPEQ = -1e-7; the start solve
+// gets there block by block.
 TEST_F(PotSolidsTest, APrecipitationRunStartsAtItsSupersaturation) {
   SaltCharge("20", "0", {"POT.SIGMA_ZS.LOWER=0", "POT.RHOMSINVERSE.LOWER=0"});
   Tape tape = session_->CompileEquations();
