@@ -383,6 +383,10 @@ const std::vector<Row>& OwnDefaultRows() {
       {404, M(CPL), A::Upper, 1e10},
       {405, M(CPS), A::Lower, 1e-30},
       {406, M(CPS), A::Upper, 1e10},
+      // A pot without solid has a solid mass-weighted sum and specific
+      // volume of zero: their lower bounds admit that state.
+      {580, M(SIGMA_ZS), A::Lower, 0.0},
+      {581, M(RHOMSINVERSE), A::Lower, 0.0},
 
   };
   return rows;

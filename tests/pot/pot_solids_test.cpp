@@ -335,12 +335,12 @@ TEST_F(PotSolidsTest, ASaltRestsAtItsSolubility) {
 // KPEQ = exp(ln 0.1). A's liquid fraction 0.2 lies above 0.1, so A starts to
 // precipitate at 1e5 x (0.2 - 0.1) / (0.1 + 1e-7) kmol/h and AS gains the same.
 // The empty solid gives SIGMA_ZS = RHOMSINVERSE = 0, below the lower bounds of
-// their types (1e-9, 2e-8), so those bounds are opened to 0 here. From the
-// pot's own start values (MCSL 0, ln K 0) Newton on the whole system makes
-// KPEQ negative, past the pole of the rates at KPEQ = -1e-7; the start solve
-// gets there block by block.
+// their types (1e-9, 2e-8): the pot's own bounds must admit it, or the start
+// has no solution within them. From the pot's own start values (MCSL 0, ln K
+// 0) Newton on the whole system makes KPEQ negative, past the pole of the
+// rates at KPEQ = -1e-7; the start solve gets there block by block.
 TEST_F(PotSolidsTest, APrecipitationRunStartsAtItsSupersaturation) {
-  SaltCharge("20", "0", {"POT.SIGMA_ZS.LOWER=0", "POT.RHOMSINVERSE.LOWER=0"});
+  SaltCharge("20", "0");
   Tape tape = session_->CompileEquations();
   EquationSystem start(tape, SystemMode::Start);
   std::vector<double> x(static_cast<size_t>(start.Cols()));

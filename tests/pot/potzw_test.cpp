@@ -259,7 +259,8 @@ int StatementOf(const std::string& line) {
 
 TEST_F(PotTest, IndexSetsRunAroundTheOtherStatements) {
   Build({"CONFIGURATION=Pot"});
-  // The first round of the pot: 21 to 48 at pass 0, then 49 onward, then 21 to 48 at pass 1.
+  // The first round of the pot: 21 to 48 at pass 0, then 49 to 581 (the last
+  // two the lower bounds that admit a pot without solid), then 21 to 48 at pass 1.
   std::vector<std::string> lines;
   for (const auto& l : Log())
     if (l.rfind("indexset POT.", 0) == 0 || l.rfind("assign POT.", 0) == 0) lines.push_back(l);
@@ -271,7 +272,7 @@ TEST_F(PotTest, IndexSetsRunAroundTheOtherStatements) {
   size_t second = 28;
   while (second < lines.size() && lines[second].rfind("indexset", 0) != 0) {
     int k = StatementOf(lines[second]);
-    EXPECT_TRUE(k >= 49 && k <= 579) << lines[second];
+    EXPECT_TRUE(k >= 49 && k <= 581) << lines[second];
     ++second;
   }
   ASSERT_LE(second + 28, lines.size());
