@@ -140,6 +140,12 @@ class EquationBuilder {
   QL_SpecType Spec(QL_Variable& v) { return Incidence() ? v.SPEC().v() : v.SPEC().fv(); }
   bool IsConnected(QL_REALVARIABLE& v) { return Incidence() ? v.ISCONNECTED().v() : v.ISCONNECTED().fv(); }
   QL_StrKeys Strings(QL_Set& s) { return QL_StrKeys(SetOf(s)); }
+  // The members of first that second holds too, in first's order.
+  RQValue Common(QL_Set& first, QL_Set& second) {
+    RQValue common = SetOf(first);
+    common *= SetOf(second);
+    return common;
+  }
   QL_IntKeys Ints(QL_Set& s) { return QL_IntKeys(SetOf(s)); }
 
   // A build-time choice on a string parameter: the first case whose literal

@@ -30,12 +30,6 @@ const QL_PotCall& QL_PotCallOf(QL_PotCallId id) {
   return calls[static_cast<size_t>(id)];
 }
 
-RQValue QL_PotCommon(EquationBuilder& b, QL_Set& own, QL_Set& pot) {
-  RQValue common = b.SetOf(own);
-  common *= b.SetOf(pot);
-  return common;
-}
-
 Ex QL_PotChain(const std::vector<QL_PotTerm>& terms) {
   Ex chain = terms.at(0).sign < 0 ? -terms[0].term : terms[0].term;
   for (size_t k = 1; k < terms.size(); ++k) chain = terms[k].sign < 0 ? chain - terms[k].term : chain + terms[k].term;

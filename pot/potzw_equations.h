@@ -85,10 +85,6 @@ Ex QL_PotConnectionSum(EquationBuilder& b, QL_PotMultiport& m, F term) {
   return b.Sigma(m.m_ConnectionNames, [&](const char* s) { return term(m.CONNECTION.Find(s)); });
 }
 
-// The members of a submodel's (or port's) component list that are also the
-// pot's, in the first list's order.
-RQValue QL_PotCommon(EquationBuilder& b, QL_Set& own, QL_Set& pot);
-
 // One signed term of a balance chain.
 struct QL_PotTerm {
   int sign;  // +1 or -1

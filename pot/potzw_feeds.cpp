@@ -52,7 +52,7 @@ void QL_POTZW::ColumnFeeds(EquationBuilder& b) {
   // and flashes of the stream from the stage above.
   b.Zero("QL_Eqn281", kGroup, VS);
   if (normal) {
-    QL_FeedSplitRows(b, owner, above, QL_PotCommon(b, ABOVES, aboveNames), QL_PotCommon(b, aboveNames, ABOVES), 282);
+    QL_FeedSplitRows(b, owner, above, b.Common(ABOVES, aboveNames), b.Common(aboveNames, ABOVES), 282);
     for (const char* s : b.Strings(ABOVES)) b.Eq("QL_Eqn285", kGroup, P_ABC.Find(s), P_RATAB.Find(s) * P);
     QL_FeedFlashes(b, owner, above, family);
   }
@@ -61,7 +61,7 @@ void QL_POTZW::ColumnFeeds(EquationBuilder& b) {
   // Murphree efficiencies, the flashes at the pot's pressure.
   const RQValue none = RQValue::MakeStrSet({});
   QL_FeedSplitRows(b, owner, on, normal ? static_cast<const RQValue&>(b.SetOf(ONS)) : none,
-                   QL_PotCommon(b, onNames, ONS), 318);
+                   b.Common(onNames, ONS), 318);
   if (SurfaceFlashes(b)) QL_FeedFlashes(b, owner, on, family);
 
   CarriedVapour(b);

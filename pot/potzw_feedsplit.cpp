@@ -13,7 +13,7 @@ void QL_PotFeedFlash(EquationBuilder& b, QL_POTZW& pot, Flash& s, const char* k,
   auto name = [&](int n) { return QL_PotEqn(first + n); };
   b.Eq(name(0), offset, s.T, pot.T_NE.Find(k));
   b.Eq(name(1), offset, s.P, pot.P);
-  for (const char* i : QL_StrKeys(QL_PotCommon(b, *s.ComponentList, *feed.ComponentList)))
+  for (const char* i : QL_StrKeys(b.Common(*s.ComponentList, *feed.ComponentList)))
     b.Eq(name(2), offset, s.Z.Find(i), feed.Z.Find(i));
   for (const char* i : b.Strings(*pot.ComponentList)) {
     b.Eq(name(3), offset, s.Y.Find(i), pot.Y_NE.Find(k, i));

@@ -7,7 +7,7 @@ void QL_PotLinks(EquationBuilder& b, int first, QL_Set& own, QL_Set& pot, std::i
   for (const QL_PotLink& r : rows) {
     const char* name = QL_PotEqn(n);
     if (r.perComponent) {
-      for (const char* k : QL_StrKeys(QL_PotCommon(b, own, pot))) b.Eq(name, 302 + n, r.sub(k), r.pot(k));
+      for (const char* k : QL_StrKeys(b.Common(own, pot))) b.Eq(name, 302 + n, r.sub(k), r.pot(k));
     } else {
       b.Eq(name, 302 + n, r.sub(nullptr), r.pot(nullptr));
     }

@@ -158,7 +158,7 @@ void QL_POTZW::PhaseSplit(EquationBuilder& b) {
   auto composition = [&](const char* name, QL_ARRAY_S<QL_MOLEFRACTION>& f, Holdups& m) {
     for (const char* i : b.Strings(comps)) b.Eq(name, kStandAloneGroup, f.Find(i) * Max(total(m), 1e-05), m.Find(i));
   };
-  auto sameComponents = [&] { return QL_StrKeys(QL_PotCommon(b, comps, comps)); };
+  auto sameComponents = [&] { return QL_StrKeys(b.Common(comps, comps)); };
   // The vapour-liquid and vapour-liquid-solid families differ in their names
   // and in the liquid holdup their fractions and liquid composition read: the
   // latter's MLC leaves the solid out.

@@ -26,7 +26,7 @@ void QL_POTZW::Outlets(EquationBuilder& b) {
            ((FV_OUT + *EPS) * HV) + aboveSum([&](const char* a) { return FV_AB.Find(a) * HV_AB.Find(a); }));
     } else {
       b.Eq("QL_Eqn537", kGroup, VAPOUT.F, FV_OUT);
-      for (const char* i : QL_StrKeys(QL_PotCommon(b, *VAPOUT.ComponentList, comps)))
+      for (const char* i : QL_StrKeys(b.Common(*VAPOUT.ComponentList, comps)))
         b.Eq("QL_Eqn538", kGroup, VAPOUT.Z.Find(i), Y.Find(i));
       b.Eq("QL_Eqn539", kGroup, VAPOUT.H, HV);
     }
@@ -34,7 +34,7 @@ void QL_POTZW::Outlets(EquationBuilder& b) {
   } else {
     // A stand-alone pot sends nothing up: its vapour leaves by the vent or the draws.
     b.Zero("QL_Eqn541", kGroup, VAPOUT.F);
-    for (const char* i : QL_StrKeys(QL_PotCommon(b, *VAPOUT.ComponentList, comps)))
+    for (const char* i : QL_StrKeys(b.Common(*VAPOUT.ComponentList, comps)))
       b.Eq("QL_Eqn542", kGroup, VAPOUT.Z.Find(i), Z.Find(i));
     if (!QL_In(phases, "Liquid-Only\"Solid-Liquid\""))
       b.Eq("QL_Eqn543", kGroup, VAPOUT.H, HV);

@@ -171,7 +171,7 @@ void QL_POTZW::ReactionPhaseLinks(EquationBuilder& b, int set) {
     if (!isActive("Liquid")) return;
     b.Eq("IrxLrho", kGroup, m.RHO.Find("Liquid"), rho);
     b.Res("IrxLMc", kGroup, Ex(-1.0) + m.HOLDUP.Find("Liquid"));
-    for (const char* k : QL_StrKeys(QL_PotCommon(b, comps, comps)))
+    for (const char* k : QL_StrKeys(b.Common(comps, comps)))
       b.Eq("IrxLz", kGroup, m.Z.Find("Liquid", k), z.Find(k));
   };
   const bool one = QL_In(
@@ -210,7 +210,7 @@ void QL_POTZW::ReactionPhaseLinks(EquationBuilder& b, int set) {
     } else {
       b.Eq(QL_PotEqn(n++), kGroup, rho, blk.rho);
     }
-    for (const char* k : QL_StrKeys(QL_PotCommon(b, comps, comps)))
+    for (const char* k : QL_StrKeys(b.Common(comps, comps)))
       b.Eq(QL_PotEqn(n), kGroup, m.Z.Find(blk.key, k), blk.x.Find(k));
     QL_VarParam& holdup = m.HOLDUP.Find(blk.key);
     if (ofVolume)

@@ -4,14 +4,6 @@
 
 namespace {
 
-// The members of a submodel's (or port's) component list that are also the
-// other list's, in the first list's order.
-RQValue Common(EquationBuilder& b, QL_Set& first, QL_Set& second) {
-  RQValue common = b.SetOf(first);
-  common *= b.SetOf(second);
-  return common;
-}
-
 // The flash rows of feed s, named from first on. A two-liquid family mixes its
 // liquids with the feed's first-liquid share: above the holdup the share is
 // the division routine's (after the enthalpy row), on it the guarded quotient
@@ -30,7 +22,7 @@ void FlashRows(EquationBuilder& b, const QL_FeedFlashOwner& owner, const QL_Feed
   b.Eq(next(), g, f.T, side.t.Find(s));
   b.Eq(next(), g, f.P, side.pressure(s));
   const char* z = next();
-  for (const char* i : QL_StrKeys(Common(b, *f.ComponentList, *conn.ComponentList)))
+  for (const char* i : QL_StrKeys(b.Common(*f.ComponentList, *conn.ComponentList)))
     b.Eq(z, g, f.Z.Find(i), conn.Z.Find(i));
   const char* y = next();
   const char* x = next();

@@ -24,12 +24,6 @@ void QL_CONDENSERZW::PropertyList(QL_Registrar& r) {
   QL_CONDENSERZW_MEMBERS(QL_MEMBER_REGISTER)
 }
 
-RQValue QL_CONDENSERZW::Common(EquationBuilder& b, QL_Set& a, QL_Set& c) {
-  RQValue common = b.SetOf(a);
-  common *= b.SetOf(c);
-  return common;
-}
-
 void QL_CONDENSERZW::Dims() {
   QL_STRINGSET& comps = *ComponentList;
   for (QL_BASE_S* a : std::initializer_list<QL_BASE_S*>{&ZIN, &ZMIN, &Z, &ZM, &X, &X1, &X2, &Y, &YIN, &YM, &XM, &XM1, &XM2}) a->SetDim(comps);
@@ -253,7 +247,7 @@ namespace {
 template <class Sub>
 void LinkRows(EquationBuilder& b, Sub& f, QL_CONDENSERZW& c, int first,
               std::initializer_list<std::pair<QL_VarParam*, QL_VarParam*>> scalars) {
-  for (const char* j : QL_StrKeys(QL_CONDENSERZW::Common(b, *f.ComponentList, *c.ComponentList)))
+  for (const char* j : QL_StrKeys(b.Common(*f.ComponentList, *c.ComponentList)))
     b.Eq(kLinkNames[first - 1], 510 + first, f.Z.Find(j), c.Z.Find(j));
   int k = first;
   for (const auto& [own, parent] : scalars) {
@@ -275,7 +269,7 @@ void TwoLiquidLinks(EquationBuilder& b, Array& array, QL_CONDENSERZW& c, int fir
 template <class Array>
 void MurphreeInlet(EquationBuilder& b, const char* name, Array& array, QL_MATERIALPORT& vapin) {
   auto& f = array.Find(1);
-  for (const char* j : QL_StrKeys(QL_CONDENSERZW::Common(b, *f.ComponentList, *vapin.ComponentList)))
+  for (const char* j : QL_StrKeys(b.Common(*f.ComponentList, *vapin.ComponentList)))
     b.Eq(name, 532, f.YIN.Find(j), vapin.Z.Find(j));
 }
 

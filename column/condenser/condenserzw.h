@@ -187,8 +187,6 @@ class QL_CONDENSERZW : public QL_Generated<QL_CONDENSERZW, QL_GENERICMODEL> {
   static bool Flash2Exists(const Options& o);
   static bool Flash3Exists(const Options& o);
   static bool Flash2WExists(const Options& o);
-  // The components of list a that list c also holds, in a's order.
-  static RQValue Common(EquationBuilder& b, QL_Set& a, QL_Set& c);
 
  private:
   Options Read(EquationBuilder& b);

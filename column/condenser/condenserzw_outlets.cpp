@@ -13,7 +13,7 @@ void QL_CONDENSERZW::InletAndBalances(EquationBuilder& b) {
   QL_STRINGSET& comps = *ComponentList;
   auto& mwc = *MWC;
   b.Eq("QL_Eqn29", kGroup, TIN, VAPIN.T);
-  for (const char* j : QL_StrKeys(Common(b, comps, *VAPIN.ComponentList)))
+  for (const char* j : QL_StrKeys(b.Common(comps, *VAPIN.ComponentList)))
     b.Eq("QL_Eqn30", kGroup, ZIN.Find(j), VAPIN.Z.Find(j));
   for (const char* j : b.Strings(comps))
     b.Eq("QL_Eqn31", kGroup, ZMIN.Find(j) * b.Sigma(comps, [&](const char* k) { return mwc.Find(k) * ZIN.Find(k); }),
@@ -51,13 +51,13 @@ void QL_CONDENSERZW::InletAndBalances(EquationBuilder& b) {
       b.Res("QL_Eqn43", kGroup, (VAPIN.F * VAPIN.H) + (Q - liquidHeat()));
     }
   }
-  for (const char* j : QL_StrKeys(Common(b, comps, *VAPIN.ComponentList)))
+  for (const char* j : QL_StrKeys(b.Common(comps, *VAPIN.ComponentList)))
     b.Eq("QL_Eqn44", kGroup, Z.Find(j), VAPIN.Z.Find(j));
 }
 
 void QL_CONDENSERZW::OutletComposition(EquationBuilder& b, const char* name, QL_MATERIALPORT& port,
                                        QL_CondenserMoleFractions& x) {
-  for (const char* j : QL_StrKeys(Common(b, *port.ComponentList, *ComponentList)))
+  for (const char* j : QL_StrKeys(b.Common(*port.ComponentList, *ComponentList)))
     b.Eq(name, kGroup, port.Z.Find(j), x.Find(j));
 }
 

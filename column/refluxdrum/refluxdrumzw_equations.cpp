@@ -26,12 +26,6 @@ const QL_DrumCall& QL_DrumCallOf(QL_DrumCallId id) {
   return calls[static_cast<size_t>(id)];
 }
 
-RQValue QL_DrumCommon(EquationBuilder& b, QL_Set& first, QL_Set& second) {
-  RQValue common = b.SetOf(first);
-  common *= b.SetOf(second);
-  return common;
-}
-
 namespace {
 
 // A string option that must hold one of its valid values where the build
@@ -87,7 +81,7 @@ namespace {
 // group offset is 634 + the number.
 template <class Sub>
 void TwoLiquidLinks(EquationBuilder& b, Sub& f, QL_REFLUXDRUMZW& d, int first) {
-  for (const char* c : QL_StrKeys(QL_DrumCommon(b, *f.ComponentList, *d.ComponentList)))
+  for (const char* c : QL_StrKeys(b.Common(*f.ComponentList, *d.ComponentList)))
     b.Eq(QL_DrumEqn(first), 634 + first, f.Z.Find(c), d.X.Find(c));
   QL_VarParam* pairs[][2] = {{&f.MWL1, &d.MWL1}, {&f.MWL2, &d.MWL2}, {&f.RHOL1, &d.RHOL1}, {&f.RHOL2, &d.RHOL2}};
   int k = first;

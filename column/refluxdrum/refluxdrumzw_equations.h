@@ -73,5 +73,3 @@ struct QL_DrumInlets {
   }
 };
 
-// The members of two string sets in both, in the first one's order.
-RQValue QL_DrumCommon(EquationBuilder& b, QL_Set& first, QL_Set& second);

@@ -15,7 +15,7 @@ namespace {
 // molar volume that is the inverse of the liquid's molar density.
 void PortRows(EquationBuilder& b, QL_REFLUXDRUMZW& d, QL_MATERIALPORT& port, QL_ARRAY_S<QL_MOLEFRACTION>& x,
               QL_VarParam& h, QL_VarParam& rho, int first) {
-  for (const char* c : QL_StrKeys(QL_DrumCommon(b, *port.ComponentList, *d.ComponentList)))
+  for (const char* c : QL_StrKeys(b.Common(*port.ComponentList, *d.ComponentList)))
     b.Eq(QL_DrumEqn(first), kDrumGroup, port.Z.Find(c), x.Find(c));
   b.Eq(QL_DrumEqn(first + 1), kDrumGroup, port.H, h);
   b.Eq(QL_DrumEqn(first + 2), kDrumGroup, port.T, d.T);

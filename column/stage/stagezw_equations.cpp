@@ -23,12 +23,6 @@ const QL_StageCall& QL_StageCallOf(QL_StageCallId id) {
   return calls[static_cast<size_t>(id)];
 }
 
-RQValue QL_StageCommon(EquationBuilder& b, QL_Set& first, QL_Set& second) {
-  RQValue common = b.SetOf(first);
-  common *= b.SetOf(second);
-  return common;
-}
-
 void QL_STAGEZW::Equations(EquationBuilder& b) {
   const QL_StageConditions c = Conditions();
   PropertyCopies(b, c);
@@ -56,7 +50,7 @@ namespace {
 template <class Flash>
 void TwoLiquidCopies(EquationBuilder& b, QL_STAGEZW& st, Flash& f, int first) {
   const int g = 589 + first;
-  for (const char* i : QL_StrKeys(QL_StageCommon(b, *f.ComponentList, *st.ComponentList)))
+  for (const char* i : QL_StrKeys(b.Common(*f.ComponentList, *st.ComponentList)))
     b.Eq(QL_StageEqn(first), g, f.Z.Find(i), st.Z.Find(i));
   QL_VarParam* pairs[][2] = {{&f.RHOL1, &st.RHOL1},   {&f.RHOL2, &st.RHOL2}, {&f.RHOML1, &st.RHOML1},
                              {&f.RHOML2, &st.RHOML2}, {&f.MWL1, &st.MWL1},   {&f.MWL2, &st.MWL2}};
@@ -73,7 +67,7 @@ void QL_STAGEZW::PropertyCopies(EquationBuilder& b, const QL_StageConditions& c)
   QL_STRINGSET& comps = *ComponentList;
   if (c.v2 && c.n && c.nc) {
     QL_PROPS_FLASH2_EXT& f = PFLASH2.Find(1);
-    for (const char* i : QL_StrKeys(QL_StageCommon(b, *f.ComponentList, comps)))
+    for (const char* i : QL_StrKeys(b.Common(*f.ComponentList, comps)))
       b.Eq("QL_Eqn1", 590, f.Z.Find(i), Z.Find(i));
     b.Eq("QL_Eqn2", 591, f.RHOL, RHOL);
     b.Eq("QL_Eqn3", 592, f.RHOML, RHOML);
@@ -85,7 +79,7 @@ void QL_STAGEZW::PropertyCopies(EquationBuilder& b, const QL_StageConditions& c)
     QL_PROPS_VAPOR& v = PVAP_HYD.Find(1);
     b.Eq("QL_Eqn19", 608, v.T, TV_HYD);
     b.Eq("QL_Eqn20", 609, v.P, PV_HYD);
-    for (const char* i : QL_StrKeys(QL_StageCommon(b, *v.ComponentList, comps)))
+    for (const char* i : QL_StrKeys(b.Common(*v.ComponentList, comps)))
       b.Eq("QL_Eqn21", 610, v.Y.Find(i), Y_HYD.Find(i));
     b.Eq("QL_Eqn22", 611, v.H, HV_HYD);
     b.Eq("QL_Eqn23", 612, v.RHO, RHOV_HYD);

@@ -54,5 +54,3 @@ Ex QL_ConnectionSum(EquationBuilder& b, QL_StageMultiport& m, F term) {
   return b.Sigma(m.m_ConnectionNames, [&](const char* s) { return term(m.CONNECTION.Find(s)); });
 }
 
-// The members of two string sets in both, in the first one's order.
-RQValue QL_StageCommon(EquationBuilder& b, QL_Set& first, QL_Set& second);

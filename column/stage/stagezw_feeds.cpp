@@ -34,9 +34,9 @@ void QL_STAGEZW::FedStreams(EquationBuilder& b, const QL_StageConditions& c) {
                                     : c.vw ? QL_FeedFlashFamily::FreeWater
                                            : QL_FeedFlashFamily::None;
 
-  QL_FeedSplitRows(b, owner, above, QL_StageCommon(b, ABOVES, aboveNames), QL_StageCommon(b, aboveNames, ABOVES), 182);
+  QL_FeedSplitRows(b, owner, above, b.Common(ABOVES, aboveNames), b.Common(aboveNames, ABOVES), 182);
   for (const char* j : b.Strings(ABOVES)) b.Eq("QL_Eqn185", kGroup, P_ABC.Find(j), P_RATAB.Find(j) * P);
   QL_FeedFlashes(b, owner, above, family);
-  QL_FeedSplitRows(b, owner, on, b.SetOf(ONS), QL_StageCommon(b, onNames, ONS), 218);
+  QL_FeedSplitRows(b, owner, on, b.SetOf(ONS), b.Common(onNames, ONS), 218);
   if (SizeOfSet(&b.SetOf(ONS)) != 0) QL_FeedFlashes(b, owner, on, family);
 }

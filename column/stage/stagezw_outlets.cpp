@@ -27,7 +27,7 @@ struct PortCopy {
       const char* name = QL_StageEqn(n);
       switch (row) {
         case Row::Z:
-          for (const char* i : QL_StrKeys(QL_StageCommon(b, *port.ComponentList, *st.ComponentList)))
+          for (const char* i : QL_StrKeys(b.Common(*port.ComponentList, *st.ComponentList)))
             b.Eq(name, kGroup, port.Z.Find(i), x.Find(i));
           break;
         case Row::T:

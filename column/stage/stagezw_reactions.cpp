@@ -181,7 +181,7 @@ void QL_STAGEZW::Reactions(EquationBuilder& b) {
       n += 4;
       if (IsInSet(blk.key, &b.SetOf(cfg.ACTIVEPHASE)) == 0) continue;
       b.Eq(QL_StageEqn(name), kGroup, m.RHO.Find(blk.key), blk.rho);
-      for (const char* i : QL_StrKeys(QL_StageCommon(b, comps, comps)))
+      for (const char* i : QL_StrKeys(b.Common(comps, comps)))
         b.Eq(QL_StageEqn(name + 1), kGroup, m.Z.Find(blk.key, i), blk.x.Find(i));
       QL_VarParam& holdup = m.HOLDUP.Find(blk.key);
       if (b.Is(*PRESSUREHOLDUPS, "Calculated"))
