@@ -460,6 +460,9 @@ TEST_F(Flash3Test, LleWrittenOutFormsHaveTheJacobianOfTheirResiduals) {
   sys.RefreshInputs();
   std::vector<double> x(static_cast<size_t>(sys.Cols()));
   sys.ReadUnknowns(x.data(), nullptr);
+  // The local fit's data-set identifier is the one its routine issues, as at
+  // the start of a solve, not whichever number the library would issue next.
+  sys.StartFromProcedureOutputs(0.0, x.data());
   ExpectJacobianMatchesDifferences(sys, 0.0, x, "LLEHOLDER");
 }
 

@@ -263,6 +263,9 @@ TEST_P(EveryType, BuildsAloneWithAgreeingPassesAndExactJacobian) {
   sys.RefreshInputs();
   std::vector<double> x(static_cast<size_t>(sys.Cols()));
   sys.ReadUnknowns(x.data(), nullptr);
+  // Fitting procedures' data-set identifiers as their routines issue them at
+  // the start of a solve, whatever sets earlier sessions made.
+  sys.StartFromProcedureOutputs(0.0, x.data());
   ExpectJacobianMatchesDifferences(sys, 0.0, x, GetParam());
 }
 
