@@ -14,12 +14,6 @@ namespace {
 
 std::string Number(double v) { return FormatNumber(v, 6); }
 
-double MaxAbs(const std::vector<double>& v) {
-  double m = 0.0;
-  for (double x : v) m = std::max(m, std::fabs(x));
-  return m;
-}
-
 bool Finite(const std::vector<double>& v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
 }
@@ -130,6 +124,49 @@ class MarquardtStep {
 
 namespace {
 
+// Half the squared residuals over the given rows (all when rows is null),
+// and the largest of them; infinite when one is not a number.
+double HalfSquares(const std::vector<double>& F, const std::vector<int32_t>* rows, double* largest) {
+  double f = 0.0, top = 0.0;
+  auto add = [&](double v) {
+    f += 0.5 * v * v;
+    top = std::max(top, std::fabs(v));
+    return std::isfinite(v);
+  };
+  bool finite = true;
+  if (rows) {
+    for (int32_t r : *rows) finite = add(F[static_cast<size_t>(r)]) && finite;
+  } else {
+    for (double v : F) finite = add(v) && finite;
+  }
+  *largest = finite ? top : HUGE_VAL;
+  return finite ? f : HUGE_VAL;
+}
+
+// Backtracking on half the squared residuals (Armijo): from the full step,
+// halving down to 1e-10, the first trial point (move(lambda, xt) writes it,
+// then it is clamped to the bounds) whose residuals over rows can be
+// evaluated and fall by the sufficient decrease from f, or whose largest is
+// within tolerance. On success f, largest, xt and Ft hold that point's.
+template <class Move>
+bool Backtrack(EquationSystem& sys, double t, const double* xp, const std::vector<int32_t>* rows, double tolerance,
+               Move&& move, double& f, double& largest, std::vector<double>& xt, std::vector<double>& Ft) {
+  std::string why;
+  for (double lambda = 1.0; lambda >= 1e-10; lambda *= 0.5) {
+    move(lambda, xt);
+    Clamp(sys, xt);
+    if (!sys.Residuals(t, xt.data(), xp, Ft.data(), &why)) continue;
+    double top = 0.0;
+    const double ft = HalfSquares(Ft, rows, &top);
+    if (ft <= (1.0 - 2e-4 * lambda) * f || top <= tolerance) {
+      f = ft;
+      largest = top;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Newton on the whole system from x.
 NewtonResult WholeNewton(EquationSystem& sys, double t, std::vector<double>& x, const double* xp,
                          const NewtonOptions& options) {
@@ -150,7 +187,8 @@ NewtonResult WholeNewton(EquationSystem& sys, double t, std::vector<double>& x, 
     throw HostError("the sparse solver could not analyse the Jacobian's pattern");
   if (!started) throw HostError("at the start point, " + why);
   if (!Finite(F)) throw HostError("residuals that are not numbers at the start point: " + Largest(sys, F));
-  double f = 0.5 * std::inner_product(F.begin(), F.end(), F.begin(), 0.0);
+  double largest = 0.0;
+  double f = HalfSquares(F, nullptr, &largest);
   std::unique_ptr<MarquardtStep> damped;
   std::string singular;  // the report of a singular Jacobian at the last iteration
 
@@ -180,24 +218,10 @@ NewtonResult WholeNewton(EquationSystem& sys, double t, std::vector<double>& x, 
       if (again || !damped->Step(J, F, dx)) throw HostError(singular);
     }
 
-    // Backtracking on half the squared residual norm (Armijo).
-    double lambda = 1.0;
-    bool accepted = false;
-    while (lambda >= 1e-10) {
-      for (size_t k = 0; k < n; ++k) xt[k] = x[k] + lambda * dx[k];
-      Clamp(sys, xt);
-      std::string trial;
-      if (sys.Residuals(t, xt.data(), xp, Ft.data(), &trial) && Finite(Ft)) {
-        double ft = 0.5 * std::inner_product(Ft.begin(), Ft.end(), Ft.begin(), 0.0);
-        if (ft <= (1.0 - 2e-4 * lambda) * f || MaxAbs(Ft) <= options.tolerance) {
-          accepted = true;
-          f = ft;
-          break;
-        }
-      }
-      lambda *= 0.5;
-    }
-    if (!accepted)
+    auto along = [&](double lambda, std::vector<double>& trial) {
+      for (size_t k = 0; k < n; ++k) trial[k] = x[k] + lambda * dx[k];
+    };
+    if (!Backtrack(sys, t, xp, nullptr, options.tolerance, along, f, largest, xt, Ft))
       throw HostError("no convergence: at iteration " + std::to_string(it) +
                       " no step along the Newton direction reduces the residuals; the largest are " + Largest(sys, F));
     double step = 0.0;
@@ -205,7 +229,7 @@ NewtonResult WholeNewton(EquationSystem& sys, double t, std::vector<double>& x, 
     x.swap(xt);
     F.swap(Ft);
     result.iterations = it;
-    result.residual = MaxAbs(F);
+    result.residual = largest;
     for (size_t k = 0; k < n; ++k)
       if (std::fabs(x[k]) > options.divergence)
         throw HostError("diverging: " + sys.UnknownLabel(static_cast<int>(k)) + " reached " + Number(x[k]) +
@@ -240,21 +264,10 @@ bool SolveBlock(EquationSystem& sys, const EquationSystem::Block& block, double 
   }
   SparseLU lu;
   if (!lu.Analyze(static_cast<int>(m), ptr, idx)) return false;
-  auto norm = [&](const std::vector<double>& R, double* largest) {
-    double f = 0.0, top = 0.0;
-    for (int32_t r : block.rows) {
-      const double v = R[static_cast<size_t>(r)];
-      if (!std::isfinite(v)) return HUGE_VAL;
-      f += 0.5 * v * v;
-      top = std::max(top, std::fabs(v));
-    }
-    *largest = top;
-    return f;
-  };
   std::string why;
   double largest = 0.0;
   if (!sys.Residuals(t, x.data(), xp, F.data(), &why)) return false;
-  double f = norm(F, &largest);
+  double f = HalfSquares(F, &block.rows, &largest);
   if (!std::isfinite(f)) return false;
   std::vector<double> values(idx.size()), dx(m);
   for (int it = 1; it <= options.maxIterations; ++it) {
@@ -264,21 +277,11 @@ bool SolveBlock(EquationSystem& sys, const EquationSystem::Block& block, double 
     if (!lu.Factor(values.data())) return false;
     for (size_t k = 0; k < m; ++k) dx[k] = -F[static_cast<size_t>(block.rows[k])];
     if (!lu.Solve(dx.data())) return false;
-    bool accepted = false;
-    for (double lambda = 1.0; lambda >= 1e-10 && !accepted; lambda *= 0.5) {
-      xt = x;
-      for (size_t k = 0; k < m; ++k) xt[static_cast<size_t>(block.cols[k])] += lambda * dx[k];
-      Clamp(sys, xt);
-      double top = 0.0;
-      if (!sys.Residuals(t, xt.data(), xp, F.data(), &why)) continue;
-      const double ft = norm(F, &top);
-      if (ft <= (1.0 - 2e-4 * lambda) * f || top <= options.tolerance) {
-        accepted = true;
-        f = ft;
-        largest = top;
-      }
-    }
-    if (!accepted) return false;
+    auto along = [&](double lambda, std::vector<double>& trial) {
+      trial = x;
+      for (size_t k = 0; k < m; ++k) trial[static_cast<size_t>(block.cols[k])] += lambda * dx[k];
+    };
+    if (!Backtrack(sys, t, xp, &block.rows, options.tolerance, along, f, largest, xt, F)) return false;
     x.swap(xt);
   }
   return largest <= options.tolerance;
