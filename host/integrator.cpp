@@ -37,6 +37,7 @@ struct Shared {
   // The last residuals and Jacobian values the callbacks computed, to name
   // the equations behind a failure of the corrector or the error test.
   std::vector<double> residuals, jacobian;
+  SUNLinearSolver solver = nullptr;
 };
 
 template <class F>
@@ -75,6 +76,13 @@ int Residual(sunrealtype t, N_Vector yy, N_Vector yp, N_Vector rr, void* user) {
 int Jacobian(sunrealtype t, sunrealtype cj, N_Vector yy, N_Vector yp, N_Vector, SUNMatrix J, void* user, N_Vector,
              N_Vector, N_Vector) {
   auto& s = *static_cast<Shared*>(user);
+  // KLU refactors in the pivot order of its last full factorization. Once
+  // that order fails (the iteration matrix has changed by orders of
+  // magnitude, as when the step shrinks sharply at a kink), every later
+  // refactor would fail alike and the step would shrink without end: after
+  // a failed factorization or solve the next factorization starts afresh.
+  if (s.solver && SUNLinSolLastFlag(s.solver) != SUNLS_SUCCESS)
+    SUNLinSol_KLUReInit(s.solver, J, SUNSparseMatrix_NNZ(J), SUNKLU_REINIT_PARTIAL);
   return Guarded(s, [&] {
     const auto& ptr = s.sys->rowPtr();
     const auto& idx = s.sys->colIdx();
@@ -287,6 +295,7 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
   ida.LS = SUNLinSol_KLU(ida.yy, ida.A, ida.ctx);
   if (!ida.A || !ida.LS) throw HostError("the sparse linear solver could not start");
   check(IDASetLinearSolver(ida.mem, ida.LS, ida.A), "the linear solver");
+  shared.solver = ida.LS;
   check(IDASetJacFn(ida.mem, Jacobian), "the Jacobian");
   if (!cmps.empty()) {
     check(IDARootInit(ida.mem, static_cast<int>(cmps.size()), Roots), "the IF conditions");
@@ -306,8 +315,12 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
   };
   // Which unknowns are differential depends on the branches in force: a
   // variable may be held by its derivative in one branch and set in another.
-  // tout only sets the direction and scale of IDACalcIC's first step.
-  auto consistent = [&](double t) {
+  // tout only sets the direction and scale of IDACalcIC's first step. The
+  // integrator restarts from (t, y, yp) first; false (and the values left as
+  // they were) when they cannot be made consistent, unless required.
+  auto consistent = [&](double t, bool required) {
+    check(IDAReInit(ida.mem, t, ida.yy, ida.yp), "a restart");
+    check(IDASetStopTime(ida.mem, o.until), "the end time");
     std::vector<int8_t> differential = run_.ActiveDifferential(t, y, yp);
     bool algebraic = false;
     for (int k = 0; k < n; ++k) {
@@ -318,13 +331,20 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
     shared.why.clear();
     shared.ida.clear();
     int flag = IDACalcIC(ida.mem, IDA_YA_YDP_INIT, t + interval);
-    if (flag < 0)
+    if (flag < 0) {
+      if (!required) {
+        check(IDAReInit(ida.mem, t, ida.yy, ida.yp), "a restart");
+        check(IDASetStopTime(ida.mem, o.until), "the end time");
+        return false;
+      }
       fail(algebraic ? "the algebraic unknowns and rates cannot be made consistent" : "the rates cannot be made consistent",
            t, flag);
+    }
     IDAGetConsistentIC(ida.mem, ida.yy, ida.yp);
+    return true;
   };
 
-  consistent(o.start);
+  consistent(o.start, true);
   std::vector<double> values(y, y + n);
   out(o.start, values);
   if (negligible) {
@@ -390,6 +410,7 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
     }
     // A comparison crossed: take its new outcome and see which conditions changed.
     std::vector<int8_t> before = run_.ConditionValues(t, y, yp);
+    const std::vector<int8_t> held = locks;
     IDAGetRootInfo(ida.mem, found.data());
     for (size_t c = 0; c < cmps.size(); ++c)
       if (found[c] != 0) locks[c] = AfterCrossing(tape_.ComparisonOp(cmps[c]), found[c]);
@@ -402,9 +423,15 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
         switched = true;
       }
     if (switched) {
-      check(IDAReInit(ida.mem, t, ida.yy, ida.yp), "a restart");
-      check(IDASetStopTime(ida.mem, o.until), "the end time");
-      consistent(t);
+      // The algebraic unknowns interpolated at the crossing can be far from
+      // consistent where they bend sharply within the last step. They are
+      // made consistent under the branches that held up to it first, so that
+      // the new branches start from the state the old ones reached (when
+      // that fails, the interpolated values stand).
+      run_.LockComparisons(held.data());
+      consistent(t, false);
+      run_.LockComparisons(locks.data());
+      consistent(t, true);
       // The integrator takes no notice of a gap that is zero where it
       // restarts: a branch that drives a comparison straight back across
       // would otherwise run on under the wrong outcome.

@@ -3,8 +3,11 @@
 // linear solver integrates the run system. The error test covers the
 // differential variables only. Every comparison in an IF condition is a root
 // function, so a branch switches when its condition changes; between switches
-// the conditions are held, and after a switch IDACalcIC makes the algebraic
-// unknowns and the rates consistent again.
+// the conditions are held. After a switch IDACalcIC makes the algebraic
+// unknowns and the rates consistent, first under the branches that held up
+// to it, then under the new ones. After a failed factorization of the
+// iteration matrix the next one starts afresh instead of reusing the last
+// pivot order.
 //
 // The run goes one accepted step at a time: the procedures' pre-call pass
 // before each step and their post-call pass after it (the start is solved

@@ -370,14 +370,15 @@ TEST_F(PotSolidsTest, APrecipitationRunStartsAtItsSupersaturation) {
   }
 }
 
-// The one-hour run: A precipitates as AS until A's liquid fraction is
-// KPEQ = 0.1. With A + AS = 20 and 80 of W, x_A = MC(A) / (MC(A) + 80) = 0.1
-// gives MC(A) = 80/9 and MC(AS) = 100/9; the total stays 100. The charge
-// carries a seed of 1e-4 kmol AS: below 1e-5 kmol of solid the floors of the
-// solid's fractions make them, and the density that follows them, jump by
-// orders of magnitude within 1e-12 kmol, which the integrator cannot pass.
+// The one-hour run from a clear solution: A precipitates as AS until A's
+// liquid fraction is KPEQ = 0.1. With A + AS = 20 and 80 of W,
+// x_A = MC(A) / (MC(A) + 80) = 0.1 gives MC(A) = 80/9 and MC(AS) = 100/9; the
+// total stays 100. On the way the solid passes the floors of its fractions:
+// within 1e-15 kmol its mass fractions reach 0.001 and its density switches
+// from 250 to the computed one, and at 1e-5 kmol its mole fractions stop
+// rising (about 1e-10 h in), where the step shrinks by orders of magnitude.
 TEST_F(PotSolidsTest, ASaltPrecipitatesToItsSolubilityWithinAnHour) {
-  SaltCharge("19.9999", "1e-4");
+  SaltCharge("20", "0");
   int checked = 0;
   RunPot(*session_, 1.0, [&](double t, const Values& v) {
     EXPECT_NEAR(v("MC[A]") + v("MC[AS]") + v("MC[W]"), 100.0, 1e-9);
