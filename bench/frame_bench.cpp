@@ -100,6 +100,7 @@ class QL_BENCHBALANCE : public QL_Generated<QL_BENCHBALANCE, QL_GENERICMODEL> {
     return i;
   }
 };
+QL_GENERATED_DEFINE(QL_BENCHBALANCE)
 
 struct Fixture {
   Fixture() {

@@ -1,5 +1,7 @@
 #include "dosestruct.h"
 
+QL_GENERATED_DEFINE(QL_DOSESTRUCT)
+
 void QL_DOSESTRUCT::PropertyList(QL_Registrar& r) {
   r(BASIS, "BASIS", "Dose basis");
   r(COMPBASIS, "COMPBASIS", "Dose composition basis");

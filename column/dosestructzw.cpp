@@ -1,5 +1,8 @@
 #include "dosestructzw.h"
 
+QL_GENERATED_DEFINE(QL_DOSESTRUCTZW)
+QL_TYPE_DEFINE(QL_MATERIALPARAM_DOSESTRUCTZW)
+
 void QL_DOSESTRUCTZW::PropertyList(QL_Registrar& r) {
   r(BASIS, "BASIS", "Dose basis");
   r(COMPBASIS, "COMPBASIS", "Dose composition basis");

@@ -3,6 +3,8 @@
 #include "../frame/statements.h"
 #include "section_range.h"
 
+QL_GENERATED_DEFINE(QL_HEATCAPSECTIONSTRUCT)
+
 void QL_HEATCAPSECTIONSTRUCT::PropertyList(QL_Registrar& r) {
   QL_SectionRange{NSTAGE, STARTSTAGE, ENDSTAGE}.Register(r);
   r(CP, "CP", "Section heat capacity");

@@ -3,6 +3,8 @@
 #include "../frame/statements.h"
 #include "section_range.h"
 
+QL_GENERATED_DEFINE(QL_HEATLOSSSECTIONSTRUCT)
+
 void QL_HEATLOSSSECTIONSTRUCT::PropertyList(QL_Registrar& r) {
   QL_SectionRange{NSTAGE, STARTSTAGE, ENDSTAGE}.Register(r);
   r(UENV, "UENV", "Overall heat transfer coeff. for heat loss to the environment");

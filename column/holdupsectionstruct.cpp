@@ -3,6 +3,8 @@
 #include "../frame/statements.h"
 #include "section_range.h"
 
+QL_GENERATED_DEFINE(QL_HOLDUPSECTIONSTRUCT)
+
 void QL_HOLDUPSECTIONSTRUCT::PropertyList(QL_Registrar& r) {
   QL_SectionRange{NSTAGE, STARTSTAGE, ENDSTAGE}.Register(r);
   r(HOLDUPMOLE, "HOLDUPMOLE", "Stage liquid molar holdup");

@@ -3,6 +3,8 @@
 #include "rating_data.h"
 #include "section_range.h"
 
+QL_GENERATED_DEFINE(QL_INTERNALSSECTIONSTRUCT)
+
 void QL_INTERNALSSECTIONSTRUCT::PropertyList(QL_Registrar& r) {
   const QL_SectionRange range{NSTAGE, STARTSTAGE, ENDSTAGE};
   r(NSTAGE, "NSTAGE");

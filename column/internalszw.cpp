@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+QL_GENERATED_DEFINE(QL_INTERNALSZW)
+QL_TYPE_DEFINE(QL_VENDORALGORITHMPARAM_INTERNALSZW)
+
 namespace {
 
 bool IsText(QL_STRINGPARAMETER& p, const char* literal) { return RQValue::CompareCI(p.v(), literal) == 0; }

@@ -4,6 +4,9 @@
 
 #include "../procedures/phase_property_procs.h"
 
+QL_GENERATED_DEFINE(QL_PACK_FLOOD)
+QL_TYPE_DEFINE(QL_PRESSFLOWPARAM_PACK_FLOOD)
+
 void QL_PACK_FLOOD::PropertyList(QL_Registrar& r) {
   r(EPS, "EPS");
   r(T_MAX, "T_MAX", "Temperature upper limit (C)");

@@ -4,6 +4,8 @@
 #include "../procedures/property_config_procs.h"
 #include "../procedures/ramp_procs.h"
 
+QL_GENERATED_DEFINE(QL_RECEIVERZW)
+
 void QL_RECEIVERZW::PropertyList(QL_Registrar& r) {
   r(CONFIGURATION, "CONFIGURATION");
   r(HASPRODUCTSTREAMS, "HASPRODUCTSTREAMS");

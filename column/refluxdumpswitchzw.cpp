@@ -2,6 +2,8 @@
 
 #include "stream_copy.h"
 
+QL_GENERATED_DEFINE(QL_REFLUXDUMPSWITCHZW)
+
 void QL_REFLUXDUMPSWITCHZW::PropertyList(QL_Registrar& r) {
   r(INITMODE, "INITMODE");
   r.In(IN_F, "IN_F", "Feed (Required)");

@@ -6,6 +6,9 @@
 #include "../procedures/property_config_procs.h"
 #include "stream_copy.h"
 
+QL_GENERATED_DEFINE(QL_REFLUXSPLITZW)
+QL_TYPE_DEFINE(QL_SPECTYPEPARAM_REFLUXSPLITZW)
+
 namespace {
 
 const int kGroup = 651;

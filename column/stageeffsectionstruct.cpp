@@ -3,6 +3,8 @@
 #include "../frame/statements.h"
 #include "section_range.h"
 
+QL_GENERATED_DEFINE(QL_STAGEEFFSECTIONSTRUCT)
+
 void QL_STAGEEFFSECTIONSTRUCT::PropertyList(QL_Registrar& r) {
   QL_SectionRange{NSTAGE, STARTSTAGE, ENDSTAGE}.Register(r);
   r(EFF, "EFF", "Efficiency for section");

@@ -2,6 +2,8 @@
 
 #include "stream_copy.h"
 
+QL_GENERATED_DEFINE(QL_SWITCHZW)
+
 void QL_SWITCHZW::PropertyList(QL_Registrar& r) {
   r(INITMODE, "INITMODE");
   r(NDISTRECV, "NDISTRECV");

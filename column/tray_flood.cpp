@@ -1,5 +1,7 @@
 #include "tray_flood.h"
 
+QL_GENERATED_DEFINE(QL_TRAY_FLOOD)
+
 void QL_TRAY_FLOOD::PropertyList(QL_Registrar& r) {
   r(PI, "PI");
   r(UCF1, "UCF1");

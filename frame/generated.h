@@ -106,11 +106,18 @@ inline QL_IntKeys QL_Ints(const RQValue& set) { return QL_IntKeys(set); }
 
 // The constructor every generated type has: its base built with the full flag
 // clear, its members built in declaration order, then the parent stored and,
-// when full, its properties registered.
-#define QL_GENERATED_CONSTRUCTOR(CLASS)                                                     \
-  explicit CLASS(bool full = true, QL_Container* parent = nullptr) : QL_Generated(parent) { \
-    Complete(full, parent);                                                                 \
-  }
+// when full, its properties registered. The class declares its constructor and
+// destructor with QL_GENERATED_CONSTRUCTOR and its source file defines them with
+// QL_GENERATED_DEFINE. The destructor defined there is the class's key function,
+// so its virtual table and the member-by-member construction and destruction
+// are compiled once, in that file, and not in every file that includes the header.
+#define QL_GENERATED_CONSTRUCTOR(CLASS)                                 \
+  explicit CLASS(bool full = true, QL_Container* parent = nullptr);     \
+  ~CLASS() override;
+
+#define QL_GENERATED_DEFINE(CLASS)                                                           \
+  CLASS::CLASS(bool full, QL_Container* parent) : QL_Generated(parent) { Complete(full, parent); } \
+  CLASS::~CLASS() = default;
 
 // A member built complete: variables, parameters, string sets, ports and
 // embedded models get the full flag; what has no such constructor (arrays,

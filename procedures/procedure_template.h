@@ -37,20 +37,34 @@
   void CreateDerivatives() { this->HandleDerivatives(false); } \
   void NegateDerivatives() { this->HandleDerivatives(true); }
 
-// Constructor and names of a procedure class without a component list.
-#define QL_PROC_NAMES(Class, entry, library)                                   \
-  Class(bool countOnly, int modeValue) { this->SetMode(countOnly, modeValue); } \
-  const char* EntryPointName() const override { return entry; }                \
+// Constructor, destructor and names of a procedure class without a component
+// list. The class's source file defines the constructor and destructor with
+// QL_PROC_DEFINE; the destructor defined there is the class's key function, so
+// the class's template instance is compiled once, there, and not in every
+// model that calls the procedure.
+#define QL_PROC_NAMES(Class, entry, library)                    \
+  Class(bool countOnly, int modeValue);                         \
+  ~Class() override;                                            \
+  const char* EntryPointName() const override { return entry; } \
   const char* LibraryName() const override { return library; }
 
+#define QL_PROC_DEFINE(Class)                                                            \
+  Class::Class(bool countOnly, int modeValue) { this->SetMode(countOnly, modeValue); } \
+  Class::~Class() = default;
+
 // The same for a class that passes the calling type's component list.
-#define QL_PROC_NAMES_LIST(Class, entry, library)                      \
-  Class(bool countOnly, int modeValue, QL_COMPONENTLISTNAME* list)      \
-      : QL_WithComponentList<Class::Template>(list) {                   \
-    this->SetMode(countOnly, modeValue);                                \
-  }                                                                     \
-  const char* EntryPointName() const override { return entry; }        \
+#define QL_PROC_NAMES_LIST(Class, entry, library)                 \
+  Class(bool countOnly, int modeValue, QL_COMPONENTLISTNAME* list); \
+  ~Class() override;                                              \
+  const char* EntryPointName() const override { return entry; }   \
   const char* LibraryName() const override { return library; }
+
+#define QL_PROC_DEFINE_LIST(Class)                                                   \
+  Class::Class(bool countOnly, int modeValue, QL_COMPONENTLISTNAME* list)            \
+      : QL_WithComponentList<Class::Template>(list) {                                \
+    this->SetMode(countOnly, modeValue);                                             \
+  }                                                                                  \
+  Class::~Class() = default;
 
 // The codes of the argument tables. A procedure class reaches them unqualified.
 struct QL_ArgCodes {

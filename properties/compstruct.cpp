@@ -2,6 +2,8 @@
 
 #include "family.h"
 
+QL_GENERATED_DEFINE(QL_COMPSTRUCT)
+
 void QL_COMPSTRUCT::PropertyList(QL_Registrar& r) {
   r(PRIMARYPHASE, "PRIMARYPHASE", "Primary phase")(MW, "MW", "Molecular weight");
   r(CP_MASS, "CP_MASS", "Mass heat capacity")(RHOM, "RHOM", "Mass density")(H, "H", "Henry's constant");

@@ -1,5 +1,7 @@
 #include "props_flash2.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_FLASH2)
+
 namespace {
 // Call-site identifiers by site number; the fitting call (25, 26) carries flag 1.
 const QL_Flash2Sites kSites(

@@ -1,5 +1,7 @@
 #include "props_flash2w.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_FLASH2W)
+
 namespace {
 // Call-site identifiers by site; the fitting call carries flag 1.
 const QL_Flash2WSites kSites(0xDBF8000, 0x10, {{ql_flash2w::kLocFit, 0xDBF8660}}, {ql_flash2w::kLocFit});

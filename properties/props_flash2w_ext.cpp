@@ -1,5 +1,7 @@
 #include "props_flash2w_ext.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_FLASH2W_EXT)
+
 namespace {
 // Call-site identifiers by site; the fitting call carries flag 1.
 const QL_Flash2WSites kSites(0xDBFA000, 0x10, {{ql_flash2w::kLocFit, 0xDBFAAB0}}, {ql_flash2w::kLocFit});

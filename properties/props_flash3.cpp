@@ -1,5 +1,7 @@
 #include "props_flash3.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_FLASH3)
+
 namespace {
 // Registration values by call site; the fitting calls carry flag 1.
 const QL_Flash3Sites kSites(

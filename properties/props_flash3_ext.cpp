@@ -1,5 +1,7 @@
 #include "props_flash3_ext.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_FLASH3_EXT)
+
 namespace {
 // Registration values by call site (numbered as in the model on its own
 // variables); the fitting calls carry flag 1.

@@ -1,5 +1,7 @@
 #include "props_liquid.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_LIQUID)
+
 namespace {
 // Call-site identifiers; the fitting call carries flag 1.
 const QL_LiquidSites kSites({{kLiqRigEnth, 228476864},

@@ -1,5 +1,7 @@
 #include "props_liquid_ext.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_LIQUID_EXT)
+
 namespace {
 // Call-site identifiers; the fitting call carries flag 1.
 const QL_LiquidSites kSites({{kLiqRigEnth, 228479776},

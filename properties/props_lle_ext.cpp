@@ -1,5 +1,9 @@
 #include "props_lle_ext.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_LLE_EXT)
+QL_TYPE_DEFINE(QL_KLLSPECTYPE_PROPS_LLE_EXT)
+QL_TYPE_DEFINE(QL_KLLBASISTYPE_PROPS_LLE_EXT)
+
 namespace {
 
 // Call sites; each has its own registration value, the fitting calls flag 1.

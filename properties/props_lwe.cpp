@@ -1,5 +1,7 @@
 #include "props_lwe.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_LWE)
+
 namespace {
 // Call-site identifiers by site; the fitting call carries flag 1.
 const QL_LweSites kSites(0xDBFF000, 0x10, {{ql_lwe::kLocFit, 0xDBFFC10}}, {ql_lwe::kLocFit});

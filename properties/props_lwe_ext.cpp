@@ -1,5 +1,7 @@
 #include "props_lwe_ext.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_LWE_EXT)
+
 namespace {
 // Call-site identifiers by site; the fitting call carries flag 1.
 const QL_LweSites kSites(0xDC01000, 0x10, {{ql_lwe::kLocFit, 0xDC01260}}, {ql_lwe::kLocFit});

@@ -1,5 +1,7 @@
 #include "props_vapor.h"
 
+QL_GENERATED_DEFINE(QL_PROPS_VAPOR)
+
 namespace {
 // Call-site identifiers; the fitting call carries flag 1.
 const QL_VaporSites kSites({{kVapRigEnth, 228484592},

@@ -1,5 +1,7 @@
 #include "siedertatehtc.h"
 
+QL_GENERATED_DEFINE(QL_SIEDERTATEHTC)
+
 const char* QL_SIEDERTATEHTC::IdentityText() { return "Model SIEDERTATEHTC\tV12"; }
 
 void QL_SIEDERTATEHTC::PropertyList(QL_Registrar& r) {

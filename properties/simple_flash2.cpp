@@ -2,6 +2,8 @@
 
 #include "procedures/vessel_procs.h"
 
+QL_GENERATED_DEFINE(QL_SIMPLE_FLASH2)
+
 namespace {
 // The phase-factor calls: mode number 20; no call-site number of their own.
 constexpr int kModePhaseFactor = 20;

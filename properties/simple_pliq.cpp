@@ -1,5 +1,7 @@
 #include "simple_pliq.h"
 
+QL_GENERATED_DEFINE(QL_SIMPLE_PLIQ)
+
 namespace {
 const QL_SimplePhaseForm kForm{"Liquid", 71, {"QL_Eqn1", "QL_Eqn2", "QL_Eqn3", "QL_Eqn4", "QL_Eqn5", "QL_Eqn6", "QL_Eqn7"}};
 }  // namespace

@@ -1,5 +1,7 @@
 #include "simple_pvap.h"
 
+QL_GENERATED_DEFINE(QL_SIMPLE_PVAP)
+
 namespace {
 const QL_SimplePhaseForm kForm{"Vapor", 106, {"ylcalc", "mascomp", "molweight", "density", "Cpmass", "CpMol", "Enthalpy"}};
 }  // namespace

@@ -1,5 +1,7 @@
 #include "steamlatentheat.h"
 
+QL_GENERATED_DEFINE(QL_STEAMLATENTHEAT)
+
 const char* QL_STEAMLATENTHEAT::IdentityText() { return "Model STEAMLATENTHEAT\tV12"; }
 
 void QL_STEAMLATENTHEAT::PropertyList(QL_Registrar& r) {

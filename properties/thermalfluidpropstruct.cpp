@@ -1,5 +1,7 @@
 #include "thermalfluidpropstruct.h"
 
+QL_GENERATED_DEFINE(QL_THERMALFLUIDPROPSTRUCT)
+
 const char* QL_THERMALFLUIDPROPSTRUCT::IdentityText() { return "Structure THERMALFLUIDPROPSTRUCT\tV12"; }
 
 // Every member, in member order, under its own name and without a description.

@@ -3,6 +3,8 @@
 #include "family.h"
 #include "procedures/true_composition_procs.h"
 
+QL_GENERATED_DEFINE(QL_TRUECOMPREPZW)
+
 void QL_TRUECOMPREPZW::PropertyList(QL_Registrar& r) {
   QL_RegisterReferences(r, {},
                         {{P, "P"},

@@ -1,5 +1,7 @@
 #include "adsparam.h"
 
+QL_GENERATED_DEFINE(QL_ADSPARAM)
+
 void QL_ADSPARAM::PropertyList(QL_Registrar& r) {
   r(ACTIVECOMPS, "ACTIVECOMPS", "Active adsorption component");
   r(EXPONENT, "EXPONENT", "Exponent for active adsorption components");

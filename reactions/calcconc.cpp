@@ -1,5 +1,7 @@
 #include "calcconc.h"
 
+QL_GENERATED_DEFINE(QL_CALCCONC)
+
 void QL_CALCCONC::PropertyList(QL_Registrar& r) {
   r(DRVFORCE, "DRVFORCE");
   r(ICFG, "ICFG");

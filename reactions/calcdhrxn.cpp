@@ -3,6 +3,8 @@
 #include "../procedures/phase_property_procs.h"
 #include "call_sites.h"
 
+QL_GENERATED_DEFINE(QL_CALCDHRXN)
+
 void QL_CALCDHRXN::PropertyList(QL_Registrar& r) {
   r(C_TO_K, "C_TO_K");
   r(DHRXNCORR, "DHRXNCORR");

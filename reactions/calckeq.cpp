@@ -3,6 +3,8 @@
 #include "../procedures/property_config_procs.h"
 #include "call_sites.h"
 
+QL_GENERATED_DEFINE(QL_CALCKEQ)
+
 void QL_CALCKEQ::PropertyList(QL_Registrar& r) {
   r(C_TO_K, "C_TO_K");
   r(GJ_TO_KJ, "GJ_TO_KJ");

@@ -4,6 +4,8 @@
 
 #include "../frame/scripts.h"
 
+QL_GENERATED_DEFINE(QL_CALCMC)
+
 namespace {
 
 // The options under which each optional simple flash exists: the phase set,

@@ -1,5 +1,7 @@
 #include "cstoichparam.h"
 
+QL_GENERATED_DEFINE(QL_CSTOICHPARAM)
+
 void QL_CSTOICHPARAM::PropertyList(QL_Registrar& r) {
   r(ACTIVERXN, "ACTIVERXN", "Reactions in which component participates");
   r(COEF, "COEF", "Stoichiometric coeff of component in reaction");

@@ -3,6 +3,8 @@
 #include "../procedures/equilibrium_procs.h"
 #include "call_sites.h"
 
+QL_GENERATED_DEFINE(QL_CUSTOMRXNRATE)
+
 void QL_CUSTOMRXNRATE::PropertyList(QL_Registrar& r) {
   RegisterReferences(r);
   r(PSAT, "PSAT");

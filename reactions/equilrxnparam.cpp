@@ -1,1 +1,3 @@
 #include "equilrxnparam.h"
+
+QL_GENERATED_DEFINE(QL_EQUILRXNPARAM)

@@ -6,6 +6,8 @@
 #include "../procedures/power_procs.h"
 #include "call_sites.h"
 
+QL_GENERATED_DEFINE(QL_EQUILRXNRATE)
+
 void QL_EQUILRXNRATE::PropertyList(QL_Registrar& r) {
   r(CLSDIST, "CLSDIST");
   r(DRVFORCE, "DRVFORCE");

@@ -4,6 +4,8 @@
 
 #include "call_sites.h"
 
+QL_GENERATED_DEFINE(QL_GLHHWCLSDIST)
+
 namespace {
 constexpr const char* kInternal = "ZOX internal parameter; do not modify.";
 }  // namespace

@@ -1,5 +1,7 @@
 #include "glhhwclsparam.h"
 
+QL_GENERATED_DEFINE(QL_GLHHWCLSPARAM)
+
 void QL_GLHHWCLSPARAM::PropertyList(QL_Registrar& r) {
   r(PHASE, "PHASE");
   r(CBASIS, "CBASIS");

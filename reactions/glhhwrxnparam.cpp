@@ -1,1 +1,3 @@
 #include "glhhwrxnparam.h"
+
+QL_GENERATED_DEFINE(QL_GLHHWRXNPARAM)

@@ -2,6 +2,8 @@
 
 #include "call_sites.h"
 
+QL_GENERATED_DEFINE(QL_GLHHWRXNRATE)
+
 void QL_GLHHWRXNRATE::PropertyList(QL_Registrar& r) {
   RegisterReferences(r);
   r(DFC, "DFC", "Driving force constant for forward reaction");

@@ -1,5 +1,7 @@
 #include "ksolideq.h"
 
+QL_GENERATED_DEFINE(QL_KSOLIDEQ)
+
 void QL_KSOLIDEQ::PropertyList(QL_Registrar& r) {
   r(EPS, "EPS")(KPA, "KPA")(KPB, "KPB")(KPC, "KPC")(KPD, "KPD")(PRECIPITATINGCOMPS, "PRECIPITATINGCOMPS");
   r(KPEQ, "KPEQ", "Precipitation constant");

@@ -4,6 +4,8 @@
 
 #include "call_sites.h"
 
+QL_GENERATED_DEFINE(QL_LHHWRXNRATE)
+
 void QL_LHHWRXNRATE::PropertyList(QL_Registrar& r) {
   RegisterReferences(r);
   r(DFC, "DFC", "Driving force constant for forward reaction");

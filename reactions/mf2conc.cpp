@@ -3,6 +3,8 @@
 #include "../procedures/equilibrium_procs.h"
 #include "call_sites.h"
 
+QL_GENERATED_DEFINE(QL_MF2CONC)
+
 void QL_MF2CONC::PropertyList(QL_Registrar& r) {
   r(BAR_TO_N_M2, "BAR_TO_N_M2");
   r(KMOLE_TO_MOLE, "KMOLE_TO_MOLE");

@@ -1,1 +1,3 @@
 #include "powerlawrxnparam.h"
+
+QL_GENERATED_DEFINE(QL_POWERLAWRXNPARAM)

@@ -1,5 +1,7 @@
 #include "reactionsectionstruct.h"
 
+QL_GENERATED_DEFINE(QL_REACTIONSECTIONSTRUCT)
+
 void QL_REACTIONSECTIONSTRUCT::PropertyList(QL_Registrar& r) {
   r(NSTAGE, "NSTAGE");
   r(STARTSTAGE, "STARTSTAGE", "Starting stage for section");

@@ -1,5 +1,7 @@
 #include "reactorstruct.h"
 
+QL_GENERATED_DEFINE(QL_REACTORSTRUCT)
+
 void QL_REACTORSTRUCT::PropertyList(QL_Registrar& r) {
   r(VALIDPHASES, "VALIDPHASES", "Phases ");
   r(PHASEEQUILIBRIUM, "PHASEEQUILIBRIUM", "Inter-phase Mass Transfer");

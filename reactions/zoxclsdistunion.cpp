@@ -1,5 +1,7 @@
 #include "zoxclsdistunion.h"
 
+QL_GENERATED_DEFINE(QL_ZOXCLSDISTUNION)
+
 namespace {
 constexpr const char* kInternal = "ZOX internal parameter; do not modify.";
 }  // namespace

@@ -1,5 +1,7 @@
 #include "zoxclsparamunion.h"
 
+QL_GENERATED_DEFINE(QL_ZOXCLSPARAMUNION)
+
 void QL_ZOXCLSPARAMUNION::PropertyList(QL_Registrar& r) {
   r(NSUBCLS, "NSUBCLS", "Number of subclasses");
   r.IndexSet(QL_GLHHW_SET1, "GLHHW", 1);

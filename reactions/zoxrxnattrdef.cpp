@@ -1,1 +1,3 @@
 #include "zoxrxnattrdef.h"
+
+QL_GENERATED_DEFINE(QL_ZOXRXNATTRDEF)

@@ -1,5 +1,7 @@
 #include "zoxrxnbasecfg.h"
 
+QL_GENERATED_DEFINE(QL_ZOXRXNBASECFG)
+
 const QL_Value* QL_INTEGERPARAMETER0_ZOXRXNBASECFG::QL_DefaultVALUE() {
   static const QL_Value constant(0, 0u);
   return &constant;

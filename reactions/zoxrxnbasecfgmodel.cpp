@@ -1,5 +1,7 @@
 #include "zoxrxnbasecfgmodel.h"
 
+QL_GENERATED_DEFINE(QL_ZOXRXNBASECFGMODEL)
+
 void QL_ZOXRXNBASECFGMODEL::PropertyList(QL_Registrar& r) {
   r(IRXNCFG, "IRXNCFG");
   r(MWS, "MWS");

@@ -1,5 +1,7 @@
 #include "zoxrxnbasemodel.h"
 
+QL_GENERATED_DEFINE(QL_ZOXRXNBASEMODEL)
+
 namespace {
 constexpr const char* kInternal = "ZOX internal parameter; do not modify.";
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "kinetic_terms.h"
 
+QL_GENERATED_DEFINE(QL_ZOXRXNCFG)
+
 void QL_ZOXRXNCFG::PropertyList(QL_Registrar& r) {
   r(ID, "ID");
   r(CLSPARAM, "CLSPARAM");

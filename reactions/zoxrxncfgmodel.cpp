@@ -1,5 +1,7 @@
 #include "zoxrxncfgmodel.h"
 
+QL_GENERATED_DEFINE(QL_ZOXRXNCFGMODEL)
+
 void QL_ZOXRXNCFGMODEL::PropertyList(QL_Registrar& r) {
   r(RXNACT, "RXNACT");
   r(TOTALACT, "TOTALACT");

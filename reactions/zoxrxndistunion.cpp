@@ -1,5 +1,7 @@
 #include "zoxrxndistunion.h"
 
+QL_GENERATED_DEFINE(QL_ZOXRXNDISTUNION)
+
 namespace {
 constexpr const char* kInternal = "ZOX internal parameter; do not modify.";
 const char* Now(QL_STRINGPARAMETER& p) { return p.v(); }

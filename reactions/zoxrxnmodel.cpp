@@ -1,5 +1,7 @@
 #include "zoxrxnmodel.h"
 
+QL_GENERATED_DEFINE(QL_ZOXRXNMODEL)
+
 void QL_ZOXRXNMODEL::PropertyList(QL_Registrar& r) {
   r(IRXNCFGMODEL, "IRXNCFGMODEL");
   r(RXNSTATUS, "RXNSTATUS");

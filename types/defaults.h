@@ -190,7 +190,10 @@ class StringType : public StringChain<Self, Value, Valid> {
 }  // namespace ql_defaults
 
 // One type class from its defaults: the constructor with the full flag, and
-// the self-dereference that generated code applies to every member.
+// the self-dereference that generated code applies to every member. A source
+// file defines the constructor and destructor with QL_TYPE_DEFINE(NAME); the
+// destructor is the class's key function, so the chain of layers is compiled
+// there once and not in every file that declares a member of the type.
 #define QL_DEFAULTS_CLASS(NAME, ...)                                        \
   class NAME;                                                               \
   namespace ql_defaults {                                                   \
@@ -198,9 +201,16 @@ class StringType : public StringChain<Self, Value, Valid> {
   }                                                                         \
   class NAME : public ql_defaults::NAME##_Defaults {                        \
    public:                                                                  \
-    explicit NAME(bool full) : ql_defaults::NAME##_Defaults(full) {}        \
+    explicit NAME(bool full);                                               \
+    ~NAME() override;                                                       \
     NAME& operator*() { return *this; }                                     \
   };
+
+// The definitions of a type class; further columns of a table row are ignored,
+// so a whole table expands with it.
+#define QL_TYPE_DEFINE(NAME, ...)                                           \
+  NAME::NAME(bool full) : ql_defaults::NAME##_Defaults(full) {}             \
+  NAME::~NAME() = default;
 
 // Table lines: QL_NUMERIC_TYPE(NAME, BASE, value, lower, upper, quantity) for
 // variables and real parameters (a parameter may add a description after the

@@ -1,5 +1,7 @@
 #include "parameter_types.h"
 
+QL_REAL_PARAMETER_TYPE_TABLE(QL_TYPE_DEFINE)
+
 QL_TRIGGERDISTRECPARAM::QL_TRIGGERDISTRECPARAM(bool full) : QL_INTEGERPARAMETER(false) {
   if (full) InitializeSystemAttributes();
 }

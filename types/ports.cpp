@@ -1,5 +1,11 @@
 #include "ports.h"
 
+QL_GENERATED_DEFINE(QL_MAINPORT)
+QL_GENERATED_DEFINE(QL_MOLEFRACTIONPORT)
+QL_GENERATED_DEFINE(QL_MATERIALPORT)
+QL_GENERATED_DEFINE(QL_MATERIALPORTR)
+QL_GENERATED_DEFINE(QL_MATERIALPORTRREV)
+
 // Main port -------------------------------------------------------------------
 
 void QL_MAINPORT::PropertyList(QL_Registrar& r) {

@@ -8,6 +8,8 @@
 #include "../../frame/statements.h"
 #include "../../frame/table_helpers.h"
 
+QL_GENERATED_DEFINE(QL_REFLUXDRUMZW)
+
 namespace {
 
 const char* const kLiquidLiquid = "Vapor-Liquid-Liquid\"Vapor-Liquid-LiquidCondenser\"";

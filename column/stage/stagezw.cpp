@@ -2,6 +2,8 @@
 // submodels. The assignments are in stagezw_assignments.cpp.
 #include "stagezw.h"
 
+QL_GENERATED_DEFINE(QL_STAGEZW)
+
 void QL_STAGEZW::PropertyList(QL_Registrar& r) {
   QL_STAGEZW_PROPERTIES(QL_MEMBER_REGISTER)
 }

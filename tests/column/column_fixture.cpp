@@ -13,6 +13,8 @@
 #include "test_components.h"
 #include "tests/host/host_fixture.h"
 
+QL_GENERATED_DEFINE(QL_TESTSTAGE)
+
 void QL_TESTSTAGE::PropertyList(QL_Registrar& r) {
   QL_STAGE_INTERNALS_DATA(QL_MEMBER_REGISTER)
   r(INITMODE, "INITMODE");

@@ -66,6 +66,7 @@ class QL_CONDHOST : public QL_Generated<QL_CONDHOST, QL_GENERICMODEL> {
     if (PARENTEPS.v() > 0) s.Set(8, *EPS, PARENTEPS.v());
   }
 };
+QL_GENERATED_DEFINE(QL_CONDHOST)
 
 const TableTypeSource& Types() {
   static const TableTypeSource table = [] {

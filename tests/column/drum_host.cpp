@@ -4,6 +4,8 @@
 #include "frame/statements.h"
 #include "host/system.h"
 
+QL_GENERATED_DEFINE(QL_DRUMHOST)
+
 void QL_DRUMHOST::PropertyList(QL_Registrar& r) {
   r(EPS, "EPS");
   r(CALCPROPS, "CALCPROPS");

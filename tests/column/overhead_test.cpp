@@ -82,6 +82,7 @@ class QL_OVERHEADHOST : public QL_Generated<QL_OVERHEADHOST, QL_GENERICMODEL> {
     return RQValue::CompareCI(phases, "Vapor-Liquid") == 0 ? SPLIT.LIQDIST : SPLIT.LIQ1DIST;
   }
 };
+QL_GENERATED_DEFINE(QL_OVERHEADHOST)
 
 const TableTypeSource& Types() {
   static const TableTypeSource table = [] {

@@ -57,6 +57,7 @@ class QL_RECEIVERHOST : public QL_Generated<QL_RECEIVERHOST, QL_GENERICMODEL> {
   }
   void Assignments(QL_Assigner& s) { s.Set(1, NCOMP, SizeOfSet(&(*ComponentList).v())); }
 };
+QL_GENERATED_DEFINE(QL_RECEIVERHOST)
 
 const TableTypeSource& Types() {
   static const TableTypeSource table = [] {

@@ -3,6 +3,8 @@
 #include "frame/exports.h"
 #include "host/system.h"
 
+QL_GENERATED_DEFINE(QL_STAGEHOST)
+
 void QL_STAGEHOST::PropertyList(QL_Registrar& r) {
   r(EPS, "EPS");
   r(CALCPROPS, "CALCPROPS");

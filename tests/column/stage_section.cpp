@@ -5,6 +5,8 @@
 #include "frame/exports.h"
 #include "host/system.h"
 
+QL_GENERATED_DEFINE(QL_STAGESECTION)
+
 void QL_STAGESECTION::PropertyList(QL_Registrar& r) {
   r(CONFIGURATION, "CONFIGURATION");
   r(CONDENSER, "CONDENSER");

@@ -17,12 +17,14 @@ class QL_TESTCFG : public QL_Generated<QL_TESTCFG, QL_GENERICSTRUCTURE> {
   QL_INTEGERSET REACTIONS;
   void PropertyList(QL_Registrar& r) { r(REACTIONS, "REACTIONS"); }
 };
+QL_GENERATED_DEFINE(QL_TESTCFG)
 
 class QL_TESTCFGPLUS : public QL_Generated<QL_TESTCFGPLUS, QL_TESTCFG> {
  public:
   QL_GENERATED_CONSTRUCTOR(QL_TESTCFGPLUS)
   static const char* IdentityText() { return "Structure TESTCFGPLUS\tV12"; }
 };
+QL_GENERATED_DEFINE(QL_TESTCFGPLUS)
 
 // A model that reaches a structure by name and holds ports joined by a connection.
 class QL_TESTHOLDER : public QL_Generated<QL_TESTHOLDER, QL_GENERICMODEL> {
@@ -56,6 +58,7 @@ class QL_TESTHOLDER : public QL_Generated<QL_TESTHOLDER, QL_GENERICMODEL> {
     b.Connect("avar", 6, LINK, A, B);
   }
 };
+QL_GENERATED_DEFINE(QL_TESTHOLDER)
 
 class ContainersTest : public FrameworkTest {};
 

@@ -35,6 +35,7 @@ class QL_HSPLIT : public QL_Generated<QL_HSPLIT, QL_GENERICMODEL> {
     b.Procedure<QLProc_PDIVIDE>("Split", 1, 16, 0, 20, [&](QL_ProcArgs& a) { a.Var(LF1).Var(LF).Var(BETA); });
   }
 };
+QL_GENERATED_DEFINE(QL_HSPLIT)
 
 // A closed vessel of fixed holdup heated at a constant duty at fixed pressure:
 // its energy U rises with the duty, and the phase split at T and P gives the
@@ -81,6 +82,7 @@ class QL_HHEATUP : public QL_Generated<QL_HHEATUP, QL_GENERICMODEL> {
     b.Eq("Heating", 2, Der(U), Q);
   }
 };
+QL_GENERATED_DEFINE(QL_HHEATUP)
 
 // A liquid whose mass density comes from a local model: the fitting
 // procedure gives DSID at T, P and X, and the local density routine reads it.
@@ -124,6 +126,7 @@ class QL_HLOCALRHO : public QL_Generated<QL_HLOCALRHO, QL_GENERICMODEL> {
       b.Eq("Target", 2, RHO, RHOSET);
   }
 };
+QL_GENERATED_DEFINE(QL_HLOCALRHO)
 
 const TableTypeSource& Types() {
   static const TableTypeSource table = [] {

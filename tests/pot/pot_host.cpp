@@ -9,6 +9,8 @@
 #include "tests/host/host_fixture.h"
 #include "frame/statements.h"
 
+QL_GENERATED_DEFINE(QL_POTHOST)
+
 void QL_POTHOST::PropertyList(QL_Registrar& r) {
   r(CALCPROPS, "CALCPROPS");
   r(COMPPRIMARYPHASE, "COMPPRIMARYPHASE");

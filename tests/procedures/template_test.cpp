@@ -134,6 +134,24 @@ class QLProc_TESTNOENTRY : public QL_ProcedureTemplate<QLProc_TESTNOENTRY, 1, 1,
   static constexpr std::array kTypes{kReal, kReal};
 };
 
+// The test classes' constructors and destructors, as a procedure's source file
+// defines them.
+template <class Lang>
+QLProc_TESTREC<Lang>::QLProc_TESTREC(bool countOnly, int modeValue) {
+  this->SetMode(countOnly, modeValue);
+}
+template <class Lang>
+QLProc_TESTREC<Lang>::~QLProc_TESTREC() = default;
+template <class Lang>
+QLProc_TESTSTRS<Lang>::QLProc_TESTSTRS(bool countOnly, int modeValue) {
+  this->SetMode(countOnly, modeValue);
+}
+template <class Lang>
+QLProc_TESTSTRS<Lang>::~QLProc_TESTSTRS() = default;
+QL_PROC_DEFINE(QLProc_TESTSQUARE)
+QL_PROC_DEFINE(QLProc_TESTNOLIB)
+QL_PROC_DEFINE(QLProc_TESTNOENTRY)
+
 class ProcedureTest : public FrameworkTest {
  protected:
   void SetUp() override {

@@ -1,5 +1,7 @@
 #include "flash3_holder.h"
 
+QL_GENERATED_DEFINE(QL_FLASH3HOLDER)
+
 void QL_FLASH3HOLDER::PropertyList(QL_Registrar& r) {
   r(OWNTBOUNDS, "OWNTBOUNDS");
   r(T, "T")(P, "P")(X1, "X1")(X2, "X2")(Y, "Y")(LF1, "LF1")(LF2, "LF2")(VF, "VF")(HL1, "HL1")(HL2, "HL2");

@@ -2,6 +2,9 @@
 
 #include "frame/exports.h"
 
+QL_GENERATED_DEFINE(QL_FLASH2WHOLDER)
+QL_GENERATED_DEFINE(QL_LWEHOLDER)
+
 void QL_FLASH2WHOLDER::PropertyList(QL_Registrar& r) {
   r(WITHSUB, "WITHSUB")(T, "T")(P, "P")(X1, "X1")(X2, "X2")(Y, "Y")(LF1, "LF1")(LF2, "LF2")(VF, "VF");
   r(HL1, "HL1")(HL2, "HL2")(HV, "HV")(RHOV, "RHOV")(MWV, "MWV")(EFFTYPE, "EFFTYPE");

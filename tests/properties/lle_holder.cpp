@@ -1,5 +1,7 @@
 #include "lle_holder.h"
 
+QL_GENERATED_DEFINE(QL_LLEHOLDER)
+
 void QL_LLEHOLDER::PropertyList(QL_Registrar& r) {
   r(OWNSTART, "OWNSTART");
   r(T, "T")(P, "P")(X1, "X1")(X2, "X2")(LF1, "LF1")(LF2, "LF2")(HL1, "HL1")(HL2, "HL2");

@@ -4,6 +4,8 @@
 #include "property_parents.h"
 #include "tests/support/library_types.h"
 
+QL_GENERATED_DEFINE(QL_TESTFILMPARENT)
+
 namespace {
 const TypeSource& Types() {
   static const TableTypeSource table = [] {

@@ -1,5 +1,7 @@
 #include "holdup_unit.h"
 
+QL_GENERATED_DEFINE(QL_TESTHOLDUPUNIT)
+
 void QL_TESTHOLDUPUNIT::PropertyList(QL_Registrar& r) {
   r(IRXNCFG, "IRXNCFG");
   r.IndexSet(QL_IRXNCFGMODEL_SET1, "IRXNCFGMODEL", 1);

@@ -57,6 +57,7 @@ class QL_TESTPRECIPPARENT : public QL_Generated<QL_TESTPRECIPPARENT, QL_GENERICM
     for (const char* c : b.Strings(PRECIPITATINGCOMPS)) b.Eq("Copy", 1, KPEQ.Find(c), k.KPEQ.Find(c));
   }
 };
+QL_GENERATED_DEFINE(QL_TESTPRECIPPARENT)
 
 namespace {
 

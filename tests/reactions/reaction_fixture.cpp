@@ -6,6 +6,9 @@
 #include "tests/support/library_types.h"
 #include "top/type_list.h"
 
+QL_GENERATED_DEFINE(QL_TESTSECTIONHOLDER)
+QL_GENERATED_DEFINE(QL_TESTRXNREADER)
+
 const TypeSource& ReactionTestTypes() {
   static const TableTypeSource types = [] {
     TableTypeSource t = LibraryTypeTable();

@@ -124,6 +124,13 @@ TypeCase CaseOf(const std::string& type) {
 const std::vector<std::string> kTypes = {DORNAVEL_TYPES(DORNAVEL_TYPE_NAME)};
 #undef DORNAVEL_TYPE_NAME
 
+// The built library, loaded once for every type's checks: loading it is not
+// what they check, and under the sanitizers each load takes seconds.
+const DornavelLibrary& Library() {
+  static const DornavelLibrary library;
+  return library;
+}
+
 const TableTypeSource& LibraryTypes() {
   static const TableTypeSource table = LibraryTypeTable();
   return table;
@@ -168,7 +175,7 @@ class EveryType : public HostTest, public ::testing::WithParamInterface<std::str
 };
 
 TEST_P(EveryType, IsExportedAndCreatedByTheLibrary) {
-  DornavelLibrary lib;
+  const DornavelLibrary& lib = Library();
   ASSERT_TRUE(lib.ok()) << lib.error();
   EXPECT_THAT(lib.Types(), ::testing::Contains(GetParam()));
   QL_ModelType* m = lib.Create(GetParam());
@@ -220,7 +227,7 @@ TEST(ReferenceOrder, ComparesWithoutCaseAndDigitRunsAsNumbers) {
 // The flowsheet globals come first and then the external references, each
 // kind in name order.
 TEST_P(EveryType, RegistersGlobalsThenExternalsInNameOrder) {
-  DornavelLibrary lib;
+  const DornavelLibrary& lib = Library();
   ASSERT_TRUE(lib.ok()) << lib.error();
   QL_ModelType* m = lib.Create(GetParam());
   ASSERT_NE(m, nullptr);

@@ -1,0 +1,3 @@
+#include "hthost.h"
+
+QL_GENERATED_DEFINE(QL_HTHOST)

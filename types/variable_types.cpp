@@ -1,0 +1,3 @@
+#include "variable_types.h"
+
+QL_VARIABLE_TYPE_TABLE(QL_TYPE_DEFINE)
