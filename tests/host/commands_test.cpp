@@ -8,6 +8,7 @@
 
 #include "host/commands.h"
 #include "host_fixture.h"
+#include "tests/source_dir.h"
 
 using ::testing::AllOf;
 using ::testing::ElementsAre;

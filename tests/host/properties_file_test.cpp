@@ -12,6 +12,7 @@
 #include "procedures/transport_procs.h"
 #include "tests/procedures/proc_call.h"
 #include "platform/routines/propcore/propcore.h"
+#include "tests/source_dir.h"
 
 using ::testing::HasSubstr;
 

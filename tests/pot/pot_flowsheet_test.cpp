@@ -19,6 +19,7 @@
 #include "tests/host/host_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/library_types.h"
+#include "tests/source_dir.h"
 
 using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
