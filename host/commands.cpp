@@ -10,6 +10,7 @@
 #include "host/formula.h"
 #include "host/integrator.h"
 #include "host/properties_file.h"
+#include "host/script_command.h"
 #include "host/session.h"
 #include "host/text.h"
 #include "platform/routines/propcore/propcore.h"
@@ -28,6 +29,8 @@ const char* const kDornavelUsage =
     "                        at the start of a run\n"
     "  simulate TYPE --until T\n"
     "                        integrate the instance from time 0 to T and print the profiles as CSV\n"
+    "  script TYPE NAME      run the instance's script NAME on the stand-in scripting host and print its\n"
+    "                        messages, the properties it changed and its outputs\n"
     "  help                  show this text\n"
     "\n"
     "options:\n"
@@ -51,6 +54,11 @@ const char* const kDornavelUsage =
     "                        integrator to resolve prints the start row and an equal end row\n"
     "  --interval DT         (simulate) the time between rows; a hundredth of the run by default.\n"
     "                        A run writes at most 10000000 rows (--until / --interval + 1).\n"
+    "  --input TEXT          (script) an input of the script, Inputs(1), Inputs(2), ...; may be repeated\n"
+    "  --hosted              (script) run as inside the flowsheet simulator (AppName Fendral, ExportHost)\n"
+    "  --runs ok|fail[,...]  (script) the outcomes of the simulation's runs and solves, in order; the last\n"
+    "                        repeats (all ok by default)\n"
+    "  --max-steps N         (script) the most statements the run executes (10000000 by default)\n"
     "  --help                show this text\n";
 
 namespace {
@@ -68,6 +76,8 @@ const CommandSpec kCommands[] = {
     {"equations", true, {"--components", "--properties", "--set", "--fix", "--flowsheet"}},
     {"solve", true, {"--components", "--properties", "--set", "--fix", "--flowsheet"}},
     {"simulate", true, {"--components", "--properties", "--set", "--fix", "--flowsheet", "--until", "--interval"}},
+    {"script", true,
+     {"--components", "--properties", "--set", "--fix", "--flowsheet", "--input", "--hosted", "--runs", "--max-steps"}},
 };
 
 struct Request {
@@ -82,6 +92,7 @@ struct Request {
   std::string properties;
   double until = NAN;
   double interval = 0.0;
+  ScriptRequest script;
 };
 
 // The most rows a run may write.
@@ -139,9 +150,9 @@ Request Parse(const std::vector<std::string>& args) {
       throw HostError(std::string(r.command->name) + ": unknown option '" + a + "'; the options are: " + Join(names),
                       kExitUsage);
     }
-    if (a == "--flowsheet") {
-      if (inlineValue) throw HostError("option --flowsheet takes no value", kExitUsage);
-      r.flowsheet = true;
+    if (a == "--flowsheet" || a == "--hosted") {
+      if (inlineValue) throw HostError("option " + a + " takes no value", kExitUsage);
+      (a == "--flowsheet" ? r.flowsheet : r.script.hosted) = true;
       continue;
     }
     if (!inlineValue) {
@@ -169,6 +180,8 @@ Request Parse(const std::vector<std::string>& args) {
     } else if (a == "--interval") {
       r.interval = Number(a, value);
       if (r.interval <= 0.0) throw HostError("option --interval takes a positive number", kExitUsage);
+    } else {
+      ScriptOption(r.script, a, value);
     }
   }
   if (r.help) return r;
@@ -176,6 +189,11 @@ Request Parse(const std::vector<std::string>& args) {
     if (positional.empty())
       throw HostError(std::string(r.command->name) + " needs a type name (dornavel types lists them)", kExitUsage);
     r.type = positional[0];
+    positional.erase(positional.begin());
+  }
+  if (std::string(r.command->name) == "script") {
+    if (positional.empty()) throw HostError("script needs a script name after the type", kExitUsage);
+    r.script.name = positional[0];
     positional.erase(positional.begin());
   }
   if (!positional.empty())
@@ -500,7 +518,9 @@ int RunVerb(const TypeSource& types, const std::vector<std::string>& args, std::
     }
     if (cmd == "describe") return Describe(types, r, out);
     HostSession s(types, r.type);
+    if (cmd == "script") CheckScript(s, r.script);
     Prepare(s, r);
+    if (cmd == "script") return RunScript(s, r.script, out, err);
     if (cmd == "equations") return Equations(s, out);
     if (cmd == "solve") return Solve(s, out, err);
     return Simulate(s, r, out, err);

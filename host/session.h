@@ -62,6 +62,9 @@ class HostSession {
   // Without assignments only SetDims runs: the type's defaults with the
   // user's settings.
   void Build(bool assignments = true);
+  // The settings have reached the instance: later build rounds no longer
+  // apply them, so that what changes a value after them (a script) holds.
+  void SettingsApplied() { settings_.clear(); }
   // SetUpEquations and JacPattern on every instance. Returns the instances
   // with their equation counts.
   std::vector<std::pair<QL_ModelType*, int>> BuildEquations();
