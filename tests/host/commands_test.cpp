@@ -150,7 +150,7 @@ TEST_F(CommandsTest, UsageErrorsListTheValidChoices) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"frobnicate"}, "unknown command 'frobnicate'; the commands are: types, components, describe, equations, solve, simulate, help"},
+      {{"frobnicate"}, "unknown command 'frobnicate'; the commands are: types, components, describe, equations, solve, simulate, script, help"},
       {{"solve"}, "solve needs a type name (dornavel types lists them)"},
       {{"solve", "TANK"}, "unknown type 'TANK'; the types are: HCONNECT, HDAE"},
       {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --properties, --set, --fix, --flowsheet, --help"},
