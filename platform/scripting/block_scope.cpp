@@ -233,10 +233,7 @@ std::string PropertyObject::Label() const {
 
 const void* PropertyObject::Identity() const { return Target(); }
 
-bool PropertyObject::HasDefaultValue() const {
-  QL_Type* t = target_;
-  return dynamic_cast<QL_VarParam*>(t) != nullptr;
-}
+bool PropertyObject::HasDefaultValue() const { return dynamic_cast<QL_VarParam*>(Target()) != nullptr; }
 
 Value PropertyObject::Child(QL_Type* t, RouteStep step) const {
   Route r = route_;
