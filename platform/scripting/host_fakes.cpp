@@ -57,7 +57,8 @@ class Fake : public Object {
 
   void Let(Run& run, const std::string& name, const Args& args, const Value& v) override {
     auto it = entries_.find(name);
-    if (it == entries_.end() && open_) it = entries_.emplace(name, Entry{name, Value(), true, nullptr}).first;
+    if (it == entries_.end() && open_)
+      it = entries_.emplace(name, Entry{SameText(run.spelling, name) ? run.spelling : name, Value(), true, nullptr}).first;
     if (it == entries_.end()) NoMember(name);
     Entry& e = it->second;
     if (e.method || !e.writable || !args.empty()) Fail(kErrIllegalAssignment, label_ + "." + e.display + " cannot be set");

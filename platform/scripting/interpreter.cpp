@@ -650,6 +650,7 @@ class Interpreter {
         }
         if (base.kind == Expr::Kind::Member) {
           auto obj = ObjectOf(*base.base, f);
+          run_.spelling = base.spelled;
           Guard(base.pos, [&] { obj->Let(run_, base.name, args, v); });
           return;
         }
@@ -659,6 +660,7 @@ class Interpreter {
       }
       case Expr::Kind::Member: {
         auto obj = ObjectOf(*target.base, f);
+        run_.spelling = target.spelled;
         Guard(target.pos, [&] { obj->Let(run_, target.name, {}, v); });
         return;
       }

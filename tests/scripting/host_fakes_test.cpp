@@ -99,4 +99,20 @@ TEST_F(HostFakes, ResultsFailWhenMissing) {
             "1");
 }
 
+TEST_F(HostFakes, SolverOptionsAndPropertiesAreRecorded) {
+  QL_Session::Get().SetListOption("Default", "SEGMENTS", {"S1"});
+  EXPECT_EQ(Outputs("Set o = Application.Simulation.Options\no.Integrator = \"Gear\"\no.Integration.MaxStep = 0.5\n"
+                    "o.NonLinear.Method = \"Newton\"\nApplication.Simulation.Homotopy.AddTarget \"Pot.T\", 100\n"
+                    "Outputs(1) = UBound(Application.Simulation.Properties.Components)\n"
+                    "Outputs(2) = Application.Simulation.Properties.ComponentList(\"Default\").Option(\"SEGMENTS\")(0)\n"
+                    "Outputs(3) = o.Integration.MaxStep + o.Eqntol"),
+            (std::vector<std::string>{"1", "S1", "0.50001"}));
+  EXPECT_TRUE(Called("Application.Simulation.Options.Integrator = \"Gear\""));
+  EXPECT_TRUE(Called("Application.Simulation.Options.Integration.MaxStep = 0.5"));
+  EXPECT_TRUE(Called("Application.Simulation.Options.NonLinear.Method = \"Newton\""));
+  EXPECT_TRUE(Called("Application.Simulation.Homotopy.AddTarget(\"Pot.T\", 100)"));
+  scripting::ScriptError e = Error("x = Application.Simulation.Properties.ComponentList(\"Other\").Name");
+  EXPECT_NE(e.text.find("no component list named Other"), std::string::npos) << e.Message();
+}
+
 }  // namespace
