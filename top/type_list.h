@@ -100,6 +100,7 @@
 // streams/
 
 // control/
+#include "control/estimation/measurementstruct.h"
 
 // top/
 
@@ -195,4 +196,5 @@
   X(POTZW) \
   /* streams/ */ \
   /* control/ */ \
+  X(MEASUREMENTSTRUCT) \
   /* top/ */
