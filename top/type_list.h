@@ -100,6 +100,7 @@
 // streams/
 
 // control/
+#include "control/estimation/estimatedvarstruct.h"
 #include "control/estimation/measurementstruct.h"
 
 // top/
@@ -197,4 +198,5 @@
   /* streams/ */ \
   /* control/ */ \
   X(MEASUREMENTSTRUCT) \
+  X(ESTIMATEDVARSTRUCT) \
   /* top/ */

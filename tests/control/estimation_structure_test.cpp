@@ -40,7 +40,7 @@ TEST_P(EstimationStructureTest, IdentifiesItselfAndDeclaresNoEquation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Estimation, EstimationStructureTest,
-                         ::testing::Values("MEASUREMENTSTRUCT"),
+                         ::testing::Values("MEASUREMENTSTRUCT", "ESTIMATEDVARSTRUCT"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
