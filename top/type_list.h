@@ -98,6 +98,7 @@
 #include "pot/vesselcalcs.h"
 
 // streams/
+#include "streams/streamstruct.h"
 
 // control/
 #include "control/estimation/estimatedvarstruct.h"
@@ -196,6 +197,7 @@
   X(POTHEATTRANSFERZW) \
   X(POTZW) \
   /* streams/ */ \
+  X(STREAMSTRUCT) \
   /* control/ */ \
   X(MEASUREMENTSTRUCT) \
   X(ESTIMATEDVARSTRUCT) \
