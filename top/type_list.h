@@ -102,6 +102,7 @@
 
 // control/
 #include "control/estimation/estimatedvarstruct.h"
+#include "control/estimation/experimentstruct.h"
 #include "control/estimation/measurementstruct.h"
 
 // top/
@@ -201,4 +202,5 @@
   /* control/ */ \
   X(MEASUREMENTSTRUCT) \
   X(ESTIMATEDVARSTRUCT) \
+  X(EXPERIMENTSTRUCT) \
   /* top/ */

@@ -42,10 +42,8 @@ TEST_F(EstimatedVarTest, WorkingValueAndBoundsFollowTheDefaults) {
 }
 
 TEST_F(EstimatedVarTest, UnitFollowsTheDefaultUnit) {
-  // UNIT's valid-value literal is the lone double quote: once that reads as
-  // the empty set, as the framework's rule says, every text is valid.
-  if (QL_StrSetValue("\"").SetSize() != 0)
-    GTEST_SKIP() << "the framework still reads a lone double quote as the set of the empty text";
+  // UNIT's valid-value literal is the lone double quote: the empty set, so every text is valid.
+  if (!LoneQuoteIsTheEmptySet()) GTEST_SKIP() << kLoneQuoteSkip;
   auto s = BuiltType("ESTIMATEDVARSTRUCT", {"DEFAULTUOM=kmol/hr"});
   EXPECT_STREQ(RootOf<QL_ESTIMATEDVARSTRUCT>(*s).UNIT.v(), "kmol/hr");
 }

@@ -86,18 +86,13 @@ std::vector<std::string> Settings(std::vector<std::string> head, const char* arr
   return head;
 }
 
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 class MeasurementTest : public EstimationTest {
  protected:
   // The worked temperature data set: four points, the last below 0 C.
   std::unique_ptr<HostSession> Temperature(const std::string& standardError = "") {
     std::vector<std::string> settings =
-        Join(Settings({"MEASUREMENT=Temperature", "NPTS=4"}, "TEMPERATUREVALUES", {80, 90, 100, -10}),
-             Settings({}, "TEMPERATUREVALUESCALC", {79, 91, 100, -12}));
+        Joined(Settings({"MEASUREMENT=Temperature", "NPTS=4"}, "TEMPERATUREVALUES", {80, 90, 100, -10}),
+               Settings({}, "TEMPERATUREVALUESCALC", {79, 91, 100, -12}));
     if (!standardError.empty()) settings.push_back("STANDARD_ERROR=" + standardError);
     return BuiltType("MEASUREMENTSTRUCT", settings);
   }
@@ -307,8 +302,8 @@ TEST_F(MeasurementTest, NoKindOrNoPointsLeavesAWeightOfOne) {
 
 TEST_F(MeasurementTest, HoldupKindFillsItsCountSetOnTheNextRound) {
   std::vector<std::string> settings =
-      Join(Settings({"MEASUREMENT=molar holdup", "NPTS=3"}, "MOLARHOLDUPVALUES", {2.0, 1.5, 1.2}),
-           Settings({}, "MOLARHOLDUPVALUESCALC", {2.1, 1.5, 1.0}));
+      Joined(Settings({"MEASUREMENT=molar holdup", "NPTS=3"}, "MOLARHOLDUPVALUES", {2.0, 1.5, 1.2}),
+             Settings({}, "MOLARHOLDUPVALUESCALC", {2.1, 1.5, 1.0}));
   auto s = BuiltType("MEASUREMENTSTRUCT", settings);
   auto& m = RootOf<QL_MEASUREMENTSTRUCT>(*s);
   EXPECT_THAT(m.NMOLARHOLDUPSET.v().Ints(), ElementsAreArray({1, 2, 3}));
