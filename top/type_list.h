@@ -103,6 +103,7 @@
 // control/
 #include "control/estimation/estimatedvarstruct.h"
 #include "control/estimation/experimentstruct.h"
+#include "control/estimation/fittingcasestruct.h"
 #include "control/estimation/measurementstruct.h"
 
 // top/
@@ -203,4 +204,5 @@
   X(MEASUREMENTSTRUCT) \
   X(ESTIMATEDVARSTRUCT) \
   X(EXPERIMENTSTRUCT) \
+  X(FITTINGCASESTRUCT) \
   /* top/ */

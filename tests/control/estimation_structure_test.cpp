@@ -44,7 +44,8 @@ TEST_P(EstimationStructureTest, IdentifiesItselfAndDeclaresNoEquation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Estimation, EstimationStructureTest,
-                         ::testing::Values("MEASUREMENTSTRUCT", "EXPERIMENTSTRUCT", "ESTIMATEDVARSTRUCT"),
+                         ::testing::Values("MEASUREMENTSTRUCT", "EXPERIMENTSTRUCT", "FITTINGCASESTRUCT",
+                                           "ESTIMATEDVARSTRUCT"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The registration order of the experiment, the fitting case and the
@@ -198,9 +199,9 @@ TEST_F(EstimationTest, StructuresRegisterTheirPropertiesInOrder) {
         {"CORRELATION", "Correlaton matrix for estimated variables"}}},
       {"ESTIMATEDVARSTRUCT", {}},
   };
-  const size_t counts[] = {52, 26};
+  const size_t counts[] = {52, 36, 26};
   size_t n = 0;
-  for (const char* type : {"EXPERIMENTSTRUCT", "ESTIMATEDVARSTRUCT"}) {
+  for (const char* type : {"EXPERIMENTSTRUCT", "FITTINGCASESTRUCT", "ESTIMATEDVARSTRUCT"}) {
     QL_ModelType* m = EstimationTypes().Create(type);
     std::vector<std::string> names;
     for (const auto& e : m->Properties()) names.push_back(e.name);
