@@ -26,7 +26,7 @@ std::vector<std::string> Split(const std::string& list) {
   return out;
 }
 
-// The registration order, as the structure's description lists it.
+// The 122 properties in registration order.
 const char* kRegistrationOrder =
     "MEASUREMENT, COMPONENTID, STREAMID, PHASE, NPTS, NPTSSET, QL_TIMES_SET1, TIMES, NDUTY, NDUTYSET, "
     "QL_DUTYVALUES_SET1, DUTYVALUES, QL_DUTYVALUESCALC_SET1, DUTYVALUESCALC, QL_ABSRESIDUALSDUTY_SET1, "
