@@ -15,3 +15,5 @@ int NegateInteger(int v);
 int NegateLogical(bool v);
 // a when a >= b, else b (so b whenever either is not a number).
 double MaxReal(double a, double b);
+// a when a <= b, else b (so b whenever either is not a number).
+double MinReal(double a, double b);

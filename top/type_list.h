@@ -98,8 +98,13 @@
 #include "pot/vesselcalcs.h"
 
 // streams/
+#include "streams/streamstruct.h"
 
 // control/
+#include "control/estimation/estimatedvarstruct.h"
+#include "control/estimation/experimentstruct.h"
+#include "control/estimation/fittingcasestruct.h"
+#include "control/estimation/measurementstruct.h"
 
 // top/
 
@@ -194,5 +199,10 @@
   X(POTHEATTRANSFERZW) \
   X(POTZW) \
   /* streams/ */ \
+  X(STREAMSTRUCT) \
   /* control/ */ \
+  X(MEASUREMENTSTRUCT) \
+  X(ESTIMATEDVARSTRUCT) \
+  X(EXPERIMENTSTRUCT) \
+  X(FITTINGCASESTRUCT) \
   /* top/ */

@@ -8,7 +8,13 @@
 
 std::unique_ptr<HostSession> HostTest::Built(const std::string& type, const std::vector<std::string>& settings,
                                              const std::vector<std::string>& components) {
-  auto s = std::make_unique<HostSession>(HostTestTypes(), type);
+  return Built(HostTestTypes(), type, settings, components);
+}
+
+std::unique_ptr<HostSession> HostTest::Built(const TypeSource& types, const std::string& type,
+                                             const std::vector<std::string>& settings,
+                                             const std::vector<std::string>& components) {
+  auto s = std::make_unique<HostSession>(types, type);
   if (!components.empty()) s->SetComponents(components);
   for (const auto& a : settings) s->Set(a);
   s->Build();

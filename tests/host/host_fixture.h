@@ -19,6 +19,10 @@ class HostTest : public FrameworkTest {
   // given, built (SetDims and ExecuteAssignments until nothing changes).
   std::unique_ptr<HostSession> Built(const std::string& type, const std::vector<std::string>& settings = {},
                                      const std::vector<std::string>& components = {});
+  // The same for a type of another type source.
+  std::unique_ptr<HostSession> Built(const TypeSource& types, const std::string& type,
+                                     const std::vector<std::string>& settings,
+                                     const std::vector<std::string>& components = {});
 };
 
 // The message of the HostError that f raises; "" when it raises none.

@@ -59,6 +59,12 @@ const std::map<std::string, TypeCase>& Cases() {
       {"CONDENSERZW", Enclosed("reads the column's options and holds a flash model on its own variables; the condenser tests build it in a parent")},
       {"CUSTOMRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"EQUILRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
+      // Measurements, doses, feeds and products of a vapour-liquid reactor, with their own elements. No
+      // material addition: a dose's material then waits for the user's choice among them.
+      {"EXPERIMENTSTRUCT", Settings({"NPTS=2", "NDOSES=1", "MEASUREMENTSET=M1", "SIDEDRAWSET=S1", "USERFEEDSET=F1",
+                                     "REACTOR.VALIDPHASES=Vapor-Liquid"})},
+      // Experiments, candidates and a correlation matrix with their elements.
+      {"FITTINGCASESTRUCT", Settings({"EXPERIMENTSSET=E1", "AVAILABLEVARSSET=K1,K2", "ESTIMATEDVARSSET=K1"})},
       {"GLHHWCLSDIST", Enclosed("reads the reaction model's converters; the adsorption tests build it there")},
       {"GLHHWRXNRATE", Enclosed("reads its rate distribution's reaction and class node; the rate tests build it in a holdup unit")},
       {"HEATCAPSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
@@ -68,6 +74,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
       {"LHHWRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
+      // A selected kind with its arrays.
+      {"MEASUREMENTSTRUCT", Settings({"MEASUREMENT=Temperature", "NPTS=2"})},
       {"MF2CONC", Enclosed("reads the reaction model's T, P and configurations; the concentration tests build it")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
@@ -97,6 +105,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"SIMPLE_PVAP", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"STAGEEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"STAGEZW", Enclosed("reads the column's options and component data; the stage tests build and solve it in a parent")},
+      // The entered mole fractions normalised, the path a mass basis leaves out.
+      {"STREAMSTRUCT", Settings({"COMPBASIS=Mole fraction"})},
       {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
