@@ -6,6 +6,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "host/newton.h"
+
 std::unique_ptr<HostSession> HostTest::Built(const std::string& type, const std::vector<std::string>& settings,
                                              const std::vector<std::string>& components) {
   auto s = std::make_unique<HostSession>(HostTestTypes(), type);
@@ -75,4 +77,13 @@ void ExpectJacobianMatchesDifferences(EquationSystem& sys, double t, const std::
           << what << ": d row " << r << " / d " << sys.UnknownLabel(static_cast<int>(c));
     }
   }
+}
+
+void SolveInPlace(HostSession& s, SystemMode mode) {
+  Tape tape = s.CompileEquations();
+  EquationSystem sys(tape, mode);
+  std::vector<double> x(static_cast<size_t>(sys.Cols()));
+  sys.ReadUnknowns(x.data(), nullptr);
+  SolveWithPasses(sys, 0.0, x, nullptr);
+  sys.WriteUnknowns(x.data(), nullptr);
 }

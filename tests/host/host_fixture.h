@@ -57,3 +57,7 @@ Evaluation Evaluate(EquationSystem& sys, double t, const std::vector<double>& x,
 // Jacobian asked for before the residuals against the one asked for after.
 void ExpectJacobianMatchesDifferences(EquationSystem& sys, double t, const std::vector<double>& x,
                                       const std::string& what);
+
+// Solves the session's equations in the mode from the values in place, with
+// the procedures' passes, and leaves the solution in the variables.
+void SolveInPlace(HostSession& s, SystemMode mode);
