@@ -75,22 +75,12 @@ TEST_F(SteadyTest, RowsAreSolutionsAtTheirTimesAcrossAKink) {
     b.Eq("Clip", 0, m.B, Min(m.A, 1.0));
   };
   auto session = Built("HEXPR", {"A.SPEC=initial", "A=0"});
-  Tape tape = session->CompileEquations();
-  Simulator sim(tape);
-  SimulationOptions o;
-  o.until = 3.0;
-  o.interval = 0.25;
-  const std::vector<std::string> columns = sim.Columns();
-  const size_t a = static_cast<size_t>(std::find(columns.begin(), columns.end(), "A") - columns.begin());
-  const size_t b = static_cast<size_t>(std::find(columns.begin(), columns.end(), "B") - columns.begin());
-  ASSERT_LT(std::max(a, b), columns.size());
-  int rows = 0;
-  sim.Run(o, [&](double t, const std::vector<double>& v) {
-    ++rows;
-    EXPECT_NEAR(v[a], t, 1e-9) << t;
-    EXPECT_NEAR(v[b], std::min(t, 1.0), 1e-9) << t;
-  });
-  EXPECT_EQ(rows, 13);
+  const RunRows r = RunOf(session->CompileEquations(), 3.0, 0.25);
+  ASSERT_EQ(r.times.size(), 13u);
+  for (double t : r.times) {
+    EXPECT_NEAR(r.at(t, "A"), t, 1e-9) << t;
+    EXPECT_NEAR(r.at(t, "B"), std::min(t, 1.0), 1e-9) << t;
+  }
 }
 
 }  // namespace
