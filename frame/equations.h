@@ -139,6 +139,10 @@ class EquationBuilder {
   const QL_SetValue& SetOf(QL_Set& s) { return Incidence() ? s.v() : s.fv(); }
   QL_SpecType Spec(QL_Variable& v) { return Incidence() ? v.SPEC().v() : v.SPEC().fv(); }
   bool IsConnected(QL_REALVARIABLE& v) { return Incidence() ? v.ISCONNECTED().v() : v.ISCONNECTED().fv(); }
+  // True when a connection statement joined the variable as its source.
+  bool IsConnectedAsOutput(QL_REALVARIABLE& v) {
+    return Incidence() ? v.ISCONNECTEDASOUTPUT().v() : v.ISCONNECTEDASOUTPUT().fv();
+  }
   QL_StrKeys Strings(QL_Set& s) { return QL_StrKeys(SetOf(s)); }
   // The members of first that second holds too, in first's order.
   RQValue Common(QL_Set& first, QL_Set& second) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "host/formula.h"
 #include "host/integrator.h"
@@ -27,6 +28,9 @@ const char* const kDornavelUsage =
     "  solve TYPE            solve the instance's equations and print its unknowns; variables with\n"
     "                        SPEC initial hold their values and time derivatives are unknowns, as\n"
     "                        at the start of a run\n"
+    "  solve TYPE --steady   solve for the steady state: every variable that is not fixed is an\n"
+    "                        unknown, every time derivative is 0, and the solution-mode routine\n"
+    "                        reports the steady-state mode (1) to the models that ask for it\n"
     "  simulate TYPE --until T\n"
     "                        integrate the instance from time 0 to T and print the profiles as CSV\n"
     "  script TYPE NAME      run the instance's script NAME on the stand-in scripting host and print its\n"
@@ -74,7 +78,7 @@ const CommandSpec kCommands[] = {
     {"components", false, {"--properties"}},
     {"describe", true, {"--components", "--properties", "--set", "--fix", "--flowsheet"}},
     {"equations", true, {"--components", "--properties", "--set", "--fix", "--flowsheet"}},
-    {"solve", true, {"--components", "--properties", "--set", "--fix", "--flowsheet"}},
+    {"solve", true, {"--components", "--properties", "--set", "--fix", "--flowsheet", "--steady"}},
     {"simulate", true, {"--components", "--properties", "--set", "--fix", "--flowsheet", "--until", "--interval"}},
     {"script", true,
      {"--components", "--properties", "--set", "--fix", "--flowsheet", "--input", "--hosted", "--runs", "--max-steps"}},
@@ -86,6 +90,7 @@ struct Request {
   bool help = false;
   bool haveComponents = false;
   bool flowsheet = false;
+  bool steady = false;
   std::vector<std::string> components;
   // --set and --fix in the order given: a later one wins.
   std::vector<std::pair<std::string, bool>> settings;
@@ -150,9 +155,9 @@ Request Parse(const std::vector<std::string>& args) {
       throw HostError(std::string(r.command->name) + ": unknown option '" + a + "'; the options are: " + Join(names),
                       kExitUsage);
     }
-    if (a == "--flowsheet" || a == "--hosted") {
+    if (a == "--flowsheet" || a == "--hosted" || a == "--steady") {
       if (inlineValue) throw HostError("option " + a + " takes no value", kExitUsage);
-      (a == "--flowsheet" ? r.flowsheet : r.script.hosted) = true;
+      (a == "--flowsheet" ? r.flowsheet : a == "--steady" ? r.steady : r.script.hosted) = true;
       continue;
     }
     if (!inlineValue) {
@@ -435,16 +440,21 @@ std::string UnitOf(QL_VarParam* v) {
   return unit.empty() ? "" : " " + unit;
 }
 
-int Solve(HostSession& s, std::ostream& out, std::ostream& err) {
+int Solve(HostSession& s, bool steady, std::ostream& out, std::ostream& err) {
   Tape tape = Compile(s, err);
-  EquationSystem sys(tape, SystemMode::Start);
+  EquationSystem sys(tape, steady ? SystemMode::Steady : SystemMode::Start);
   std::vector<double> x(static_cast<size_t>(sys.Cols()));
   sys.ReadUnknowns(x.data(), nullptr);
-  NewtonResult r = SolveWithPasses(sys, 0.0, x, nullptr);
+  NewtonResult r;
+  {
+    std::optional<SolutionModeScope> mode;
+    if (steady) mode.emplace(1.0);
+    r = SolveWithPasses(sys, 0.0, x, nullptr);
+  }
   sys.WriteUnknowns(x.data(), nullptr);
   std::string outside = sys.BoundViolation(x.data(), 0.0);
   if (!outside.empty()) throw HostError("the solution lies outside the bounds: " + outside);
-  out << s.typeName() << ": " << sys.Rows() << " equations solved in " << r.iterations << " iterations (largest residual "
+  out << s.typeName() << (steady ? " (steady state): " : ": ") << sys.Rows() << " equations solved in " << r.iterations << " iterations (largest residual "
       << Format(r.residual) << ")\n";
   for (int k = 0; k < sys.Cols(); ++k) {
     // A rate is shown without a unit: the model states no unit of time.
@@ -522,7 +532,7 @@ int RunVerb(const TypeSource& types, const std::vector<std::string>& args, std::
     Prepare(s, r);
     if (cmd == "script") return RunScript(s, r.script, out, err);
     if (cmd == "equations") return Equations(s, out);
-    if (cmd == "solve") return Solve(s, out, err);
+    if (cmd == "solve") return Solve(s, r.steady, out, err);
     return Simulate(s, r, out, err);
   } catch (const HostError& e) {
     err << "dornavel: " << e.what() << "\n";

@@ -388,6 +388,9 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
     run_.Precall();
     shared.why.clear();
     shared.ida.clear();
+    // No step passes the next row time (see the header).
+    const double next = std::min(o.start + static_cast<double>(row) * interval, o.until);
+    if (next > t && !same(next, t)) check(IDASetStopTime(ida.mem, next), "the next row time");
     int flag = IDASolve(ida.mem, o.until, &t, ida.yy, ida.yp, IDA_ONE_STEP);
     if (flag < 0) fail("the integration failed", t, flag);
     run_.WriteUnknowns(y, yp);

@@ -11,8 +11,10 @@
 //
 // The run goes one accepted step at a time: the procedures' pre-call pass
 // before each step and their post-call pass after it (the start is solved
-// with both passes, see SolveWithPasses); output rows come from the
-// integrator's interpolant. The run stops at the first accepted step where an
+// with both passes, see SolveWithPasses); no step passes the next output
+// time, so each row is the integrator's solution at its time, not read off
+// an interpolant that misses an algebraic unknown's kink (a max or min)
+// within a step. The run stops at the first accepted step where an
 // unknown lies outside its bounds by more than ten times the relative
 // tolerance, scaled by the bound's magnitude or 1, naming the unknown, the
 // bound and the time; the rows up to there are reported. An end time beyond

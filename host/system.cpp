@@ -1,5 +1,7 @@
 #include "system.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstring>
 #include <cmath>
@@ -20,6 +22,23 @@ int SpecOf(QL_Variable& v) {
 }
 
 }  // namespace
+
+SolutionModeScope::SolutionModeScope(double mode) {
+  const char* file = QL_ProcedureLibraryFile("fabrel");
+  const std::string path = QL_ProcedureLibraryDirectory() + "/" + (file ? file : "");
+  lib_ = file ? dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+  if (lib_) set_ = reinterpret_cast<void (*)(double)>(dlsym(lib_, "fabrel_set_solution_mode"));
+  if (!set_) {
+    if (lib_) dlclose(lib_);
+    throw HostError("the solution mode cannot be set: " + path + " gives no fabrel_set_solution_mode");
+  }
+  set_(mode);
+}
+
+SolutionModeScope::~SolutionModeScope() {
+  set_(0.0);
+  dlclose(lib_);
+}
 
 EquationSystem::EquationSystem(const Tape& tape, SystemMode mode) : tape_(tape), mode_(mode) {
   if (!tape.finished()) throw HostError("the equations were not compiled to the end");
@@ -58,7 +77,7 @@ EquationSystem::EquationSystem(const Tape& tape, SystemMode mode) : tape_(tape),
     if (kind == QL_TypeKind::Variable) {
       auto& var = static_cast<QL_Variable&>(*v);
       int s = SpecOf(var);
-      bool free = mode == SystemMode::Run ? s != QL_SpecFixed : (s == QL_SpecFree || s == QL_SpecRateInitial);
+      bool free = mode == SystemMode::Start ? (s == QL_SpecFree || s == QL_SpecRateInitial) : s != QL_SpecFixed;
       if (free) sources_[id] = {Source::X, unknown(v, false)};
       continue;
     }
@@ -71,7 +90,8 @@ EquationSystem::EquationSystem(const Tape& tape, SystemMode mode) : tape_(tape),
     } else if (mode == SystemMode::Start && (s == QL_SpecFree || s == QL_SpecInitial)) {
       sources_[id] = {Source::X, unknown(v, true)};
     }
-    // Otherwise a fixed or steady-start variable's derivative: zero, an input.
+    // Otherwise a fixed or steady-start variable's derivative, or any in the
+    // steady state: zero, an input.
   }
   // Every other leaf is an input, unless it is an unknown read elsewhere (a
   // differentiated variable that a condition compares, say).
@@ -289,7 +309,7 @@ void EquationSystem::Pass(bool before) {
 }
 
 void EquationSystem::StartFromProcedureOutputs(double t, double* x) {
-  if (procs_.empty() || mode_ != SystemMode::Start) return;
+  if (procs_.empty() || mode_ == SystemMode::Run) return;
   std::vector<double> F(static_cast<size_t>(Rows()));
   std::string ignored;
   Residuals(t, x, nullptr, F.data(), &ignored);

@@ -10,6 +10,8 @@
 //  - Run, the system a dynamic run integrates: unknowns are every variable
 //    with SPEC 1, 2 or 8 that occurs in an equation or is differentiated in
 //    one; a differentiated unknown's derivative is its rate.
+//  - Steady, the steady state: unknowns are every variable with SPEC 1, 2
+//    or 8 that occurs in an equation; every time derivative is zero.
 // Fixed variables and parameters are inputs. A variable that occurs only in
 // IF conditions is an input too.
 #pragma once
@@ -20,7 +22,23 @@
 
 #include "host/tape.h"
 
-enum class SystemMode { Start, Run };
+enum class SystemMode { Start, Run, Steady };
+
+// The solution mode that the solution-mode routine of the procedure library
+// fabrel reports while the object lives: 1, the steady state, for a
+// steady-state solve. It reports 0, a dynamic mode, again afterwards. A
+// HostError when the library cannot be loaded.
+class SolutionModeScope {
+ public:
+  explicit SolutionModeScope(double mode);
+  ~SolutionModeScope();
+  SolutionModeScope(const SolutionModeScope&) = delete;
+  SolutionModeScope& operator=(const SolutionModeScope&) = delete;
+
+ private:
+  void* lib_ = nullptr;
+  void (*set_)(double) = nullptr;
+};
 
 class EquationSystem {
  public:
@@ -91,10 +109,11 @@ class EquationSystem {
   void Precall() { Pass(true); }
   void Postcall() { Pass(false); }
   int ProcedureCount() const { return static_cast<int>(procs_.size()); }
-  // Start: each procedure's outputs at x become the start values of the
-  // unknowns they determine (a fitting procedure's data-set identifier
-  // before the routines that read it are first evaluated). Outputs of a
-  // procedure that cannot be evaluated at x are left as they are.
+  // Start and Steady: each procedure's outputs at x become the start values
+  // of the unknowns they determine (a fitting procedure's data-set
+  // identifier before the routines that read it are first evaluated, the
+  // solution mode before the IFs that test it). Outputs of a procedure that
+  // cannot be evaluated at x are left as they are.
   void StartFromProcedureOutputs(double t, double* x);
 
   // The first unknown at x that lies outside its bounds by more than

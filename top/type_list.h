@@ -105,6 +105,7 @@
 #include "control/estimation/experimentstruct.h"
 #include "control/estimation/fittingcasestruct.h"
 #include "control/estimation/measurementstruct.h"
+#include "control/pid/pidincr.h"
 
 // top/
 
@@ -205,4 +206,5 @@
   X(ESTIMATEDVARSTRUCT) \
   X(EXPERIMENTSTRUCT) \
   X(FITTINGCASESTRUCT) \
+  X(PIDINCR) \
   /* top/ */

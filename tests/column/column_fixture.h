@@ -66,22 +66,6 @@ class ColumnTest : public FrameworkTest {
   double SolveSquare();
   // A variable's value.
   static double R(QL_VarParam& v) { return v.Real(); }
-  // A built instance whose base SetUpEquations fails with -3: the status
-  // comes back, and the group base and own count stay those of its last
-  // build although the framework's last group has moved on.
-  template <class M>
-  static void ExpectFailingBaseLeavesGroups(M& m) {
-    const QL_LevelBook before = m.Book();
-    ASSERT_GT(before.ownEqnCount, 0);
-    const int last = QL_ModelType::m_stLastGroup;
-    QL_ModelType::m_stLastGroup = before.groupBase + 1000;
-    m.injectedSetUpStatus = -3;
-    EXPECT_EQ(m.SetUpEquations(), -3);
-    m.injectedSetUpStatus = 0;
-    QL_ModelType::m_stLastGroup = last;
-    EXPECT_EQ(m.Book().groupBase, before.groupBase);
-    EXPECT_EQ(m.Book().ownEqnCount, before.ownEqnCount);
-  }
 
   std::unique_ptr<HostSession> session_;
 };

@@ -153,7 +153,7 @@ TEST_F(CommandsTest, UsageErrorsListTheValidChoices) {
       {{"frobnicate"}, "unknown command 'frobnicate'; the commands are: types, components, describe, equations, solve, simulate, script, help"},
       {{"solve"}, "solve needs a type name (dornavel types lists them)"},
       {{"solve", "TANK"}, "unknown type 'TANK'; the types are: HCONNECT, HDAE"},
-      {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --properties, --set, --fix, --flowsheet, --help"},
+      {{"solve", "HTANK", "--until", "3"}, "solve: unknown option '--until'; the options are: --components, --properties, --set, --fix, --flowsheet, --steady, --help"},
       {{"solve", "HTANK", "extra"}, "solve: unexpected argument 'extra'"},
       {{"solve", "HTANK", "--set"}, "option --set needs a value"},
       {{"solve", "HTANK", "--set", "LEVEL=1"}, "unknown property 'LEVEL' of the instance (properties: ComponentList, OUTLET, FIN, HMAX, K, H, Q)"},

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+
+#include "host/newton.h"
 
 std::unique_ptr<HostSession> HostTest::Built(const std::string& type, const std::vector<std::string>& settings,
                                              const std::vector<std::string>& components) {
@@ -81,4 +84,40 @@ void ExpectJacobianMatchesDifferences(EquationSystem& sys, double t, const std::
           << what << ": d row " << r << " / d " << sys.UnknownLabel(static_cast<int>(c));
     }
   }
+}
+
+void SolveInPlace(HostSession& s, SystemMode mode) {
+  Tape tape = s.CompileEquations();
+  EquationSystem sys(tape, mode);
+  std::vector<double> x(static_cast<size_t>(sys.Cols()));
+  sys.ReadUnknowns(x.data(), nullptr);
+  SolveWithPasses(sys, 0.0, x, nullptr);
+  sys.WriteUnknowns(x.data(), nullptr);
+}
+
+double RunRows::at(double t, const std::string& column) const {
+  const size_t c = static_cast<size_t>(std::find(columns.begin(), columns.end(), column) - columns.begin());
+  if (c == columns.size()) {
+    ADD_FAILURE() << "no column " << column;
+    return NAN;
+  }
+  for (size_t n = 0; n < times.size(); ++n)
+    if (std::fabs(times[n] - t) < 1e-9) return values[n][c];
+  ADD_FAILURE() << "no row at t = " << t;
+  return NAN;
+}
+
+RunRows RunOf(const Tape& tape, double until, double interval, std::vector<SwitchEvent>* events) {
+  Simulator sim(tape);
+  SimulationOptions o;
+  o.until = until;
+  o.interval = interval;
+  RunRows r;
+  r.columns = sim.Columns();
+  sim.Run(o, [&](double t, const std::vector<double>& v) {
+    r.times.push_back(t);
+    r.values.push_back(v);
+  });
+  if (events) *events = sim.events();
+  return r;
 }
