@@ -98,6 +98,7 @@
 #include "pot/vesselcalcs.h"
 
 // streams/
+#include "streams/streamstruct.h"
 
 // control/
 
@@ -194,5 +195,6 @@
   X(POTHEATTRANSFERZW) \
   X(POTZW) \
   /* streams/ */ \
+  X(STREAMSTRUCT) \
   /* control/ */ \
   /* top/ */

@@ -97,6 +97,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"SIMPLE_PVAP", Enclosed("reads the enclosing model's component data; the simple-model tests build it in a parent")},
       {"STAGEEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"STAGEZW", Enclosed("reads the column's options and component data; the stage tests build and solve it in a parent")},
+      // The entered mole fractions normalised, the path a mass basis leaves out.
+      {"STREAMSTRUCT", Settings({"COMPBASIS=Mole fraction"})},
       {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
