@@ -98,6 +98,7 @@
 #include "pot/vesselcalcs.h"
 
 // streams/
+#include "streams/materialstreamblockzw.h"
 #include "streams/streamstruct.h"
 
 // control/
@@ -195,6 +196,7 @@
   X(POTHEATTRANSFERZW) \
   X(POTZW) \
   /* streams/ */ \
+  X(MATERIALSTREAMBLOCKZW) \
   X(STREAMSTRUCT) \
   /* control/ */ \
   /* top/ */

@@ -68,6 +68,7 @@ const std::map<std::string, TypeCase>& Cases() {
       {"INTERNALSZW", Enclosed("reads the stage's internals data; the internals tests build it in a test stage")},
       {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
       {"LHHWRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
+      {"MATERIALSTREAMBLOCKZW", Enclosed("reads the column's component data; the stream tests build it in a flowsheet")},
       {"MF2CONC", Enclosed("reads the reaction model's T, P and configurations; the concentration tests build it")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",

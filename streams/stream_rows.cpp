@@ -1,0 +1,140 @@
+#include "stream_rows.h"
+
+#include <string>
+
+#include "../frame/fixed_names.h"
+#include "../frame/table_helpers.h"
+
+// Copy rows ----------------------------------------------------------------------------
+
+QL_StreamEnd QL_PortEnd(QL_MATERIALPORT& port) {
+  QL_StreamEnd e;
+  e.F = &port.F;
+  e.T = &port.T;
+  e.P = &port.P;
+  e.H = &port.H;
+  e.V = &port.V;
+  e.AV = &port.AV;
+  e.Z = &port.Z;
+  e.components = &*port.ComponentList;
+  return e;
+}
+
+namespace {
+
+QL_VarParam* Scalar(const QL_StreamEnd& e, QL_StreamQuantity q) {
+  switch (q) {
+    case QL_StreamQuantity::F: return e.F;
+    case QL_StreamQuantity::T: return e.T;
+    case QL_StreamQuantity::P: return e.P;
+    case QL_StreamQuantity::H: return e.H;
+    case QL_StreamQuantity::V: return e.V;
+    case QL_StreamQuantity::AV: return e.AV;
+    case QL_StreamQuantity::Z: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void QL_CopyRows(EquationBuilder& b, const QL_StreamEnd& to, const QL_StreamEnd& from,
+                 std::initializer_list<QL_CopyRow> rows) {
+  for (const QL_CopyRow& row : rows) {
+    if (row.what != QL_StreamQuantity::Z) {
+      QL_VarParam* lhs = Scalar(to, row.what);
+      QL_VarParam* rhs = Scalar(from, row.what);
+      if (!lhs || !rhs) QL_Fail(b.Where("equation", row.name) + ": an end of the row carries no such quantity");
+      b.Eq(row.name, row.offset, *lhs, *rhs);
+      continue;
+    }
+    for (const char* i : QL_StrKeys(b.Common(*to.components, *from.components)))
+      b.Eq(row.name, row.offset, to.Z->Find(i), from.Z->Find(i));
+  }
+}
+
+// Property submodels -----------------------------------------------------------------------
+
+bool QL_SubmodelHolds(const QL_SubmodelRule& rule, const QL_SubmodelOptions& o) {
+  return QL_Same(o.method, rule.method) && QL_In(o.phases, rule.phases) && !o.connected;
+}
+
+namespace {
+
+QL_Type& MemberOf(EquationBuilder& b, QL_ModelType& sub, const char* member) {
+  QL_Type* t = sub.FindProperty(member);
+  if (!t) QL_Fail(b.Where("submodel", sub.Path().c_str()) + " has no property " + member);
+  return *t;
+}
+
+QL_VarParam& Leaf(QL_Type& t) { return dynamic_cast<QL_VarParam&>(t); }
+
+}  // namespace
+
+void QL_SubmodelCouplings(EquationBuilder& b, const std::vector<QL_SubmodelColumn>& columns,
+                          const std::vector<QL_CouplingRow>& rows, int origin) {
+  for (size_t c = 0; c < columns.size(); ++c) {
+    if (!columns[c].exists) continue;
+    auto& sub = dynamic_cast<QL_ModelType&>(*columns[c].array->Find(1));
+    for (const QL_CouplingRow& row : rows) {
+      const int n = row.numbers[c];
+      if (n == 0) continue;
+      const char* name = QL_NumberedName("QL_Eqn", n);
+      QL_Type& member = MemberOf(b, sub, row.member ? row.member : columns[c].feed);
+      if (!row.set) {
+        b.Eq(name, origin + n, Leaf(member), Leaf(*row.unit));
+        continue;
+      }
+      auto& list = dynamic_cast<QL_COMPONENTLISTNAME&>(MemberOf(b, sub, "ComponentList"));
+      auto& subArray = dynamic_cast<QL_BASE_S&>(member);
+      auto& unitArray = dynamic_cast<QL_BASE_S&>(*row.unit);
+      for (const char* i : QL_StrKeys(b.Common(*list, *row.set)))
+        b.Eq(name, origin + n, Leaf(*subArray.Find(i)), Leaf(*unitArray.Find(i)));
+    }
+  }
+}
+
+// Molar weights and compositions ---------------------------------------------------------
+
+Ex QL_WithPseudoWeight(Ex weighted, Ex fractions, QL_UnassignedForm form) {
+  if (form == QL_UnassignedForm::IntegersZeroFirst) return weighted + (75 * Max(0, 1 - fractions));
+  return weighted + (75.0 * Max(1 - fractions, 0));
+}
+
+void QL_MassFractionRows(EquationBuilder& b, const char* name, int offset, const RQValue& components,
+                         const QL_ElementOf& zm, QL_VarParam& mw, const QL_ElementOf& z, const QL_ElementOf& mwc) {
+  for (const char* i : QL_StrKeys(components))
+    b.Eq(name, offset, Ex(zm(i)) * Ex(mw), (b.Sigma(components, [&](const char* k) { return Ex(z(k)); }) * z(i)) * mwc(i));
+}
+
+void QL_MoleNormalisedRows(EquationBuilder& b, const char* name, int offset, const RQValue& rows,
+                           QL_StreamFractions& z, const QL_ElementOf& spec, const RQValue& sum) {
+  for (const char* i : QL_StrKeys(rows))
+    b.Eq(name, offset, Ex(z.Find(i)) * Max(b.Sigma(sum, [&](const char* k) { return Ex(spec(k)); }), 0.01), spec(i));
+}
+
+void QL_MassNormalisedRows(EquationBuilder& b, const char* name, int offset, const RQValue& rows,
+                           QL_StreamFractions& z, const QL_ElementOf& spec, const QL_ElementOf& mwc,
+                           const RQValue& sum, const RQValue& heaviest) {
+  for (const char* i : QL_StrKeys(rows)) {
+    Ex moles = b.Sigma(sum, [&](const char* k) { return Ex(spec(k)) / Ex(mwc(k)); });
+    Ex floor = 0.01 / b.MaxList(heaviest, [&](const char* k) { return Ex(mwc(k)); });
+    b.Eq(name, offset, (Ex(z.Find(i)) * Max(moles, floor)) * mwc(i), spec(i));
+  }
+}
+
+void QL_ComponentRows(EquationBuilder& b, const char* name, int offset, const RQValue& rows, const QL_ElementOf& lhs,
+                      const std::function<Ex(const char*)>& rhs) {
+  for (const char* i : QL_StrKeys(rows)) b.Eq(name, offset, lhs(i), rhs(i));
+}
+
+// Refusals ------------------------------------------------------------------------------
+
+double QL_SumOver(const RQValue& set, const QL_ElementOf& element) {
+  double sum = 0.0;
+  for (const char* i : QL_StrKeys(set)) sum += dynamic_cast<QL_REALVARIABLE&>(element(i)).Real();
+  return sum;
+}
+
+void QL_RefuseSetting(EquationBuilder& b, const char* setting, const char* value, const std::string& why) {
+  QL_Fail(b.Where("option", setting) + " \"" + (value ? value : "") + "\" " + why);
+}

@@ -1,0 +1,132 @@
+// What the stream types share in their equation sections, each written once:
+// the rows that copy a stream's quantities from one end to another (port to
+// port, or between a port and the unit's own stream state), the couplings of
+// the one optional property submodel as a table, the mixture molar weight with
+// a pseudo weight for the unassigned fraction, the mass fractions, and the
+// inlet composition normalised from specified mole or mass fractions.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "../frame/frame.h"
+#include "../types/ports.h"
+
+using QL_StreamFractions = QL_ARRAY_S<QL_MOLEFRACTION>;
+
+// The element of an array for a component, as a leaf.
+using QL_ElementOf = std::function<QL_VarParam&(const char*)>;
+
+// Copy rows ----------------------------------------------------------------------------
+
+// The quantities a stream carries.
+enum class QL_StreamQuantity { F, Z, T, P, H, V, AV };
+
+// One end of a copy row: a port, or a unit's own stream state. A quantity the
+// end does not carry is null.
+struct QL_StreamEnd {
+  QL_VarParam* F = nullptr;
+  QL_VarParam* T = nullptr;
+  QL_VarParam* P = nullptr;
+  QL_VarParam* H = nullptr;
+  QL_VarParam* V = nullptr;
+  QL_VarParam* AV = nullptr;
+  QL_StreamFractions* Z = nullptr;  // over the components of `components`
+  QL_Set* components = nullptr;
+};
+
+// Every quantity of a port.
+QL_StreamEnd QL_PortEnd(QL_MATERIALPORT& port);
+
+struct QL_CopyRow {
+  QL_StreamQuantity what;
+  const char* name;  // kept by pointer: a literal or a fixed name
+  int offset;
+};
+
+// to.q = from.q for each row, in the rows' order; a Z row once for each
+// component of to's list that from's list holds too, in to's order.
+void QL_CopyRows(EquationBuilder& b, const QL_StreamEnd& to, const QL_StreamEnd& from,
+                 std::initializer_list<QL_CopyRow> rows);
+
+// Property submodels -----------------------------------------------------------------------
+
+// The options under which one optional property submodel exists: the property
+// method, and the valid phases as a set literal (each value followed by a
+// double quote). Every submodel needs an unconnected inlet.
+struct QL_SubmodelRule {
+  const char* method;
+  const char* phases;
+};
+
+// The current options of a stream that decide its submodel.
+struct QL_SubmodelOptions {
+  const char* method;  // PROPOPTION
+  const char* phases;  // VALIDPHASES
+  bool connected;      // IN_F.IsConnected
+};
+
+bool QL_SubmodelHolds(const QL_SubmodelRule& rule, const QL_SubmodelOptions& o);
+
+// One optional submodel in the coupling table: its array, whether it exists,
+// and its member that takes the inlet composition ("Y", "X" or "Z").
+struct QL_SubmodelColumn {
+  QL_BASE_I* array;
+  bool exists;
+  const char* feed;
+};
+
+// One coupling row: the submodel's member (null for the column's feed member)
+// equals the unit's side, a variable, or an array over `set` coupled for each
+// component of the submodel's list that `set` holds. numbers[c] is the row's
+// equation number in column c, 0 where the column has no such row.
+struct QL_CouplingRow {
+  const char* member;
+  QL_Type* unit;
+  QL_Set* set = nullptr;
+  std::array<int, 8> numbers{};
+};
+
+// The rows of the existing column, in the rows' order: equation QL_Eqn<n> in
+// group origin + n, the submodel's member on the left.
+void QL_SubmodelCouplings(EquationBuilder& b, const std::vector<QL_SubmodelColumn>& columns,
+                          const std::vector<QL_CouplingRow>& rows, int origin);
+
+// Molar weights and compositions ---------------------------------------------------------
+
+// How the unassigned fraction is written: the block and the side-draw stream
+// write 75 * max(0, 1 - sum) with integer leaves, the internal stream
+// 75.0 * max(1 - sum, 0).
+enum class QL_UnassignedForm { IntegersZeroFirst, RealZeroLast };
+
+// weighted + 75 * max(0, 1 - fractions) in the form given: whatever fraction
+// the composition leaves unassigned, below a total of 1, weighs 75.
+Ex QL_WithPseudoWeight(Ex weighted, Ex fractions, QL_UnassignedForm form);
+
+// FOR i in components: zm(i) * mw = sum over k of (z(k)) * z(i) * mwc(i).
+void QL_MassFractionRows(EquationBuilder& b, const char* name, int offset, const RQValue& components,
+                         const QL_ElementOf& zm, QL_VarParam& mw, const QL_ElementOf& z, const QL_ElementOf& mwc);
+
+// FOR i in rows: z(i) * max(sum over k in sum of (spec(k)), 0.01) = spec(i).
+void QL_MoleNormalisedRows(EquationBuilder& b, const char* name, int offset, const RQValue& rows,
+                           QL_StreamFractions& z, const QL_ElementOf& spec, const RQValue& sum);
+
+// FOR i in rows: z(i) * max(sum over k in sum of (spec(k) / mwc(k)),
+// 0.01 / max over k in heaviest of (mwc(k))) * mwc(i) = spec(i).
+void QL_MassNormalisedRows(EquationBuilder& b, const char* name, int offset, const RQValue& rows,
+                           QL_StreamFractions& z, const QL_ElementOf& spec, const QL_ElementOf& mwc,
+                           const RQValue& sum, const RQValue& heaviest);
+
+// FOR i in rows: lhs(i) = rhs(i).
+void QL_ComponentRows(EquationBuilder& b, const char* name, int offset, const RQValue& rows, const QL_ElementOf& lhs,
+                      const std::function<Ex(const char*)>& rhs);
+
+// Refusals ------------------------------------------------------------------------------
+
+// The sum of the current values of an array's elements over the set.
+double QL_SumOver(const RQValue& set, const QL_ElementOf& element);
+
+// Fails the build: "<where> \"<value>\" <why>".
+[[noreturn]] void QL_RefuseSetting(EquationBuilder& b, const char* setting, const char* value, const std::string& why);

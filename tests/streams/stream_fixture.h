@@ -1,0 +1,54 @@
+// What the stream tests share: an instance of a library type built as the
+// host builds it, standing in a flowsheet (its references to an enclosing
+// model bound to flowsheet properties), its equations compiled and solved by
+// Newton, and the rendered trees and groups of its equations.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/newton.h"
+#include "host/session.h"
+#include "tests/host/host_fixture.h"
+
+// The LIGHT/HEAVY file of the repository: relative volatility 2, both
+// weighing 50, 10 kmol/m3 of liquid.
+extern const char* const kLightHeavyFile;
+
+// A property path and its value: set (outranking the type's own statements)
+// or fixed (the variable's SPEC fixed as well).
+struct StreamSetting {
+  std::string path;
+  std::string value;
+  bool fix = false;
+};
+StreamSetting Set(const std::string& path, const std::string& value);
+StreamSetting Fix(const std::string& path, const std::string& value);
+StreamSetting Fix(const std::string& path, double value);
+
+class StreamTest : public HostTest {
+ protected:
+  void TearDown() override;
+
+  // The type built over the components with the settings; in a flowsheet
+  // unless told otherwise.
+  QL_ModelType& Build(const std::string& type, const std::vector<std::string>& components,
+                      const std::vector<StreamSetting>& settings, bool flowsheet = true);
+  template <class T>
+  T& Built(const std::string& type, const std::vector<std::string>& components,
+           const std::vector<StreamSetting>& settings, bool flowsheet = true) {
+    return static_cast<T&>(Build(type, components, settings, flowsheet));
+  }
+  // SetUpEquations and JacPattern on every instance; the root's count.
+  int BuildEquations();
+  // Newton from the values the objects hold; the solution is written back.
+  void Solve();
+
+  // The root's equations in build order: "name +offset" from its group base.
+  std::vector<std::string> NamesAndGroups(int groupBase);
+  // The rendered tree of the root's first equation of the name; "" when none.
+  std::string Tree(const std::string& name);
+
+  std::unique_ptr<HostSession> session_;
+};
