@@ -99,6 +99,7 @@
 
 // streams/
 #include "streams/materialstreamblockzw.h"
+#include "streams/materialstreamvek.h"
 #include "streams/streamstruct.h"
 
 // control/
@@ -197,6 +198,7 @@
   X(POTZW) \
   /* streams/ */ \
   X(MATERIALSTREAMBLOCKZW) \
+  X(MATERIALSTREAMVEK) \
   X(STREAMSTRUCT) \
   /* control/ */ \
   /* top/ */

@@ -34,11 +34,6 @@ std::vector<StreamSetting> Weights(const std::vector<std::string>& components) {
   return out;
 }
 
-std::vector<StreamSetting> operator+(std::vector<StreamSetting> a, const std::vector<StreamSetting>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Each component's element of an array set to the value.
 std::vector<StreamSetting> Each(const std::string& array, const std::vector<std::string>& components,
                                 const std::string& value, bool fix = false) {

@@ -28,6 +28,11 @@ StreamSetting Set(const std::string& path, const std::string& value) { return {p
 StreamSetting Fix(const std::string& path, const std::string& value) { return {path, value, true}; }
 StreamSetting Fix(const std::string& path, double value) { return {path, Text(value), true}; }
 
+std::vector<StreamSetting> operator+(std::vector<StreamSetting> a, const std::vector<StreamSetting>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 void StreamTest::TearDown() {
   session_.reset();
   propcore::ClearUserData();

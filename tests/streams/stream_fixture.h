@@ -26,6 +26,8 @@ struct StreamSetting {
 StreamSetting Set(const std::string& path, const std::string& value);
 StreamSetting Fix(const std::string& path, const std::string& value);
 StreamSetting Fix(const std::string& path, double value);
+// The settings of a, then those of b.
+std::vector<StreamSetting> operator+(std::vector<StreamSetting> a, const std::vector<StreamSetting>& b);
 
 class StreamTest : public HostTest {
  protected:
