@@ -19,11 +19,6 @@ RQValue Meet(EquationBuilder& b, std::initializer_list<QL_Set*> sets) {
   return common;
 }
 
-template <class Array>
-QL_ElementOf Elements(Array& a) {
-  return [&a](const char* i) -> QL_VarParam& { return a.Find(i); };
-}
-
 }  // namespace
 
 void B::Equations(EquationBuilder& b) {
@@ -49,24 +44,15 @@ void B::Refusals(EquationBuilder& b, const QL_SubmodelOptions& o) {
                      "given or computed to turn it into mole fractions");
   bool submodel = false;
   for (int m = 0; m < kSubmodels; ++m) submodel = submodel || Holds(static_cast<Submodel>(m), o);
-  if (!submodel)
-    QL_RefuseSetting(b, "VALIDPHASES", o.phases,
-                     std::string("with PROPOPTION \"") + o.method +
-                         "\" and IN_F unconnected gives the stream no property submodel: its enthalpy and "
-                         "density would have no equation");
-  // The composition the basis fixes must not be empty.
-  struct Fixed {
-    const char* basis;
-    const char* array;
-    QL_ElementOf element;
-  };
-  const Fixed bases[] = {{"Mole-Frac", "ZR", Elements(ZR)},  {"Mass-Frac", "ZMR", Elements(ZMR)},
-                         {"Mole-Flow", "FCR", Elements(FCR)}, {"Mass-Flow", "FMCR", Elements(FMCR)},
-                         {"Mole-Conc", "C", Elements(C)},     {"Mass-Conc", "CM", Elements(CM)}};
-  for (const Fixed& f : bases)
-    if (b.Is(COMPBASIS, f.basis) && QL_SumOver(b.SetOf(FEEDINDEX), f.element) <= 0.0)
-      QL_RefuseSetting(b, "COMPBASIS", b.Text(COMPBASIS),
-                       std::string("fixes ") + f.array + ", whose elements sum to 0 or less: the stream has no composition");
+  QL_RefuseWithoutSubmodel(b, o, submodel);
+  QL_RefuseEmptyComposition(b, COMPBASIS,
+                            {{"Mole-Frac", "ZR", QL_Elements(ZR)},
+                             {"Mass-Frac", "ZMR", QL_Elements(ZMR)},
+                             {"Mole-Flow", "FCR", QL_Elements(FCR)},
+                             {"Mass-Flow", "FMCR", QL_Elements(FMCR)},
+                             {"Mole-Conc", "C", QL_Elements(C)},
+                             {"Mass-Conc", "CM", QL_Elements(CM)}},
+                            b.SetOf(FEEDINDEX));
 }
 
 // QL_Eqn1 to QL_Eqn81: the existing submodel takes T, P, the inlet's
@@ -115,13 +101,7 @@ void B::InletAndState(EquationBuilder& b) {
   using Q = QL_StreamQuantity;
   const QL_StreamEnd in = QL_PortEnd(IN_F);
   const QL_StreamEnd out = QL_PortEnd(OUT_P);
-  QL_StreamEnd own;
-  own.F = &F;
-  own.T = &T;
-  own.P = &P;
-  own.H = &H;
-  own.Z = &ZN;
-  own.components = &*ComponentList;
+  const QL_StreamEnd own = QL_OwnEnd(F, T, P, &H, ZN, ComponentList);
   QL_CopyRows(b, out, in,
               {{Q::AV, "QL_Eqn82", 742},
                {Q::T, "QL_Eqn83", 743},
@@ -132,10 +112,7 @@ void B::InletAndState(EquationBuilder& b) {
   QL_CopyRows(b, own, out, {{Q::F, "QL_Eqn88", 748}});
   QL_CopyRows(b, own, in,
               {{Q::P, "QL_Eqn89", 749}, {Q::T, "QL_Eqn90", 750}, {Q::H, "QL_Eqn91", 751}, {Q::Z, "QL_Eqn92", 752}});
-  const RQValue& cs = b.SetOf(*ComponentList);
-  Ex weighted = b.Sigma(cs, [&](const char* k) { return Ex((*MWC).Find(k)) * Ex(ZN.Find(k)); });
-  Ex fractions = b.Sigma(cs, [&](const char* k) { return Ex(ZN.Find(k)); });
-  b.Eq("QL_Eqn93", 753, MW, QL_WithPseudoWeight(weighted, fractions, QL_UnassignedForm::IntegersZeroFirst));
+  b.Eq("QL_Eqn93", 753, MW, QL_MolarWeightOver(b, b.SetOf(*ComponentList), QL_Elements(*MWC), QL_Elements(ZN)));
 }
 
 // QL_Eqn94 to QL_Eqn106: the specified total of FLOWBASIS times the inlet's AV
@@ -153,14 +130,13 @@ void B::FlowBasis(EquationBuilder& b) {
                           {"Volume", FVR, FV, {"QL_Eqn100", "QL_Eqn101", "QL_Eqn102"}}};
   for (const Branch& branch : chain) {
     if (!b.Is(FLOWBASIS, branch.basis)) continue;
-    b.Eq(branch.names[0], 754, Ex(branch.specified) * Ex(IN_F.AV), branch.actual);
-    b.Eq(branch.names[1], 754, FMR, Ex(FR) * Ex(MW));
+    QL_SpecifiedTotalRows(b, branch.names[0], branch.names[1], 754, branch.specified, branch.actual, IN_F.AV, FMR, FR,
+                          MW);
     b.Eq(branch.names[2], 754, FR, Ex(FVR) * Ex(RHO));
     break;
   }
-  b.Eq("QL_Eqn104", 755, 1.0, Ex(IN_F.V) * Ex(RHO));
-  b.Eq("QL_Eqn105", 756, F, Ex(FV) * Ex(RHO));
-  b.Eq("QL_Eqn106", 757, FM, Ex(F) * Ex(MW));
+  static const char* const kConversions[3] = {"QL_Eqn104", "QL_Eqn105", "QL_Eqn106"};
+  QL_FlowConversionRows(b, kConversions, 755, IN_F.V, RHO, F, FV, FM, MW);
 }
 
 // QL_Eqn107 to QL_Eqn130, with the inlet unconnected: the mixture density from
@@ -171,7 +147,7 @@ void B::FeedDefinition(EquationBuilder& b) {
   const RQValue& cs = b.SetOf(*ComponentList);
   const RQValue& inlet = b.SetOf(*IN_F.ComponentList);
   const RQValue feed = Meet(b, {&FEEDINDEX, &*ComponentList});
-  const QL_ElementOf mwc = [&](const char* k) -> QL_VarParam& { return (*MWC).Find(k); };
+  const QL_ElementOf mwc = QL_Elements(*MWC);
   if (b.Is(VALIDPHASES, "Liquid-FreeWater"))
     b.Eq("QL_Eqn107", g, 1, Ex(RHO) * ((Ex(LF1) / Ex(RHOL1)) + ((1 - Ex(LF1)) / Ex(RHOL2))));
   else if (b.Is(VALIDPHASES, "Vapor-Liquid"))
@@ -180,14 +156,14 @@ void B::FeedDefinition(EquationBuilder& b) {
     b.Eq("QL_Eqn109", g, 1,
          Ex(RHO) * (((Ex(VF) / Ex(RHOV)) + (Ex(LF1) / Ex(RHOL1))) + (((1 - Ex(VF)) - Ex(LF1)) / Ex(RHOL2))));
   b.Eq("QL_Eqn110", g, RHOM, Ex(RHO) * Ex(MW));
-  QL_MassFractionRows(b, "QL_Eqn111", g, cs, Elements(ZMN), MW, Elements(ZN), mwc);
+  QL_MassFractionRows(b, "QL_Eqn111", g, cs, QL_Elements(ZMN), MW, QL_Elements(ZN), mwc);
   if (b.Is(COMPBASIS, "Mole-Flow")) {
     const RQValue& specified = b.SetOf(FEEDINDEX);
-    QL_ComponentRows(b, "QL_Eqn112", g, Meet(b, {&FEEDINDEX, &*IN_F.ComponentList}), Elements(FCR), [&](const char* i) {
+    QL_ComponentRows(b, "QL_Eqn112", g, Meet(b, {&FEEDINDEX, &*IN_F.ComponentList}), QL_Elements(FCR), [&](const char* i) {
       return b.Sigma(specified, [&](const char* k) { return Ex(FCR.Find(k)); }) * Ex(IN_F.Z.Find(i));
     });
   } else {
-    QL_ComponentRows(b, "QL_Eqn113", g, cs, Elements(FCN), [&](const char* i) { return Ex(F) * Ex(ZN.Find(i)); });
+    QL_ComponentRows(b, "QL_Eqn113", g, cs, QL_Elements(FCN), [&](const char* i) { return Ex(F) * Ex(ZN.Find(i)); });
   }
   if (b.Is(COMPBASIS, "Mass-Flow")) {
     const RQValue rows = Meet(b, {&*IN_F.ComponentList, &*ComponentList, &FEEDINDEX});
@@ -196,15 +172,15 @@ void B::FeedDefinition(EquationBuilder& b) {
       b.Eq("QL_Eqn114", g, (Ex(IN_F.Z.Find(i)) * moles) * Ex(mwc(i)), FMCR.Find(i));
     }
   } else {
-    QL_ComponentRows(b, "QL_Eqn115", g, cs, Elements(FMCN), [&](const char* i) { return Ex(FM) * Ex(ZMN.Find(i)); });
+    QL_ComponentRows(b, "QL_Eqn115", g, cs, QL_Elements(FMCN), [&](const char* i) { return Ex(FM) * Ex(ZMN.Find(i)); });
   }
   FeedComposition(b);
-  QL_ComponentRows(b, "QL_Eqn125", g, feed, Elements(C), [&](const char* i) { return Ex(ZN.Find(i)) * Ex(RHO); });
-  QL_ComponentRows(b, "QL_Eqn126", g, feed, Elements(CM), [&](const char* i) { return Ex(ZMN.Find(i)) * Ex(RHOM); });
+  QL_ComponentRows(b, "QL_Eqn125", g, feed, QL_Elements(C), [&](const char* i) { return Ex(ZN.Find(i)) * Ex(RHO); });
+  QL_ComponentRows(b, "QL_Eqn126", g, feed, QL_Elements(CM), [&](const char* i) { return Ex(ZMN.Find(i)) * Ex(RHOM); });
   if (!b.Is(COMPBASIS, "Mass-Frac"))
-    QL_ComponentRows(b, "QL_Eqn127", g, feed, Elements(ZMR), [&](const char* i) { return Ex(ZMN.Find(i)); });
+    QL_ComponentRows(b, "QL_Eqn127", g, feed, QL_Elements(ZMR), [&](const char* i) { return Ex(ZMN.Find(i)); });
   if (!b.Is(COMPBASIS, "Mole-Frac"))
-    QL_ComponentRows(b, "QL_Eqn128", g, feed, Elements(ZR), [&](const char* i) { return Ex(ZN.Find(i)); });
+    QL_ComponentRows(b, "QL_Eqn128", g, feed, QL_Elements(ZR), [&](const char* i) { return Ex(ZN.Find(i)); });
   if (QL_In(b.Text(VALIDPHASES), "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) {
     const RQValue shared = Meet(b, {&*ComponentList, &*IN_F.ComponentList});
     Ex mass = b.Sigma(shared, [&](const char* k) { return Ex(mwc(k)) * Ex(IN_F.Z.Find(k)); });
@@ -221,16 +197,16 @@ void B::FeedComposition(EquationBuilder& b) {
   const int g = 758;
   const RQValue& cs = b.SetOf(*ComponentList);
   const RQValue feed = Meet(b, {&FEEDINDEX, &*ComponentList});
-  const QL_ElementOf mwc = [&](const char* k) -> QL_VarParam& { return (*MWC).Find(k); };
+  const QL_ElementOf mwc = QL_Elements(*MWC);
   const bool totals = b.Flag(TOTFLOWSPEC);
   if (b.Is(COMPBASIS, "Mole-Frac")) {
-    QL_MoleNormalisedRows(b, "QL_Eqn116", g, Meet(b, {&*IN_F.ComponentList, &FEEDINDEX}), IN_F.Z, Elements(ZR),
+    QL_MoleNormalisedRows(b, "QL_Eqn116", g, Meet(b, {&*IN_F.ComponentList, &FEEDINDEX}), IN_F.Z, QL_Elements(ZR),
                           b.SetOf(FEEDINDEX));
     return;
   }
   if (b.Is(COMPBASIS, "Mass-Frac")) {
     QL_MassNormalisedRows(b, "QL_Eqn117", g, Meet(b, {&*IN_F.ComponentList, &*ComponentList, &FEEDINDEX}), IN_F.Z,
-                          Elements(ZMR), mwc, feed, cs);
+                          QL_Elements(ZMR), mwc, feed, cs);
     return;
   }
   // The component flows on the mole or the mass basis: in proportion to the
@@ -245,9 +221,9 @@ void B::FeedComposition(EquationBuilder& b) {
                          {"Mass-Flow", nullptr, &FMCN, {"QL_Eqn122", "QL_Eqn123", "QL_Eqn124"}}};
   for (const Flows& f : chain) {
     if (!b.Is(COMPBASIS, f.basis)) continue;
-    const QL_ElementOf flow = f.mole ? Elements(*f.mole) : Elements(*f.mass);
-    const QL_ElementOf specified = f.mole ? Elements(FCR) : Elements(FMCR);
-    const QL_ElementOf fraction = f.mole ? Elements(ZN) : Elements(ZMN);
+    const QL_ElementOf flow = f.mole ? QL_Elements(*f.mole) : QL_Elements(*f.mass);
+    const QL_ElementOf specified = f.mole ? QL_Elements(FCR) : QL_Elements(FMCR);
+    const QL_ElementOf fraction = f.mole ? QL_Elements(ZN) : QL_Elements(ZMN);
     QL_VarParam& total = f.mole ? static_cast<QL_VarParam&>(F) : static_cast<QL_VarParam&>(FM);
     if (totals) {
       QL_ComponentRows(b, f.names[0], g, cs, flow, [&](const char* i) { return Ex(fraction(i)) * Ex(total); });

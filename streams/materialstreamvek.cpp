@@ -90,12 +90,7 @@ void V::Equations(EquationBuilder& b) {
     b.Eq("QL_Eqn10", g, FMR, FM);
     b.Eq("QL_Eqn11", g, FR, F);
   }
-  QL_StreamEnd own;
-  own.F = &F;
-  own.T = &T;
-  own.P = &P;
-  own.Z = &ZN;
-  own.components = &*ComponentList;
+  const QL_StreamEnd own = QL_OwnEnd(F, T, P, nullptr, ZN, ComponentList);
   const QL_StreamEnd in = QL_PortEnd(IN_F);
   const QL_StreamEnd out = QL_PortEnd(OUT_P);
   QL_CopyRows(b, out, own, {{Q::F, "QL_Eqn12", g}, {Q::Z, "QL_Eqn13", g}, {Q::P, "QL_Eqn14", g}, {Q::T, "QL_Eqn15", g}});

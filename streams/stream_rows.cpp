@@ -20,6 +20,18 @@ QL_StreamEnd QL_PortEnd(QL_MATERIALPORT& port) {
   return e;
 }
 
+QL_StreamEnd QL_OwnEnd(QL_VarParam& f, QL_VarParam& t, QL_VarParam& p, QL_VarParam* h, QL_StreamFractions& z,
+                       QL_COMPONENTLISTNAME& components) {
+  QL_StreamEnd e;
+  e.F = &f;
+  e.T = &t;
+  e.P = &p;
+  e.H = h;
+  e.Z = &z;
+  e.components = &*components;
+  return e;
+}
+
 namespace {
 
 QL_VarParam* Scalar(const QL_StreamEnd& e, QL_StreamQuantity q) {
@@ -100,6 +112,26 @@ Ex QL_WithPseudoWeight(Ex weighted, Ex fractions, QL_UnassignedForm form) {
   return weighted + (75.0 * Max(1 - fractions, 0));
 }
 
+Ex QL_MolarWeightOver(EquationBuilder& b, const RQValue& set, const QL_ElementOf& mwc, const QL_ElementOf& z) {
+  Ex weighted = b.Sigma(set, [&](const char* k) { return Ex(mwc(k)) * Ex(z(k)); });
+  Ex fractions = b.Sigma(set, [&](const char* k) { return Ex(z(k)); });
+  return QL_WithPseudoWeight(weighted, fractions, QL_UnassignedForm::IntegersZeroFirst);
+}
+
+void QL_SpecifiedTotalRows(EquationBuilder& b, const char* scaled, const char* weighed, int offset,
+                           QL_VarParam& specified, QL_VarParam& actual, QL_VarParam& av, QL_VarParam& fmr,
+                           QL_VarParam& fr, QL_VarParam& mw) {
+  b.Eq(scaled, offset, Ex(specified) * Ex(av), actual);
+  b.Eq(weighed, offset, fmr, Ex(fr) * Ex(mw));
+}
+
+void QL_FlowConversionRows(EquationBuilder& b, const char* const names[3], int offset, QL_VarParam& v,
+                           QL_VarParam& rho, QL_VarParam& f, QL_VarParam& fv, QL_VarParam& fm, QL_VarParam& mw) {
+  b.Eq(names[0], offset, 1.0, Ex(v) * Ex(rho));
+  b.Eq(names[1], offset + 1, f, Ex(fv) * Ex(rho));
+  b.Eq(names[2], offset + 2, fm, Ex(f) * Ex(mw));
+}
+
 void QL_MassFractionRows(EquationBuilder& b, const char* name, int offset, const RQValue& components,
                          const QL_ElementOf& zm, QL_VarParam& mw, const QL_ElementOf& z, const QL_ElementOf& mwc) {
   for (const char* i : QL_StrKeys(components))
@@ -137,4 +169,20 @@ double QL_SumOver(const RQValue& set, const QL_ElementOf& element) {
 
 void QL_RefuseSetting(EquationBuilder& b, const char* setting, const char* value, const std::string& why) {
   QL_Fail(b.Where("option", setting) + " \"" + (value ? value : "") + "\" " + why);
+}
+
+void QL_RefuseWithoutSubmodel(EquationBuilder& b, const QL_SubmodelOptions& o, bool submodel) {
+  if (o.connected || submodel) return;
+  QL_RefuseSetting(b, "VALIDPHASES", o.phases,
+                   std::string("with PROPOPTION \"") + (o.method ? o.method : "") +
+                       "\" and IN_F unconnected gives the stream no property submodel: its enthalpy and density "
+                       "would have no equation");
+}
+
+void QL_RefuseEmptyComposition(EquationBuilder& b, QL_STRINGPARAMETER& basis,
+                               std::initializer_list<QL_FixedComposition> arrays, const RQValue& set) {
+  for (const QL_FixedComposition& f : arrays)
+    if (b.Is(basis, f.basis) && QL_SumOver(set, f.element) <= 0.0)
+      QL_RefuseSetting(b, basis.Name().c_str(), b.Text(basis),
+                       std::string("fixes ") + f.array + ", whose elements sum to 0 or less: the stream has no composition");
 }

@@ -19,6 +19,11 @@ using QL_StreamFractions = QL_ARRAY_S<QL_MOLEFRACTION>;
 // The element of an array for a component, as a leaf.
 using QL_ElementOf = std::function<QL_VarParam&(const char*)>;
 
+template <class Array>
+QL_ElementOf QL_Elements(Array& a) {
+  return [&a](const char* i) -> QL_VarParam& { return a.Find(i); };
+}
+
 // Copy rows ----------------------------------------------------------------------------
 
 // The quantities a stream carries.
@@ -39,6 +44,10 @@ struct QL_StreamEnd {
 
 // Every quantity of a port.
 QL_StreamEnd QL_PortEnd(QL_MATERIALPORT& port);
+// A unit's own stream state: its flow, temperature, pressure, enthalpy (null
+// where it keeps none) and mole fractions over its component list.
+QL_StreamEnd QL_OwnEnd(QL_VarParam& f, QL_VarParam& t, QL_VarParam& p, QL_VarParam* h, QL_StreamFractions& z,
+                       QL_COMPONENTLISTNAME& components);
 
 struct QL_CopyRow {
   QL_StreamQuantity what;
@@ -105,6 +114,23 @@ enum class QL_UnassignedForm { IntegersZeroFirst, RealZeroLast };
 // the composition leaves unassigned, below a total of 1, weighs 75.
 Ex QL_WithPseudoWeight(Ex weighted, Ex fractions, QL_UnassignedForm form);
 
+// The specified total of the flow basis times the inlet's availability is the
+// actual total, and the specified mass flow is the specified mole flow times
+// the molar weight: specified * av = actual, then fmr = fr * mw.
+void QL_SpecifiedTotalRows(EquationBuilder& b, const char* scaled, const char* weighed, int offset,
+                           QL_VarParam& specified, QL_VarParam& actual, QL_VarParam& av, QL_VarParam& fmr,
+                           QL_VarParam& fr, QL_VarParam& mw);
+
+// The molar density is the reciprocal of the inlet's molar volume, and the
+// volume and mass flows follow from the mole flow: 1.0 = v * rho, f = fv * rho,
+// fm = f * mw, in the groups offset, offset + 1 and offset + 2.
+void QL_FlowConversionRows(EquationBuilder& b, const char* const names[3], int offset, QL_VarParam& v,
+                           QL_VarParam& rho, QL_VarParam& f, QL_VarParam& fv, QL_VarParam& fm, QL_VarParam& mw);
+
+// The same over one set for both sums: sum over k of (mwc(k) * z(k)) +
+// 75 * max(0, 1 - sum over k of (z(k))), with integer leaves.
+Ex QL_MolarWeightOver(EquationBuilder& b, const RQValue& set, const QL_ElementOf& mwc, const QL_ElementOf& z);
+
 // FOR i in components: zm(i) * mw = sum over k of (z(k)) * z(i) * mwc(i).
 void QL_MassFractionRows(EquationBuilder& b, const char* name, int offset, const RQValue& components,
                          const QL_ElementOf& zm, QL_VarParam& mw, const QL_ElementOf& z, const QL_ElementOf& mwc);
@@ -130,3 +156,19 @@ double QL_SumOver(const RQValue& set, const QL_ElementOf& element);
 
 // Fails the build: "<where> \"<value>\" <why>".
 [[noreturn]] void QL_RefuseSetting(EquationBuilder& b, const char* setting, const char* value, const std::string& why);
+
+// With the inlet unconnected and no property submodel, the stream's enthalpy
+// and density would have no equation: the valid phases are refused.
+void QL_RefuseWithoutSubmodel(EquationBuilder& b, const QL_SubmodelOptions& o, bool submodel);
+
+// The array a composition basis fixes.
+struct QL_FixedComposition {
+  const char* basis;
+  const char* array;
+  QL_ElementOf element;
+};
+
+// With the inlet unconnected, the array the basis fixes must sum to more than
+// 0 over the set: otherwise the stream has no composition.
+void QL_RefuseEmptyComposition(EquationBuilder& b, QL_STRINGPARAMETER& basis,
+                               std::initializer_list<QL_FixedComposition> arrays, const RQValue& set);

@@ -100,6 +100,7 @@
 // streams/
 #include "streams/materialstreamblockzw.h"
 #include "streams/materialstreamvek.h"
+#include "streams/materialstreamyem.h"
 #include "streams/streamstruct.h"
 
 // control/
@@ -199,6 +200,7 @@
   /* streams/ */ \
   X(MATERIALSTREAMBLOCKZW) \
   X(MATERIALSTREAMVEK) \
+  X(MATERIALSTREAMYEM) \
   X(STREAMSTRUCT) \
   /* control/ */ \
   /* top/ */
