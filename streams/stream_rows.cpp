@@ -5,65 +5,6 @@
 #include "../frame/fixed_names.h"
 #include "../frame/table_helpers.h"
 
-// Copy rows ----------------------------------------------------------------------------
-
-QL_StreamEnd QL_PortEnd(QL_MATERIALPORT& port) {
-  QL_StreamEnd e;
-  e.F = &port.F;
-  e.T = &port.T;
-  e.P = &port.P;
-  e.H = &port.H;
-  e.V = &port.V;
-  e.AV = &port.AV;
-  e.Z = &port.Z;
-  e.components = &*port.ComponentList;
-  return e;
-}
-
-QL_StreamEnd QL_OwnEnd(QL_VarParam& f, QL_VarParam& t, QL_VarParam& p, QL_VarParam* h, QL_StreamFractions& z,
-                       QL_COMPONENTLISTNAME& components) {
-  QL_StreamEnd e;
-  e.F = &f;
-  e.T = &t;
-  e.P = &p;
-  e.H = h;
-  e.Z = &z;
-  e.components = &*components;
-  return e;
-}
-
-namespace {
-
-QL_VarParam* Scalar(const QL_StreamEnd& e, QL_StreamQuantity q) {
-  switch (q) {
-    case QL_StreamQuantity::F: return e.F;
-    case QL_StreamQuantity::T: return e.T;
-    case QL_StreamQuantity::P: return e.P;
-    case QL_StreamQuantity::H: return e.H;
-    case QL_StreamQuantity::V: return e.V;
-    case QL_StreamQuantity::AV: return e.AV;
-    case QL_StreamQuantity::Z: break;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-void QL_CopyRows(EquationBuilder& b, const QL_StreamEnd& to, const QL_StreamEnd& from,
-                 std::initializer_list<QL_CopyRow> rows) {
-  for (const QL_CopyRow& row : rows) {
-    if (row.what != QL_StreamQuantity::Z) {
-      QL_VarParam* lhs = Scalar(to, row.what);
-      QL_VarParam* rhs = Scalar(from, row.what);
-      if (!lhs || !rhs) QL_Fail(b.Where("equation", row.name) + ": an end of the row carries no such quantity");
-      b.Eq(row.name, row.offset, *lhs, *rhs);
-      continue;
-    }
-    for (const char* i : QL_StrKeys(b.Common(*to.components, *from.components)))
-      b.Eq(row.name, row.offset, to.Z->Find(i), from.Z->Find(i));
-  }
-}
-
 // Property submodels -----------------------------------------------------------------------
 
 bool QL_SubmodelHolds(const QL_SubmodelRule& rule, const QL_SubmodelOptions& o) {

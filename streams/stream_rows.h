@@ -1,9 +1,9 @@
 // What the stream types share in their equation sections, each written once:
-// the rows that copy a stream's quantities from one end to another (port to
-// port, or between a port and the unit's own stream state), the couplings of
-// the one optional property submodel as a table, the mixture molar weight with
-// a pseudo weight for the unassigned fraction, the mass fractions, and the
-// inlet composition normalised from specified mole or mass fractions.
+// the couplings of the one optional property submodel as a table, the mixture
+// molar weight with a pseudo weight for the unassigned fraction, the mass
+// fractions, and the inlet composition normalised from specified mole or mass
+// fractions. The rows that copy a stream's quantities from one end to another
+// are the column's stream copy rows.
 #pragma once
 
 #include <array>
@@ -11,10 +11,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "../column/stream_copy.h"
 #include "../frame/frame.h"
 #include "../types/ports.h"
-
-using QL_StreamFractions = QL_ARRAY_S<QL_MOLEFRACTION>;
 
 // The element of an array for a component, as a leaf.
 using QL_ElementOf = std::function<QL_VarParam&(const char*)>;
@@ -23,42 +22,6 @@ template <class Array>
 QL_ElementOf QL_Elements(Array& a) {
   return [&a](const char* i) -> QL_VarParam& { return a.Find(i); };
 }
-
-// Copy rows ----------------------------------------------------------------------------
-
-// The quantities a stream carries.
-enum class QL_StreamQuantity { F, Z, T, P, H, V, AV };
-
-// One end of a copy row: a port, or a unit's own stream state. A quantity the
-// end does not carry is null.
-struct QL_StreamEnd {
-  QL_VarParam* F = nullptr;
-  QL_VarParam* T = nullptr;
-  QL_VarParam* P = nullptr;
-  QL_VarParam* H = nullptr;
-  QL_VarParam* V = nullptr;
-  QL_VarParam* AV = nullptr;
-  QL_StreamFractions* Z = nullptr;  // over the components of `components`
-  QL_Set* components = nullptr;
-};
-
-// Every quantity of a port.
-QL_StreamEnd QL_PortEnd(QL_MATERIALPORT& port);
-// A unit's own stream state: its flow, temperature, pressure, enthalpy (null
-// where it keeps none) and mole fractions over its component list.
-QL_StreamEnd QL_OwnEnd(QL_VarParam& f, QL_VarParam& t, QL_VarParam& p, QL_VarParam* h, QL_StreamFractions& z,
-                       QL_COMPONENTLISTNAME& components);
-
-struct QL_CopyRow {
-  QL_StreamQuantity what;
-  const char* name;  // kept by pointer: a literal or a fixed name
-  int offset;
-};
-
-// to.q = from.q for each row, in the rows' order; a Z row once for each
-// component of to's list that from's list holds too, in to's order.
-void QL_CopyRows(EquationBuilder& b, const QL_StreamEnd& to, const QL_StreamEnd& from,
-                 std::initializer_list<QL_CopyRow> rows);
 
 // Property submodels -----------------------------------------------------------------------
 
