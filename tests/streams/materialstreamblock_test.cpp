@@ -15,6 +15,7 @@
 #include "streams/materialstreamblockzw.h"
 #include "tests/streams/stream_fixture.h"
 
+using ::testing::ContainsRegex;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
@@ -323,8 +324,8 @@ TEST_F(BlockTest, SettingsThatLeaveTheStreamWithoutEquationsAreRefused) {
 TEST_F(BlockTest, ABlockAloneNamesTheColumnPropertyItLacks) {
   Build("MATERIALSTREAMBLOCKZW", kTwo, {}, false);
   const std::string error = ErrorOf([&] { BuildEquations(); });
-  EXPECT_THAT(error, HasSubstr("external reference"));
-  EXPECT_THAT(error, HasSubstr("is not bound"));
+  EXPECT_THAT(error, ContainsRegex("external reference (COMPPRIMARYPHASE|CPMC|HCONST|HUNITS|HUSER|MWC|RHOMC) is "
+                                   "not bound"));
 }
 
 // Solved charges ---------------------------------------------------------------------------
