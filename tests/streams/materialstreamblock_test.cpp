@@ -404,44 +404,25 @@ TEST_F(BlockTest, MoleFractionsAndMoleFlowsGiveTheirNormalisedComposition) {
   EXPECT_NEAR(flows.F.Real(), 8.0, 1e-9);
 }
 
-// Concentrations fix the composition over the density. LIGHT/HEAVY as an
-// ideal gas at 150 C and 1.01325 bar, both weighing 50: RHO = P / (R T),
-// RHOM = 50 RHO, and concentrations in the ratio 0.6 : 0.4 of the total give
-// the inlet (0.6, 0.4), which ZR and ZMR report.
+// Concentrations fix the inlet's composition over the density, and ZR and
+// ZMR report it.
 TEST_F(BlockTest, AConcentrationBasisGivesTheCompositionFromTheDensity) {
   LoadPropertiesFile(kLightHeavyFile);
-  const std::vector<std::string> lh = {"LIGHT", "HEAVY"};
-  const double rho = 1.01325 / (0.0831433 * (150.0 + 273.15));
-  const double z[] = {0.6, 0.4};
-  struct Case {
-    const char* basis;
-    const char* array;  // the concentrations fixed
-    double density;     // their total
-  } cases[] = {
-      {"Mole-Conc", "C", rho},
-      {"Mass-Conc", "CM", 50.0 * rho},
-  };
-  for (const auto& c : cases) {
-    // MW starts at the components' 50 rather than the type's 75.
-    std::vector<StreamSetting> settings = {Set("VALIDPHASES", "Vapor-Only"), Set("COMPBASIS", c.basis),
-                                           Set("FLOWBASIS", "Mole"), Fix("FR", 2.0), Fix("T", 150.0),
-                                           Fix("P", 1.01325), Set("MW", "50")};
-    for (size_t k = 0; k < lh.size(); ++k)
-      settings.push_back(Fix(std::string(c.array) + "[" + lh[k] + "]", z[k] * c.density));
-    Block& b = Make(lh, settings);
+  const LightHeavyVapour v;
+  for (const ConcentrationCase& c : {ConcentrationCase{"Mole-Conc", "C", v.rho}, {"Mass-Conc", "CM", 50.0 * v.rho}}) {
+    Block& b = Make(v.components, v.Settings(c) + std::vector<StreamSetting>{Set("VALIDPHASES", "Vapor-Only"),
+                                                                             Set("FLOWBASIS", "Mole"), Fix("FR", 2.0)});
     BuildEquations();
     Solve();
-    EXPECT_NEAR(b.RHO.Real(), rho, 1e-9 * rho) << c.basis;
+    EXPECT_NEAR(b.RHO.Real(), v.rho, 1e-9 * v.rho) << c.basis;
     EXPECT_NEAR(b.FM.Real(), 100.0, 1e-9) << c.basis;
-    for (size_t k = 0; k < lh.size(); ++k) {
-      const char* i = lh[k].c_str();
-      EXPECT_NEAR(b.IN_F.Z.Find(i).Real(), z[k], 1e-9) << c.basis << ": " << i;
-      EXPECT_NEAR(b.ZR.Find(i).Real(), z[k], 1e-9) << c.basis << ": " << i;
-      EXPECT_NEAR(b.ZMR.Find(i).Real(), z[k], 1e-9) << c.basis << ": " << i;
-      EXPECT_NEAR(b.C.Find(i).Real(), z[k] * rho, 1e-9 * rho) << c.basis << ": " << i;
-      EXPECT_NEAR(b.CM.Find(i).Real(), z[k] * 50.0 * rho, 1e-9 * rho) << c.basis << ": " << i;
-      EXPECT_NEAR(b.FCN.Find(i).Real(), 2.0 * z[k], 1e-9) << c.basis << ": " << i;
-    }
+    v.Expect({{QL_Elements(b.IN_F.Z), 1.0},
+              {QL_Elements(b.ZR), 1.0},
+              {QL_Elements(b.ZMR), 1.0},
+              {QL_Elements(b.C), v.rho},
+              {QL_Elements(b.CM), 50.0 * v.rho},
+              {QL_Elements(b.FCN), 2.0}},
+             c.basis);
   }
 }
 

@@ -202,45 +202,28 @@ TEST_F(YemTest, ASourceByMassFractionsGivesItsMolarComposition) {
   EXPECT_NEAR(s.C.Find("TOLUENE").Real(), (1.0 - z) * s.RHO.Real(), 1e-9);
 }
 
-// A concentration basis fixes the concentrations it names, and the mole
-// fractions are the concentrations over the density. LIGHT/HEAVY as an ideal
-// gas at 150 C and 1.01325 bar, both weighing 50: RHO = P / (R T), RHOM = 50
-// RHO, and concentrations in the ratio 0.6 : 0.4 of the total give ZN
-// (0.6, 0.4), which ZR and ZMR report.
+// A concentration basis fixes the concentrations it names, the mole
+// fractions are the concentrations over the density, and ZR and ZMR report
+// them.
 TEST_F(YemTest, AConcentrationBasisGivesTheCompositionFromTheDensity) {
   LoadPropertiesFile(kLightHeavyFile);
-  const std::vector<std::string> lh = {"LIGHT", "HEAVY"};
-  const double rho = 1.01325 / (0.0831433 * (150.0 + 273.15));
-  const double z[] = {0.6, 0.4};
-  struct Case {
-    const char* basis;
-    const char* array;  // the concentrations fixed
-    double density;     // their total
-  } cases[] = {
-      {"Mole concentration", "C", rho},
-      {"Mass concentration", "CM", 50.0 * rho},
-  };
-  for (const auto& c : cases) {
-    // MW starts at the components' 50 rather than the type's 75: from 75
-    // Newton finds no descent on the mass basis.
-    std::vector<StreamSetting> settings = {Set("VALIDPHASES", "Vapor"), Set("COMPBASIS", c.basis),
-                                           Fix("FMR", 100.0), Fix("T", 150.0), Fix("P", 1.01325), Set("MW", "50")};
-    for (size_t k = 0; k < lh.size(); ++k)
-      settings.push_back(Fix(std::string(c.array) + "[" + lh[k] + "]", z[k] * c.density));
-    Yem& s = Make(lh, settings);
+  const LightHeavyVapour v;
+  for (const ConcentrationCase& c :
+       {ConcentrationCase{"Mole concentration", "C", v.rho}, {"Mass concentration", "CM", 50.0 * v.rho}}) {
+    Yem& s = Make(v.components,
+                  v.Settings(c) + std::vector<StreamSetting>{Set("VALIDPHASES", "Vapor"), Fix("FMR", 100.0)});
     BuildEquations();
     Solve();
-    EXPECT_NEAR(s.RHO.Real(), rho, 1e-9 * rho) << c.basis;
+    EXPECT_NEAR(s.RHO.Real(), v.rho, 1e-9 * v.rho) << c.basis;
     EXPECT_NEAR(s.MW.Real(), 50.0, 1e-9) << c.basis;
-    for (size_t k = 0; k < lh.size(); ++k) {
-      const char* i = lh[k].c_str();
-      EXPECT_NEAR(s.ZN.Find(i).Real(), z[k], 1e-9) << c.basis << ": " << i;
-      EXPECT_NEAR(s.IN_F.Z.Find(i).Real(), z[k], 1e-9) << c.basis << ": " << i;
-      EXPECT_NEAR(s.ZR.Find(i).Real(), z[k], 1e-9) << c.basis << ": " << i;
-      EXPECT_NEAR(s.ZMR.Find(i).Real(), z[k], 1e-9) << c.basis << ": " << i;
-      EXPECT_NEAR(s.C.Find(i).Real(), z[k] * rho, 1e-9 * rho) << c.basis << ": " << i;
-      EXPECT_NEAR(s.CM.Find(i).Real(), z[k] * 50.0 * rho, 1e-9 * rho) << c.basis << ": " << i;
-    }
+    EXPECT_NEAR(s.F.Real(), 2.0, 1e-9) << c.basis;
+    v.Expect({{QL_Elements(s.ZN), 1.0},
+              {QL_Elements(s.IN_F.Z), 1.0},
+              {QL_Elements(s.ZR), 1.0},
+              {QL_Elements(s.ZMR), 1.0},
+              {QL_Elements(s.C), v.rho},
+              {QL_Elements(s.CM), 50.0 * v.rho}},
+             c.basis);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "tests/streams/stream_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 #include "platform/routines/propcore/propcore.h"
@@ -31,6 +33,23 @@ StreamSetting Fix(const std::string& path, double value) { return {path, Text(va
 std::vector<StreamSetting> operator+(std::vector<StreamSetting> a, const std::vector<StreamSetting>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+
+std::vector<StreamSetting> LightHeavyVapour::Settings(const ConcentrationCase& c) const {
+  std::vector<StreamSetting> out = {Set("COMPBASIS", c.basis), Fix("T", 150.0), Fix("P", 1.01325), Set("MW", "50")};
+  for (size_t k = 0; k < components.size(); ++k)
+    out.push_back(Fix(std::string(c.array) + "[" + components[k] + "]", z[k] * c.total));
+  return out;
+}
+
+void LightHeavyVapour::Expect(const std::vector<std::pair<QL_ElementOf, double>>& arrays,
+                              const std::string& what) const {
+  for (const auto& [element, scale] : arrays) {
+    for (size_t k = 0; k < components.size(); ++k) {
+      QL_VarParam& v = element(components[k].c_str());
+      EXPECT_NEAR(v.Real(), z[k] * scale, 1e-9 * scale) << what << ": " << v.Path();
+    }
+  }
 }
 
 void StreamTest::TearDown() {

@@ -10,6 +10,7 @@
 
 #include "host/newton.h"
 #include "host/session.h"
+#include "streams/stream_rows.h"
 #include "tests/host/host_fixture.h"
 
 // The LIGHT/HEAVY file of the repository: relative volatility 2, both
@@ -28,6 +29,32 @@ StreamSetting Fix(const std::string& path, const std::string& value);
 StreamSetting Fix(const std::string& path, double value);
 // The settings of a, then those of b.
 std::vector<StreamSetting> operator+(std::vector<StreamSetting> a, const std::vector<StreamSetting>& b);
+
+// A composition basis of concentrations and the array it fixes, whose
+// elements sum to the total.
+struct ConcentrationCase {
+  const char* basis;
+  const char* array;
+  double total;
+};
+
+// A LIGHT/HEAVY vapour given by its concentrations: an ideal gas at 150 C and
+// 1.01325 bar, of molar density P / (R T), both components weighing 50.
+// Concentrations in the ratio 0.6 : 0.4 of their total give the composition
+// (0.6, 0.4).
+struct LightHeavyVapour {
+  const std::vector<std::string> components = {"LIGHT", "HEAVY"};
+  const std::vector<double> z = {0.6, 0.4};
+  const double rho = 1.01325 / (0.0831433 * (150.0 + 273.15));
+
+  // T and P fixed, the composition basis and its concentrations, and MW
+  // starting at the components' 50 rather than the type's 75, from which
+  // Newton finds no descent on the mass basis.
+  std::vector<StreamSetting> Settings(const ConcentrationCase& c) const;
+  // Each component's element of every array is its fraction times the
+  // array's scale.
+  void Expect(const std::vector<std::pair<QL_ElementOf, double>>& arrays, const std::string& what) const;
+};
 
 class StreamTest : public HostTest {
  protected:
