@@ -98,6 +98,9 @@
 #include "pot/vesselcalcs.h"
 
 // streams/
+#include "streams/materialstreamblockzw.h"
+#include "streams/materialstreamvek.h"
+#include "streams/materialstreamyem.h"
 #include "streams/streamstruct.h"
 
 // control/
@@ -200,6 +203,9 @@
   X(POTHEATTRANSFERZW) \
   X(POTZW) \
   /* streams/ */ \
+  X(MATERIALSTREAMBLOCKZW) \
+  X(MATERIALSTREAMVEK) \
+  X(MATERIALSTREAMYEM) \
   X(STREAMSTRUCT) \
   /* control/ */ \
   X(MEASUREMENTSTRUCT) \

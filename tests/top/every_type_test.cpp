@@ -76,6 +76,12 @@ const std::map<std::string, TypeCase>& Cases() {
       {"LHHWRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       // A selected kind with its arrays.
       {"MEASUREMENTSTRUCT", Settings({"MEASUREMENT=Temperature", "NPTS=2"})},
+      {"MATERIALSTREAMBLOCKZW", Enclosed("reads the column's component data; the stream tests build it in a flowsheet")},
+      // Without a connected port it builds no equation. Inlet fractions that
+      // sum to 1 stand on the kink of the unassigned fraction's max(1 - sum, 0),
+      // where finite differences take the mean of the two sides.
+      {"MATERIALSTREAMVEK", Settings({"IN_F.IsConnected=true", "IN_F.Z[BENZENE]=0.4"})},
+      {"MATERIALSTREAMYEM", Enclosed("its NCOMP is that of the enclosing column; the stream tests build it in a flowsheet")},
       {"MF2CONC", Enclosed("reads the reaction model's T, P and configurations; the concentration tests build it")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
