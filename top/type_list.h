@@ -100,6 +100,7 @@
 // streams/
 
 // control/
+#include "control/totalreflux/totalrefluxzw.h"
 
 // top/
 
@@ -195,4 +196,5 @@
   X(POTZW) \
   /* streams/ */ \
   /* control/ */ \
+  X(TOTALREFLUXZW) \
   /* top/ */
