@@ -162,6 +162,28 @@ const QL_TrCallSite& QL_TrCallSiteOf(int eqn) {
       {57, 0x7A10039, 0, 0},
       // The torn pot holdups: PCOPY1.
       {84, 0x7A10054, 0, 1},
+      // Bubble points, one liquid in the stages and the pot: PFLASHPV, or in
+      // the condenser PFLASH3PVKC (100, 102) or PFLASH3PV (101, 103).
+      {94, 0x7A1005E, 100, 0},   // the pot
+      {96, 0x7A10060, 100, 0},   // a stage fed from the stage below
+      {97, 0x7A10061, 100, 0},   // the stage above the pot
+      {98, 0x7A10062, 100, 0},   // the condenser fed from the top stage
+      {99, 0x7A10063, 100, 0},   // the condenser on the pot
+      {100, 0x7A10064, 100, 0},
+      {101, 0x7A10065, 100, 0},
+      {102, 0x7A10066, 100, 0},
+      {103, 0x7A10067, 100, 0},
+      // Two liquids throughout: PFLASH3PVKC, or PFLASH3PV.
+      {106, 0x7A1006A, 100, 0},  // the condenser fed from the top stage
+      {107, 0x7A1006B, 100, 0},
+      {108, 0x7A1006C, 100, 0},  // the condenser on the pot
+      {109, 0x7A1006D, 100, 0},
+      {112, 0x7A10070, 100, 0},  // the pot
+      {113, 0x7A10071, 100, 0},
+      {115, 0x7A10073, 100, 0},  // a stage fed from the stage below
+      {116, 0x7A10074, 100, 0},
+      {119, 0x7A10077, 100, 0},  // the stage above the pot
+      {120, 0x7A10078, 100, 0},
   };
   // clang-format on
   for (const QL_TrCallSite& s : kSites)
@@ -180,6 +202,11 @@ void QL_TOTALREFLUXZW::Equations(EquationBuilder& b) {
   PhaseProperties(b);
   Holdups(b);
   Inventory(b);
+  Equilibrium(b);
+  Closures(b);
+  Streams(b);
+  Overhead(b);
+  Profiles(b);
 }
 
 // The phase sets whose units the total-reflux equations cannot describe, and

@@ -198,6 +198,27 @@ class QL_TOTALREFLUXZW : public QL_Generated<QL_TOTALREFLUXZW, QL_GENERICMODEL> 
   void PhaseProperties(EquationBuilder& b);
   void Holdups(EquationBuilder& b);
   void Inventory(EquationBuilder& b);
+  void Equilibrium(EquationBuilder& b);
+  void Closures(EquationBuilder& b);
+  void Streams(EquationBuilder& b);
+  void Overhead(EquationBuilder& b);
+  void Profiles(EquationBuilder& b);
+
+  // The flows of equations first .. last that carry the boil-up (or its
+  // share by a liquid fraction), each where its condition holds; i is the
+  // stage of the stage rows.
+  void Boilup(EquationBuilder& b, int first, int last, int i = 0);
+
+  // The flash that sets a unit's bubble point: two-phase, or three-phase
+  // with "DECANT" or with the key components.
+  enum class Flash { TwoPhase, Decant, KeyComponents };
+  // Flash equation eqn of unit u fed with feed(c) over the block's
+  // components at u's pressure and VFBUB: the two-phase flash gives T, Y,
+  // the liquid (u's X, or liquid where given), HV and HL; the three-phase
+  // ones T, Y, X1, X2, LF2, HV, HL1 and HL2.
+  template <class U>
+  void FlashUnit(EquationBuilder& b, int eqn, Flash kind, U& u, const std::function<QL_VarParam&(const char*)>& feed,
+                 QL_ARRAY_S<QL_MOLEFRACTION>* liquid = nullptr);
 
   // The column's share of component c held in a unit: (HOMFRAC * m) * x.
   Ex Held(Ex m, Ex x) { return (Ex(HOMFRAC) * m) * x; }

@@ -38,8 +38,8 @@ TEST_F(TotalRefluxTest, TheFirstEquationsFollowTheOptions) {
     SCOPED_TRACE(c.what);
     Column(c.settings, c.components);
     QL_TOTALREFLUXZW& tr = Block();
-    EXPECT_EQ(tr.Book().ownEqnCount, c.count);
-    EXPECT_EQ(EquationCount(tr), c.count);
+    EXPECT_EQ(Stretch(1, 93), c.count);
+    EXPECT_EQ(tr.Book().ownEqnCount, EquationCount(tr));
     EXPECT_EQ(QL_CheckAgreement(tr), "");
     EXPECT_EQ(QL_CheckTrees(tr), "");
   }
@@ -74,7 +74,112 @@ TEST_F(TotalRefluxTest, TheTestColumnsEquationsComeInOrderWithTheirGroups) {
   for (int k = 0; k < 3 * 2; ++k)  // each stage, each component
     for (const char* row : {"QL_Eqn91 g852", "QL_Eqn92 g852"}) expected.push_back(row);
   for (const auto& row : Expand({{"QL_Eqn93 g853", 2}})) expected.push_back(row);
-  EXPECT_EQ(Declared(Block()), expected);
+  const std::vector<std::string> declared = Declared(Block());
+  ASSERT_GE(declared.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(declared.begin(), declared.begin() + static_cast<long>(expected.size())), expected);
+}
+
+TEST_F(TotalRefluxTest, TheWholeBlockFollowsTheOptions) {
+  // Equilibrium and duty (QL_Eqn94 to 148), boil-up, streams and overhead
+  // (149 to 269), profiles (270 to 368), with two components.
+  struct Case {
+    const char* what;
+    std::vector<std::string> settings;
+    int equilibrium, streams, profiles, whole;
+  } cases[] = {
+      {"drum, TotalRefluxStart", {"REFLUXDRUM=Yes", "INITMODE=TotalRefluxStart"}, 55, 101, 119, 352},
+      {"the test column", {}, 50, 98, 109, 325},
+      {"two liquids", {"VALIDPHASES=Vapor-Liquid-Liquid"}, 79, 110, 157, 464},
+      {"NSTAGEACT 3", {"NSTAGEACT=3"}, 32, 54, 61, 187},
+      {"NSTAGEACT 2", {"NSTAGEACT=2"}, 23, 32, 37, 118},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Column(c.settings);
+    QL_TOTALREFLUXZW& tr = Block();
+    EXPECT_EQ(Stretch(94, 148), c.equilibrium);
+    EXPECT_EQ(Stretch(149, 269), c.streams);
+    EXPECT_EQ(Stretch(270, 368), c.profiles);
+    EXPECT_EQ(tr.Book().ownEqnCount, c.whole);
+    EXPECT_EQ(EquationCount(tr), c.whole);
+    EXPECT_EQ(QL_CheckAgreement(tr), "");
+    EXPECT_EQ(QL_CheckTrees(tr), "");
+  }
+  // The internal streams 22 s + 20 with one liquid and the profiles
+  // 21 + 8 n + s (16 + 4 n) without a drum, for s = 3 and 5 stages.
+  for (int stages : {3, 5}) {
+    Column({"NSTAGEACT=" + std::to_string(stages + 2)});
+    EXPECT_EQ(Stretch(165, 220), 22 * stages + 20) << stages;
+    EXPECT_EQ(Stretch(270, 368), 21 + 8 * 2 + stages * (16 + 4 * 2)) << stages;
+  }
+}
+
+// The number of an equation's line ("QL_Eqn96[2_1] g854" is 96) and its group.
+std::pair<int, std::string> NumberAndGroup(const std::string& line) {
+  return {std::stoi(line.substr(6)), line.substr(line.find(' ') + 1)};
+}
+
+TEST_F(TotalRefluxTest, TheBubblePointsFollowTheInventoryEachUnitFedFromBelow) {
+  Column({});
+  const std::vector<std::string> declared = Declared(Block());
+  // After QL_Eqn93: the pot's flash (2n + 3 outputs), its overall
+  // composition, the stages fed from a stage, the stage above the pot and
+  // the condenser, all in group 854.
+  std::vector<std::pair<int, std::string>> expected;
+  auto add = [&](int eqn, int count) {
+    for (int k = 0; k < count; ++k) expected.emplace_back(eqn, "g854");
+  };
+  add(94, 7);
+  add(95, 2);
+  add(96, 14);
+  add(97, 7);
+  add(98, 7);
+  std::vector<std::pair<int, std::string>> after;
+  for (size_t k = 68; k < declared.size() && after.size() < expected.size(); ++k)
+    after.push_back(NumberAndGroup(declared[k]));
+  EXPECT_EQ(after, expected);
+  // Without a drum the profiles open with the condenser's temperature.
+  for (const std::string& line : declared)
+    if (NumberAndGroup(line).first >= 270) {
+      EXPECT_EQ(line, "QL_Eqn290 g899");
+      break;
+    }
+  // The feeds: stage 2 from stage 3, stage 3 from stage 4, stage 4 from the
+  // pot, the condenser from stage 2.
+  std::vector<std::string> feeds;
+  for (const std::string& line : QL_RenderTrees(Block()))
+    for (const char* name : {"QL_Eqn96[1] ", "QL_Eqn97[1] ", "QL_Eqn98[1] "})
+      if (line.find(name) != std::string::npos) feeds.push_back(line.substr(line.find(':')));
+  ASSERT_EQ(feeds.size(), 4u);
+  EXPECT_THAT(feeds[0], AllOf(HasSubstr("::STAGE[2].T"), HasSubstr("::STAGE[3].Y[LIGHT]")));
+  EXPECT_THAT(feeds[1], AllOf(HasSubstr("::STAGE[3].T"), HasSubstr("::STAGE[4].Y[LIGHT]")));
+  EXPECT_THAT(feeds[2], AllOf(HasSubstr("::STAGE[4].T"), HasSubstr("::POT.Y[LIGHT]")));
+  EXPECT_THAT(feeds[3], AllOf(HasSubstr("::CONDENSER.T"), HasSubstr("::STAGE[2].Y[LIGHT]")));
+}
+
+TEST_F(TotalRefluxTest, FreeWaterProfilesCopyTheStagesAndThePotsTwoLiquids) {
+  // Free water gives the stages and the pot a second liquid, so their
+  // profile rows copy both liquids rather than writing liquid 2 as 0.
+  Column({"VALIDPHASES=Vapor-Liquid-FreeWater"});
+  EXPECT_EQ(Stretch(319, 330), 3 * (8 + 4 * 2));
+  EXPECT_EQ(Stretch(331, 336), 0);
+  EXPECT_EQ(Stretch(351, 362), 8 + 4 * 2);
+  EXPECT_EQ(Stretch(363, 368), 0);
+  // The condenser- and drum-only sets keep the single-liquid stage rows.
+  Column({"VALIDPHASES=Vapor-Liquid-LiquidCondenser"});
+  EXPECT_EQ(Stretch(319, 330), 0);
+  EXPECT_EQ(Stretch(331, 336), 3 * 6);
+  EXPECT_EQ(Stretch(363, 368), 6);
+}
+
+TEST_F(TotalRefluxTest, AColumnConfiguredPotHasNoDistillateSwitchToStop) {
+  // The column holds no distillate switch then, but does hold the block.
+  Column({"CONFIGURATION=Pot"});
+  EXPECT_EQ(column().LIQDISTSWITCH.Count(), 0u);
+  EXPECT_EQ(Stretch(264, 264), 1);
+  EXPECT_EQ(Stretch(265, 265), 0);
+  Column({});
+  EXPECT_EQ(Stretch(265, 265), 1);
 }
 
 TEST_F(TotalRefluxTest, AFailingBaseSetUpComesBackUnchanged) {
@@ -263,12 +368,16 @@ TEST_F(TotalRefluxTest, EveryCallSiteHasItsOwnIdentifierAndOnlyTheCopyIsTorn) {
     sites[name].insert(e.procEq->CallSite());
     names[e.procEq->CallSite()].insert(name);
     if (e.procEq->Torn()) ++torn[name];
-    EXPECT_EQ(e.procEq->Procedure()->ModeValue(), 0) << name;
+    // The flashes of the bubble points take the mode 100, the others 0.
+    const bool flash = std::stoi(name.substr(6)) >= 94;
+    EXPECT_EQ(e.procEq->Procedure()->ModeValue(), flash ? 100 : 0) << name;
     // The property procedures carry the block's list, the copy none.
     EXPECT_EQ(e.procEq->Procedure()->ComponentListName(), name == "QL_Eqn84" ? nullptr : &tr.ComponentList) << name;
   }
-  // Stages, condenser (two liquids), drum (two liquids), pot, copy.
-  EXPECT_EQ(sites.size(), 4u + 6u + 4u + 4u + 1u);
+  // Stages, condenser (two liquids), drum (two liquids), pot, copy, and the
+  // flashes of the pot, the stages fed from a stage, the stage above the pot
+  // and the condenser.
+  EXPECT_EQ(sites.size(), 4u + 6u + 4u + 4u + 1u + 4u);
   for (const auto& [name, ids] : sites) EXPECT_EQ(ids.size(), 1u) << name;
   for (const auto& [id, users] : names) EXPECT_EQ(users.size(), 1u) << id;
   EXPECT_EQ(torn, (std::map<std::string, int>{{"QL_Eqn84", 2}}));
