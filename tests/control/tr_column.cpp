@@ -47,8 +47,9 @@ void QL_TRCOLUMN::IndexSets(QL_Assigner& s) {
 }
 
 // The column's defaults: five positions without a drum, the total-reflux
-// mode, the scale 1, molar weights of 50, no dump to a receiver, and a
-// required holdup of 1 kmol on every stage.
+// mode, the scale 1, molar weights of 50, no dump to a receiver, a shortcut
+// pot (a column's pot is otherwise detailed) and a required holdup of
+// 1 kmol on every stage.
 void QL_TRCOLUMN::Assignments(QL_Assigner& s) {
   const RQValue& components = (*ComponentList).v();
   s.Set(9, NSTAGEACT, 5);
@@ -58,8 +59,17 @@ void QL_TRCOLUMN::Assignments(QL_Assigner& s) {
   s.Set(13, NCOMP, SizeOfSet(&components));
   for (const char* c : QL_Strings(components)) s.Fix(14, MWC.Find(c), 50.0);
   s.Fix(16, DUMPTORECEIVER, 0.0);
+  s.Set(17, POT.MODELDETAIL, "Shortcut");
   for (int i : QL_Ints(STAGES.v()))
     if (QL_STAGEZW* st = STAGE.TryFind(i)) s.Set(18, st->MLR, 1.0);
+  // At total reflux the column's pressure profile is fixed: every unit at
+  // 1.01325 bar, without pressure drop.
+  if (QL_TOTALREFLUXINIT_SET1.v().SetSize() == 0) return;
+  const double pressure = 1.01325;
+  s.Fix(19, POT.P, pressure);
+  s.Fix(21, CONDENSER.P, pressure);
+  for (int i : QL_Ints(STAGES.v()))
+    if (QL_STAGEZW* st = STAGE.TryFind(i)) s.Fix(23, st->P, pressure);
 }
 
 const TypeSource& TrColumnTypes() {

@@ -32,3 +32,12 @@ double TotalRefluxTest::BlockResidual(const std::string& name) {
   }
   return r.front();
 }
+
+int TotalRefluxTest::Stretch(int first, int last) {
+  int count = 0;
+  for (const std::string& line : Declared(Block())) {
+    const int n = std::stoi(line.substr(std::string("QL_Eqn").size()));
+    count += n >= first && n <= last;
+  }
+  return count;
+}

@@ -23,6 +23,9 @@ class TotalRefluxTest : public TestComponentsTest {
   // The single residual of that name; a test failure when there is not
   // exactly one.
   double BlockResidual(const std::string& name);
+  // The number of the block's equations numbered first to last ("QL_Eqn<n>",
+  // each output of a procedure one equation).
+  int Stretch(int first, int last);
   // Sets a variable's value in place, as a solver would.
   static void Put(QL_VarParam& v, double value) { v.AssignUser(RQValue(value)); }
 };
