@@ -10,14 +10,21 @@
 
 #include "../../procedures/flash_procs.h"
 
+namespace {
+
+// The elements of a composition array, by component: a flash's feed or output.
+std::function<QL_VarParam&(const char*)> ElementsOf(QL_ARRAY_S<QL_MOLEFRACTION>& x) {
+  return [&x](const char* c) -> QL_VarParam& { return x.Find(c); };
+}
+
+}  // namespace
+
 template <class U>
 void QL_TOTALREFLUXZW::FlashUnit(EquationBuilder& b, int eqn, Flash kind, U& u,
                                  const std::function<QL_VarParam&(const char*)>& feed,
                                  QL_ARRAY_S<QL_MOLEFRACTION>* liquid) {
   QL_STRINGSET& components = *ComponentList;
-  auto over = [&](QL_ARRAY_S<QL_MOLEFRACTION>& x) {
-    return [&x](const char* c) -> QL_VarParam& { return x.Find(c); };
-  };
+  const auto over = ElementsOf;
   auto inputs = [&](QL_ProcArgs& a) { a.Var(u.P).Var(VFBUB).Array(components, feed); };
   auto threePhaseOutputs = [&](QL_ProcArgs& a) {
     a.Var(u.T).Array(components, over(u.Y)).Array(components, over(u.X1)).Array(components, over(u.X2));
@@ -75,9 +82,9 @@ void QL_TOTALREFLUXZW::Equilibrium(EquationBuilder& b) {
   QL_POTZW& pot = Pot();
   const int n = b.Int(*NSTAGEACT);
   const bool columnStages = n > 2;
-  auto vapourOf = [](QL_ARRAY_S<QL_MOLEFRACTION>& y) {
-    return [&y](const char* c) -> QL_VarParam& { return y.Find(c); };
-  };
+  // A flash's feed: the composition of the unit below (the pot's own liquid
+  // for the pot).
+  const auto feedOf = ElementsOf;
   // The stages between the top one and the one above the pot: ALLSTAGES less
   // {1, NSTAGEACT - 1, NSTAGEACT}.
   auto interior = [&] {
@@ -103,20 +110,20 @@ void QL_TOTALREFLUXZW::Equilibrium(EquationBuilder& b) {
 
   if (stages == Flash::TwoPhase) {
     // One liquid in the stages and the pot; the pot's liquid goes to XPOT.
-    FlashUnit(b, 94, Flash::TwoPhase, pot, vapourOf(pot.X), &XPOT);
+    FlashUnit(b, 94, Flash::TwoPhase, pot, feedOf(pot.X), &XPOT);
     QL_SetValue potComponents(b.SetOf(*pot.ComponentList));
     potComponents *= b.SetOf(*pot.ComponentList);
     for (const char* c : QL_StrKeys(potComponents)) b.Eq("QL_Eqn95", 854, pot.Z.Find(c), pot.X.Find(c));
     if (columnStages) {
-      for (int i : QL_IntKeys(interior())) FlashUnit(b, 96, Flash::TwoPhase, Stage(i), vapourOf(Stage(i + 1).Y));
-      FlashUnit(b, 97, Flash::TwoPhase, Stage(n - 1), vapourOf(pot.Y));
+      for (int i : QL_IntKeys(interior())) FlashUnit(b, 96, Flash::TwoPhase, Stage(i), feedOf(Stage(i + 1).Y));
+      FlashUnit(b, 97, Flash::TwoPhase, Stage(n - 1), feedOf(pot.Y));
     }
     if (condenser == Flash::TwoPhase) {
-      FlashUnit(b, columnStages ? 98 : 99, Flash::TwoPhase, cond, vapourOf(condenserFeed()));
+      FlashUnit(b, columnStages ? 98 : 99, Flash::TwoPhase, cond, feedOf(condenserFeed()));
       return;
     }
     FlashUnit(b, columnStages ? pick(condenser, 100, 101) : pick(condenser, 102, 103), condenser, cond,
-              vapourOf(condenserFeed()));
+              feedOf(condenserFeed()));
     fractionsSum(104, cond.LF1, cond.LF2);
     b.Eq("QL_Eqn105", 854, cond.BETA, cond.LF1);
     return;
@@ -124,20 +131,20 @@ void QL_TOTALREFLUXZW::Equilibrium(EquationBuilder& b) {
 
   // Two liquids throughout: the condenser, the pot, then the stages.
   FlashUnit(b, columnStages ? pick(stages, 106, 107) : pick(stages, 108, 109), stages, cond,
-            vapourOf(condenserFeed()));
+            feedOf(condenserFeed()));
   fractionsSum(110, cond.LF1, cond.LF2);
   b.Eq("QL_Eqn111", 854, cond.BETA, cond.LF1);
-  FlashUnit(b, pick(stages, 112, 113), stages, pot, vapourOf(pot.X));
+  FlashUnit(b, pick(stages, 112, 113), stages, pot, feedOf(pot.X));
   fractionsSum(114, pot.LF1, pot.LF2);
   if (!columnStages) return;
   for (int i : QL_IntKeys(interior())) {
     QL_STAGEZW& st = Stage(i);
-    FlashUnit(b, pick(stages, 115, 116), stages, st, vapourOf(Stage(i + 1).Y));
+    FlashUnit(b, pick(stages, 115, 116), stages, st, feedOf(Stage(i + 1).Y));
     fractionsSum(117, st.LF1, st.LF2);
     stageSplit(118, st);
   }
   QL_STAGEZW& bottom = Stage(n - 1);
-  FlashUnit(b, pick(stages, 119, 120), stages, bottom, vapourOf(pot.Y));
+  FlashUnit(b, pick(stages, 119, 120), stages, bottom, feedOf(pot.Y));
   fractionsSum(121, bottom.LF1, bottom.LF2);
   stageSplit(122, bottom);
 }
