@@ -182,6 +182,88 @@ TEST_F(TotalRefluxTest, AColumnConfiguredPotHasNoDistillateSwitchToStop) {
   EXPECT_EQ(Stretch(265, 265), 1);
 }
 
+// The trees of the block's equations of that name, in build order.
+std::vector<std::string> TreesOf(QL_TOTALREFLUXZW& tr, const std::string& name) {
+  std::vector<std::string> out;
+  for (const std::string& line : QL_RenderTrees(tr))
+    if (line.find(" " + name + " ") != std::string::npos) out.push_back(line.substr(line.find(": ") + 2));
+  return out;
+}
+
+TEST_F(TotalRefluxTest, EveryStageInletTakesTheStateOfTheUnitItComesFrom) {
+  // Liquid comes from the unit above (the condenser for stage 2), vapour
+  // from the unit below (the pot for the last stage); only stage 2's liquid
+  // inlet carries no flow. With stages 2 and 3 the loops without the top
+  // stage visit stage 3 alone, those without the last stage stage 2 alone;
+  // with stage 2 alone they visit nothing and the single rows all name it.
+  struct Case {
+    int nstageact;
+    const char* eqn;
+    std::vector<std::string> trees;
+  } cases[] = {
+      {4, "QL_Eqn165", {"(- ::STAGE[2].LIQIN.H ::CONDENSER.HL)"}},
+      {4, "QL_Eqn166", {"(- ::STAGE[3].LIQIN.H ::STAGE[2].HL)"}},
+      {4, "QL_Eqn167", {"(- ::POT.LIQIN.H ::STAGE[3].HL)"}},
+      {4, "QL_Eqn169", {"(- ::CONDENSER.VAPIN.H ::STAGE[2].HV)"}},
+      {4, "QL_Eqn170", {"(- ::STAGE[2].VAPIN.H ::STAGE[3].HV)"}},
+      {4, "QL_Eqn171", {"(- ::STAGE[3].VAPIN.H ::POT.HV)"}},
+      {4, "QL_Eqn192", {"(- ::STAGE[3].LIQIN.F BOILUPRATE)"}},
+      {4, "QL_Eqn204", {"(- ::STAGE[2].VAPIN.T ::STAGE[3].T)"}},
+      {4, "QL_Eqn205", {"(- ::STAGE[2].VAPIN.P ::STAGE[3].P)"}},
+      {4, "QL_Eqn206", {"(- ::STAGE[3].VAPIN.T ::POT.T)"}},
+      {4, "QL_Eqn207", {"(- ::STAGE[3].VAPIN.P ::POT.P)"}},
+      {4, "QL_Eqn208", {"(- ::STAGE[3].LIQIN.T ::STAGE[2].T)"}},
+      {4, "QL_Eqn209", {"(- ::STAGE[3].LIQIN.P ::STAGE[2].P)"}},
+      {4, "QL_Eqn210", {"(- ::STAGE[2].LIQIN.T ::CONDENSER.T)"}},
+      {4, "QL_Eqn211", {"(- ::STAGE[2].LIQIN.P ::CONDENSER.P)"}},
+      {4, "QL_Eqn218", {"(- ::CONDENSER.VAPIN.T ::STAGE[2].T)"}},
+      {3, "QL_Eqn166", {}},
+      {3, "QL_Eqn167", {"(- ::POT.LIQIN.H ::STAGE[2].HL)"}},
+      {3, "QL_Eqn170", {}},
+      {3, "QL_Eqn171", {"(- ::STAGE[2].VAPIN.H ::POT.HV)"}},
+      {3, "QL_Eqn192", {}},
+      {3, "QL_Eqn204", {}},
+      {3, "QL_Eqn206", {"(- ::STAGE[2].VAPIN.T ::POT.T)"}},
+      {3, "QL_Eqn208", {}},
+      {3, "QL_Eqn210", {"(- ::STAGE[2].LIQIN.T ::CONDENSER.T)"}},
+      {2, "QL_Eqn168", {"(- ::POT.LIQIN.H ::CONDENSER.HL)"}},
+      {2, "QL_Eqn172", {"(- ::CONDENSER.VAPIN.H ::POT.HV)"}},
+      {2, "QL_Eqn219", {"(- ::CONDENSER.VAPIN.T ::POT.T)"}},
+  };
+  int built = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.eqn) + " at NSTAGEACT " + std::to_string(c.nstageact));
+    if (c.nstageact != built) Column({"NSTAGEACT=" + std::to_string(built = c.nstageact)});
+    EXPECT_EQ(TreesOf(Block(), c.eqn), c.trees);
+  }
+}
+
+TEST_F(TotalRefluxTest, TheSecondCondenserHoldsTheFirstOnesVapourOnlyWhenTheColumnHasIt) {
+  // n components: 3 n + 13 rows with one liquid, 5 n + 22 with two.
+  struct Case {
+    std::vector<std::string> components;
+    const char* phases;
+    int rows;
+  } cases[] = {
+      {{"LIGHT", "HEAVY"}, "Vapor-Liquid", 19},
+      {{"LIGHT", "HEAVY", "LIGHTCP"}, "Vapor-Liquid", 22},
+      {{"LIGHT", "HEAVY"}, "Vapor-Liquid-Liquid", 32},
+      {{"LIGHT", "HEAVY", "LIGHTCP"}, "Vapor-Liquid-LiquidCondenser", 37},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.components.size()) + " components, " + c.phases);
+    const std::string phases = std::string("VALIDPHASES=") + c.phases;
+    Column({phases}, c.components);
+    const int without = Stretch(149, 269);
+    EXPECT_EQ(Stretch(221, 252), 0);
+    Column({phases, "COND2=true"}, c.components);
+    EXPECT_EQ(Stretch(221, 252), c.rows);
+    EXPECT_EQ(Stretch(149, 269), without + c.rows);
+    EXPECT_EQ(QL_CheckAgreement(Block()), "");
+    EXPECT_EQ(TreesOf(Block(), "QL_Eqn222").front(), "(- ::CONDENSER2[1].X[LIGHT] ::CONDENSER.Y[LIGHT])");
+  }
+}
+
 TEST_F(TotalRefluxTest, AFailingBaseSetUpComesBackUnchanged) {
   Column({});
   ExpectFailingBaseLeavesGroups(Block());
