@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "host/properties_file.h"
+#include "host/system.h"
 #include "platform/routines/propcore/propcore.h"
 #include "tests/source_dir.h"
 #include "tr_fixture.h"
@@ -28,9 +29,16 @@ class TotalRefluxColumnTest : public TotalRefluxTest {
     ColumnTest::TearDown();
   }
   // The column charged with 100 kmol, half LIGHT, heated at 0.3 GJ/h, with
-  // the settings; solved from its start values (checked square).
+  // the settings; solved from its start values (checked square). No time
+  // derivative occurs at total reflux, so the start system is the steady one.
   QL_TRCOLUMN& Solved(const std::vector<std::string>& settings) {
     Column(Join({"TOTALREFLUXINIT[1].MCHARGE=100", "POT.QR=0.3"}, settings));
+    {
+      Tape tape = session_->CompileEquations();
+      EquationSystem sys(tape, SystemMode::Start);
+      for (int k = 0; k < sys.Cols(); ++k)
+        EXPECT_FALSE(sys.unknowns()[static_cast<size_t>(k)].derivative) << sys.UnknownLabel(k);
+    }
     EXPECT_LT(SolveSquare(), 1e-9);
     return column();
   }
