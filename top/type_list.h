@@ -109,6 +109,7 @@
 #include "control/estimation/fittingcasestruct.h"
 #include "control/estimation/measurementstruct.h"
 #include "control/pid/pidincr.h"
+#include "control/totalreflux/totalrefluxzw.h"
 
 // top/
 
@@ -213,4 +214,5 @@
   X(EXPERIMENTSTRUCT) \
   X(FITTINGCASESTRUCT) \
   X(PIDINCR) \
+  X(TOTALREFLUXZW) \
   /* top/ */

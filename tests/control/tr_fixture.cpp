@@ -1,0 +1,43 @@
+#include "tr_fixture.h"
+
+#include <gtest/gtest.h>
+
+
+QL_TRCOLUMN& TotalRefluxTest::Column(const std::vector<std::string>& settings,
+                                     const std::vector<std::string>& components) {
+  session_.reset();
+  session_ = std::make_unique<HostSession>(TrColumnTypes(), "TRCOLUMN");
+  session_->SetComponents(components);
+  for (const auto& a : settings) session_->Set(a);
+  session_->Build();
+  session_->BuildEquations();
+  return column();
+}
+
+std::vector<double> TotalRefluxTest::BlockResiduals(const std::string& name) {
+  const std::string path = Block().Path(), equation = ": " + name + " (";
+  std::string why;
+  std::vector<double> out;
+  for (const auto& [label, residual] : Residuals(&why))
+    if (label.rfind(path + " ", 0) == 0 && label.find(equation) != std::string::npos) out.push_back(residual);
+  if (!why.empty()) ADD_FAILURE() << why;
+  return out;
+}
+
+double TotalRefluxTest::BlockResidual(const std::string& name) {
+  const std::vector<double> r = BlockResiduals(name);
+  if (r.size() != 1) {
+    ADD_FAILURE() << name << ": " << r.size() << " residuals";
+    return NAN;
+  }
+  return r.front();
+}
+
+int TotalRefluxTest::Stretch(int first, int last) {
+  int count = 0;
+  for (const std::string& line : Declared(Block())) {
+    const int n = std::stoi(line.substr(std::string("QL_Eqn").size()));
+    count += n >= first && n <= last;
+  }
+  return count;
+}
