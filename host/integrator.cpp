@@ -25,6 +25,9 @@ std::string Number(double v) { return FormatNumber(v, 9); }
 constexpr double kLongestTime = 1e300;
 constexpr double kNegligibleSpan = 1e3 * 2.220446049250313e-16;
 constexpr double kBoundTolerance = 10.0;
+// A comparison whose gap a switch carried further than this from zero has
+// crossed without a root.
+constexpr double kJumpedGap = 1e-9;
 
 // What the callbacks share with the driver. Callbacks never throw: they
 // keep the reason and return a failure code to IDA. The first reason within
@@ -408,21 +411,27 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
       throw HostError("the IF conditions keep switching at t = " + Number(t) +
                       (events_.empty() ? std::string() : ": " + events_.back().condition));
     }
+    // The conditions under the locks now in force, each change from before
+    // recorded as a switch; true when any changed.
+    std::vector<int8_t> after = run_.ConditionValues(t, y, yp);
+    auto relock = [&]() {
+      run_.LockComparisons(locks.data());
+      std::vector<int8_t> before = std::move(after);
+      after = run_.ConditionValues(t, y, yp);
+      bool switched = false;
+      for (size_t c = 0; c < after.size(); ++c)
+        if (after[c] != before[c]) {
+          events_.push_back({t, tape_.ConditionLabel(static_cast<int32_t>(c)), after[c] != 0});
+          switched = true;
+        }
+      return switched;
+    };
     // A comparison crossed: take its new outcome and see which conditions changed.
-    std::vector<int8_t> before = run_.ConditionValues(t, y, yp);
     const std::vector<int8_t> held = locks;
     IDAGetRootInfo(ida.mem, found.data());
     for (size_t c = 0; c < cmps.size(); ++c)
       if (found[c] != 0) locks[c] = AfterCrossing(tape_.ComparisonOp(cmps[c]), found[c]);
-    run_.LockComparisons(locks.data());
-    std::vector<int8_t> after = run_.ConditionValues(t, y, yp);
-    bool switched = false;
-    for (size_t c = 0; c < after.size(); ++c)
-      if (after[c] != before[c]) {
-        events_.push_back({t, tape_.ConditionLabel(static_cast<int32_t>(c)), after[c] != 0});
-        switched = true;
-      }
-    if (switched) {
+    if (relock()) {
       // The algebraic unknowns interpolated at the crossing can be far from
       // consistent where they bend sharply within the last step. They are
       // made consistent under the branches that held up to it first, so that
@@ -443,6 +452,20 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
                         (back == switchedNow ? back + " switches back as soon as it switches"
                                              : "once " + switchedNow + " switched, its branch drives " + back +
                                                    " straight back"));
+      }
+      // A value the new branches set at once (a latch jumping to 1) can
+      // carry other comparisons across without a root: those clearly on the
+      // other side now take their outcome from the state just made
+      // consistent, and the conditions they change switch in turn.
+      std::vector<int8_t> fresh(cmps.size());
+      std::vector<double> gaps(cmps.size());
+      for (size_t round = 0; round <= cmps.size(); ++round) {
+        run_.ComparisonOutcomes(t, y, yp, fresh.data());
+        run_.ComparisonGaps(t, y, yp, gaps.data());
+        for (size_t c = 0; c < cmps.size(); ++c)
+          if (found[c] == 0 && std::fabs(gaps[c]) > kJumpedGap) locks[c] = fresh[c];
+        if (!relock()) break;
+        consistent(t, true);
       }
     }
     rowsUpTo(t, true);

@@ -100,6 +100,7 @@
 // streams/
 
 // control/
+#include "control/opsteps/trigger.h"
 
 // top/
 
@@ -195,4 +196,5 @@
   X(POTZW) \
   /* streams/ */ \
   /* control/ */ \
+  X(TRIGGER) \
   /* top/ */

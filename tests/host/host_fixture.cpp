@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -75,4 +76,31 @@ void ExpectJacobianMatchesDifferences(EquationSystem& sys, double t, const std::
           << what << ": d row " << r << " / d " << sys.UnknownLabel(static_cast<int>(c));
     }
   }
+}
+
+double HostProfile::at(double t, const std::string& column) const {
+  auto c = std::find(columns.begin(), columns.end(), column);
+  if (c == columns.end()) {
+    ADD_FAILURE() << "no column " << column;
+    return NAN;
+  }
+  for (size_t n = 0; n < times.size(); ++n)
+    if (std::fabs(times[n] - t) < 1e-9) return values[n][static_cast<size_t>(c - columns.begin())];
+  ADD_FAILURE() << "no row at t = " << t;
+  return NAN;
+}
+
+HostProfile RunHostProfile(const Tape& tape, double until, double interval) {
+  Simulator sim(tape);
+  SimulationOptions o;
+  o.until = until;
+  o.interval = interval;
+  HostProfile p;
+  p.columns = sim.Columns();
+  sim.Run(o, [&](double t, const std::vector<double>& v) {
+    p.times.push_back(t);
+    p.values.push_back(v);
+  });
+  p.events = sim.events();
+  return p;
 }

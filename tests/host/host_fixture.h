@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/integrator.h"
 #include "host/session.h"
 #include "host/system.h"
 #include "host_types.h"
@@ -57,3 +58,16 @@ Evaluation Evaluate(EquationSystem& sys, double t, const std::vector<double>& x,
 // Jacobian asked for before the residuals against the one asked for after.
 void ExpectJacobianMatchesDifferences(EquationSystem& sys, double t, const std::vector<double>& x,
                                       const std::string& what);
+
+// The rows of a dynamic run and the switches of its IF conditions.
+struct HostProfile {
+  std::vector<std::string> columns;
+  std::vector<double> times;
+  std::vector<std::vector<double>> values;
+  std::vector<SwitchEvent> events;
+  // The value of a column in the row at time t; a test failure when there is none.
+  double at(double t, const std::string& column) const;
+};
+
+// Integrates the compiled equations from 0 to until, a row every interval.
+HostProfile RunHostProfile(const Tape& tape, double until, double interval);

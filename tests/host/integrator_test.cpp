@@ -15,35 +15,12 @@ namespace {
 
 class IntegratorTest : public HostTest {
  protected:
-  struct Profile {
-    std::vector<std::string> columns;
-    std::vector<double> times;
-    std::vector<std::vector<double>> values;
-    std::vector<SwitchEvent> events;
-    double at(double t, const std::string& column) const {
-      size_t c = static_cast<size_t>(std::find(columns.begin(), columns.end(), column) - columns.begin());
-      for (size_t n = 0; n < times.size(); ++n)
-        if (std::fabs(times[n] - t) < 1e-9) return values[n][c];
-      ADD_FAILURE() << "no row at t = " << t;
-      return NAN;
-    }
-  };
+  using Profile = HostProfile;
 
   Profile Run(const std::string& type, const std::vector<std::string>& settings, double until, double interval) {
     session_ = Built(type, settings);
     tape_ = session_->CompileEquations();
-    Simulator sim(tape_);
-    SimulationOptions o;
-    o.until = until;
-    o.interval = interval;
-    Profile p;
-    p.columns = sim.Columns();
-    sim.Run(o, [&](double t, const std::vector<double>& v) {
-      p.times.push_back(t);
-      p.values.push_back(v);
-    });
-    p.events = sim.events();
-    return p;
+    return RunHostProfile(tape_, until, interval);
   }
   std::unique_ptr<HostSession> session_;
   Tape tape_;
