@@ -100,6 +100,7 @@
 // streams/
 
 // control/
+#include "control/opsteps/changestruct.h"
 #include "control/opsteps/trigger.h"
 
 // top/
@@ -197,4 +198,5 @@
   /* streams/ */ \
   /* control/ */ \
   X(TRIGGER) \
+  X(CHANGESTRUCT) \
   /* top/ */
