@@ -210,7 +210,15 @@ int8_t AfterCrossing(TOp op, int direction) {
 Simulator::Simulator(const Tape& tape) : tape_(tape), run_(tape, SystemMode::Run) {}
 
 std::string Simulator::DrivenBack(double t, const double* y, const double* yp, const std::vector<int>& found) {
-  // The gaps now and a little later along the rates just made consistent.
+  const auto& cmps = tape_.comparisons();
+  std::vector<int> moving = Moving(t, y, yp);
+  for (size_t c = 0; c < cmps.size(); ++c)
+    if (found[c] != 0 && moving[c] * found[c] < 0) return tape_.ConditionLabel(cmps[c].condition);
+  return "";
+}
+
+std::vector<int> Simulator::Moving(double t, const double* y, const double* yp, bool fromZero) {
+  // The gaps now and a little later along the rates.
   const auto& cmps = tape_.comparisons();
   std::vector<double> ahead(static_cast<size_t>(run_.Cols()));
   double h = 1e-6 * std::max(1.0, std::fabs(t));
@@ -218,12 +226,13 @@ std::string Simulator::DrivenBack(double t, const double* y, const double* yp, c
   std::vector<double> now(cmps.size()), later(cmps.size());
   run_.ComparisonGaps(t, y, yp, now.data());
   run_.ComparisonGaps(t + h, ahead.data(), yp, later.data());
+  std::vector<int> moving(cmps.size(), 0);
   for (size_t c = 0; c < cmps.size(); ++c) {
     double moved = later[c] - now[c];
     double scale = 1e-10 * (1.0 + std::fabs(now[c]));
-    if (found[c] != 0 && moved * found[c] < 0.0 && std::fabs(moved) > scale) return tape_.ConditionLabel(cmps[c].condition);
+    if (std::fabs(moved) > scale && (!fromZero || std::fabs(now[c]) <= kJumpedGap)) moving[c] = moved > 0.0 ? 1 : -1;
   }
-  return "";
+  return moving;
 }
 
 std::vector<std::string> Simulator::Columns() const {
@@ -380,37 +389,10 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
     }
   };
 
-  std::vector<int> found(cmps.size());
-  double t = o.start;
-  int rootsHere = 0;
-  double lastRoot = o.start - 1.0;
-  // One accepted step at a time: the procedures' pre-call pass before it,
-  // their post-call pass after it, then the rows it passed and the bounds.
-  while (lastOut < o.until) {
-    run_.WriteUnknowns(y, yp);
-    run_.Precall();
-    shared.why.clear();
-    shared.ida.clear();
-    int flag = IDASolve(ida.mem, o.until, &t, ida.yy, ida.yp, IDA_ONE_STEP);
-    if (flag < 0) fail("the integration failed", t, flag);
-    run_.WriteUnknowns(y, yp);
-    run_.Postcall();
-    const bool root = flag == IDA_ROOT_RETURN;
-    rowsUpTo(t, !root);
-    std::string outside = run_.BoundViolation(y, kBoundTolerance * o.relativeTolerance);
-    if (!outside.empty()) {
-      run_.WriteUnknowns(y, yp);
-      throw HostError(outside + " at t = " + Number(t));
-    }
-    if (!root) continue;
-    // A run of roots at one instant means conditions that cannot settle.
-    rootsHere = same(t, lastRoot) ? rootsHere + 1 : 0;
-    lastRoot = t;
-    if (rootsHere > 50) {
-      run_.WriteUnknowns(y, yp);
-      throw HostError("the IF conditions keep switching at t = " + Number(t) +
-                      (events_.empty() ? std::string() : ": " + events_.back().condition));
-    }
+  // Switches at t: the comparisons found crossed (in the direction found
+  // gives) take their new outcome, the conditions that change switch and are
+  // recorded, and the state is made consistent under the new branches.
+  auto switchAt = [&](double t, const std::vector<int>& found) {
     // The conditions under the locks now in force, each change from before
     // recorded as a switch; true when any changed.
     std::vector<int8_t> after = run_.ConditionValues(t, y, yp);
@@ -426,9 +408,8 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
         }
       return switched;
     };
-    // A comparison crossed: take its new outcome and see which conditions changed.
+    // The comparisons crossed take their new outcome; see which conditions changed.
     const std::vector<int8_t> held = locks;
-    IDAGetRootInfo(ida.mem, found.data());
     for (size_t c = 0; c < cmps.size(); ++c)
       if (found[c] != 0) locks[c] = AfterCrossing(tape_.ComparisonOp(cmps[c]), found[c]);
     if (relock()) {
@@ -468,6 +449,46 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
         consistent(t, true);
       }
     }
+  };
+
+  // A comparison that stands at a zero gap at the start (the time against a
+  // start time equal to it) is no root of the integrator when the run moves
+  // it off zero: it switches here, the way the run moves it.
+  switchAt(o.start, Moving(o.start, y, yp, true));
+
+  std::vector<int> found(cmps.size());
+  double t = o.start;
+  int rootsHere = 0;
+  double lastRoot = o.start - 1.0;
+  // One accepted step at a time: the procedures' pre-call pass before it,
+  // their post-call pass after it, then the rows it passed and the bounds.
+  while (lastOut < o.until) {
+    run_.WriteUnknowns(y, yp);
+    run_.Precall();
+    shared.why.clear();
+    shared.ida.clear();
+    int flag = IDASolve(ida.mem, o.until, &t, ida.yy, ida.yp, IDA_ONE_STEP);
+    if (flag < 0) fail("the integration failed", t, flag);
+    run_.WriteUnknowns(y, yp);
+    run_.Postcall();
+    const bool root = flag == IDA_ROOT_RETURN;
+    rowsUpTo(t, !root);
+    std::string outside = run_.BoundViolation(y, kBoundTolerance * o.relativeTolerance);
+    if (!outside.empty()) {
+      run_.WriteUnknowns(y, yp);
+      throw HostError(outside + " at t = " + Number(t));
+    }
+    if (!root) continue;
+    // A run of roots at one instant means conditions that cannot settle.
+    rootsHere = same(t, lastRoot) ? rootsHere + 1 : 0;
+    lastRoot = t;
+    if (rootsHere > 50) {
+      run_.WriteUnknowns(y, yp);
+      throw HostError("the IF conditions keep switching at t = " + Number(t) +
+                      (events_.empty() ? std::string() : ": " + events_.back().condition));
+    }
+    IDAGetRootInfo(ida.mem, found.data());
+    switchAt(t, found);
     rowsUpTo(t, true);
   }
   run_.WriteUnknowns(y, yp);

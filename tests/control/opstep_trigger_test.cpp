@@ -99,32 +99,41 @@ TEST_F(TriggerTest, ArmsAfterTheStartAndFiresWhileAtOrAboveTheThreshold) {
   }
 }
 
-// The trigger alone, its measured value fixed: a value at or above the
-// threshold from the start never arms it; without a start it never arms; a
-// value at the threshold does not arm it but keeps an armed one fired.
+// The trigger alone, its measured value fixed: below the threshold with the
+// step started at 0 it arms just after the start; at or above the threshold
+// from the start it never arms, nor without a start; a value at the
+// threshold does not arm it but keeps an armed one fired.
 TEST_F(TriggerTest, AFixedValueArmsOnlyStrictlyBelowTheThresholdAfterTheStart) {
   struct Case {
     std::vector<std::string> fixes;
-    double x, out;  // throughout the run
-    const char* start = "X=0";  // X's initial value
+    double x0;         // X's initial value, the row at t = 0
+    double x, out;     // after the start
+    bool arms = false;  // QL_If1 becomes true at the start
   };
   const Case cases[] = {
-      {{"MEASUREDVAR=85", "STARTTIME=0"}, 0, 0},
-      {{"MEASUREDVAR=70"}, 0, 0},  // STARTTIME -1 from its statement
-      {{"MEASUREDVAR=80", "STARTTIME=0"}, 0, 0},
-      {{"MEASUREDVAR=80", "STARTTIME=0"}, 1, 1, "X=1"},
+      {{"MEASUREDVAR=70", "STARTTIME=0"}, 0, 1, 0, true},
+      {{"MEASUREDVAR=85", "STARTTIME=0"}, 0, 0, 0},
+      {{"MEASUREDVAR=70"}, 0, 0, 0},  // STARTTIME -1 from its statement
+      {{"MEASUREDVAR=80", "STARTTIME=0"}, 0, 0, 0},
+      {{"MEASUREDVAR=80", "STARTTIME=0"}, 1, 1, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.fixes));
+    SCOPED_TRACE(::testing::PrintToString(c.fixes) + " X " + std::to_string(c.x0));
     HostSession s(OpStepTestTypes(), "TRIGGER");
     for (const char* f : {"THRESHOLD=80", "MEASUREDVAR=0", "STARTTIME=-1"}) s.Fix(f);
     for (const auto& f : c.fixes) s.Fix(f);
-    s.Set(c.start);
+    s.Set("X", std::to_string(c.x0));
     s.Build();
     HostProfile p = RunHostProfile(s.CompileEquations(), 2.0, 0.5);
-    EXPECT_TRUE(p.events.empty());
+    ASSERT_EQ(p.events.size(), c.arms ? 1u : 0u);
+    if (c.arms) {
+      EXPECT_EQ(p.events[0].condition, "TRIGGER (Model TRIGGER): condition QL_If1");
+      EXPECT_EQ(p.events[0].time, 0.0);
+      EXPECT_TRUE(p.events[0].value);
+    }
     ASSERT_EQ(p.times.size(), 5u);
-    for (double t : p.times) {
+    EXPECT_EQ(p.at(0.0, "X"), c.x0);
+    for (double t : {0.5, 1.0, 1.5, 2.0}) {
       EXPECT_NEAR(p.at(t, "X"), c.x, 1e-9) << t;
       EXPECT_NEAR(p.at(t, "CALCULATEDOUTPUT"), c.out, 1e-9) << t;
     }
