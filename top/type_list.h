@@ -101,6 +101,8 @@
 
 // control/
 #include "control/opsteps/changestruct.h"
+#include "control/opsteps/operatingstepmodel.h"
+#include "control/opsteps/operatingstepstruct.h"
 #include "control/opsteps/trigger.h"
 
 // top/
@@ -198,5 +200,7 @@
   /* streams/ */ \
   /* control/ */ \
   X(TRIGGER) \
+  X(OPERATINGSTEPMODEL) \
+  X(OPERATINGSTEPSTRUCT) \
   X(CHANGESTRUCT) \
   /* top/ */

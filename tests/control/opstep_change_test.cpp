@@ -4,11 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "control/opsteps/changestruct.h"
+#include "opstep_hosts.h"
 #include "platform/framework/ql_record.h"
-#include "tests/support/fixture.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
@@ -83,11 +81,7 @@ TEST_F(ChangeTest, ANewChangeNamesNoPlaceAndOffersTheTabledValues) {
 TEST_F(ChangeTest, EveryNewValueIsFixedWithItsTabledStartAndBounds) {
   QL_CHANGESTRUCT c;
   RunBuildSteps(c);
-  struct Row {
-    QL_REALVARIABLE* v;
-    double value, lower, upper;
-  };
-  const Row rows[] = {
+  ExpectVariables({
       {&c.NEWMASSFLOW, 0, 0, 1e10},
       {&c.NEWMOLEFLOW, 0, 0, 1e10},
       {&c.NEWVOLUMEFLOW, 0, 0, 1e10},
@@ -113,13 +107,7 @@ TEST_F(ChangeTest, EveryNewValueIsFixedWithItsTabledStartAndBounds) {
       {&c.NEWPOTTEMPERATURE, 20, -246, 5000},
       {&c.NEWVENTPRESSURE, 1.01325, 1e-10, 5e6},
       {&c.NEWTDIFF, 10, -10000, 10000},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.v->Name());
-    EXPECT_DOUBLE_EQ(r.v->v(), r.value);
-    EXPECT_DOUBLE_EQ(r.v->QL_LOWERValue(), r.lower);
-    EXPECT_DOUBLE_EQ(r.v->QL_UPPERValue(), r.upper);
-  }
+  });
   // Every variable of the change is an input of the run.
   int variables = 0;
   for (const auto& e : c.Properties())
@@ -136,22 +124,9 @@ TEST_F(ChangeTest, EveryNewValueIsFixedWithItsTabledStartAndBounds) {
 // One statement after another, 1 to 161, each stamped with the two
 // integers; the steam pressure's value comes before its specification.
 TEST_F(ChangeTest, StatementsRunOnceEachInTheirNumberedOrder) {
-  QL_Session::Get().SetLogging(true);
   QL_CHANGESTRUCT c;
-  Log();
-  c.injectedAssignmentStatus = -2;
-  EXPECT_EQ(c.ExecuteAssignments(5, 7), -2);
-  EXPECT_EQ(c.receivedAssignmentA, 4);
-  EXPECT_EQ(c.receivedAssignmentB, 7);
-  std::vector<int> ks;
-  std::vector<std::string> lines = LogLines("assign");
-  for (const auto& line : lines) {
-    ASSERT_NE(line.find("(b=7 a=5 k="), std::string::npos) << line;
-    ks.push_back(std::atoi(line.c_str() + line.find(" k=") + 3));
-  }
-  std::vector<int> expected(161);
-  for (int k = 1; k <= 161; ++k) expected[static_cast<size_t>(k - 1)] = k;
-  EXPECT_EQ(ks, expected);
+  std::vector<std::string> lines = AssignOnceInOrder(c, 161);
+  ASSERT_EQ(lines.size(), 161u);
   EXPECT_EQ(lines[3], "assign NEWMASSFLOW = 0 (b=7 a=5 k=4)");
   EXPECT_EQ(lines[89], "assign NEWPOTPSTEAM = 100 (b=7 a=5 k=90)");
   EXPECT_EQ(lines[90], "assign NEWPOTPSTEAM.SPEC = spec 4 (b=7 a=5 k=91)");

@@ -39,14 +39,8 @@ TEST_F(TriggerTest, DetectorIsTwoRunTimeIfsOverItsOwnVariables) {
 }
 
 TEST_F(TriggerTest, StatementsStartItDisarmedWithTheirStamps) {
-  QL_Session::Get().SetLogging(true);
   QL_TRIGGER t;
-  t.injectedAssignmentStatus = -3;
-  Log();
-  EXPECT_EQ(t.ExecuteAssignments(5, 7), -3);
-  EXPECT_EQ(t.receivedAssignmentA, 4);
-  EXPECT_EQ(t.receivedAssignmentB, 7);
-  EXPECT_THAT(LogLines("assign"),
+  EXPECT_THAT(AssignOnceInOrder(t, 4),
               ElementsAre("assign CALCULATEDOUTPUT = 0 (b=7 a=5 k=1)", "assign X = 0 (b=7 a=5 k=2)",
                           "assign X.SPEC = spec 2 (b=7 a=5 k=3)", "assign STARTTIME = -1 (b=7 a=5 k=4)"));
 }

@@ -69,6 +69,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"KSOLIDEQ", Enclosed("its coefficients and components are the pot's; its tests build it in a parent")},
       {"LHHWRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"MF2CONC", Enclosed("reads the reaction model's T, P and configurations; the concentration tests build it")},
+      {"OPERATINGSTEPMODEL", Enclosed("reads the column's NDISTRECV, NSTAGE and SDREC; the operating-step tests build it in a parent")},
+      {"OPERATINGSTEPSTRUCT", Enclosed("reads the column's NDISTRECV, NSTAGE and SDREC; the operating-step tests build it in a parent")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
                                "VISCL=1", "ACTIVE_AREA=1", "HT=1", "P=1", "PHI=1", "RHOML=1000", "RHOMV_IN=1",
