@@ -101,6 +101,7 @@
 
 // control/
 #include "control/opsteps/changestruct.h"
+#include "control/opsteps/contparamstruct.h"
 #include "control/opsteps/operatingstepmodel.h"
 #include "control/opsteps/operatingstepstruct.h"
 #include "control/opsteps/trigger.h"
@@ -203,4 +204,5 @@
   X(OPERATINGSTEPMODEL) \
   X(OPERATINGSTEPSTRUCT) \
   X(CHANGESTRUCT) \
+  X(CONTPARAMSTRUCT) \
   /* top/ */

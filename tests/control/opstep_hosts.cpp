@@ -45,6 +45,7 @@ void QL_OPSTEPHOST::PropertyList(QL_Registrar& r) {
   r(B, "B");
   r(OPSTEPMODEL, "OPSTEPMODEL");
   r(OPSTEP, "OPSTEP");
+  r(CONTROLLER, "CONTROLLER");
 }
 
 void QL_OPSTEPHOST::Dims() {

@@ -1,12 +1,14 @@
 // The enclosing models of the operating-step tests, until the column holds
 // these types: TRIGGERHOST drives one trigger with a measured profile of time,
-// OPSTEPHOST gives an operating-step model and an operating-step structure
-// the column's receivers, stages and side-draw receivers and ties each end condition's measured value to a straight line in time.
+// OPSTEPHOST gives an operating-step model, an operating-step structure and a
+// controller structure the column's receivers, stages and side-draw receivers
+// and ties each end condition's measured value to a straight line in time.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "control/opsteps/contparamstruct.h"
 #include "control/opsteps/operatingstepmodel.h"
 #include "control/opsteps/operatingstepstruct.h"
 #include "control/opsteps/trigger.h"
@@ -43,6 +45,7 @@ class QL_OPSTEPHOST : public QL_Generated<QL_OPSTEPHOST, QL_GENERICMODEL> {
   QL_INTEGERSET CONDITIONS;
   QL_OPERATINGSTEPMODEL OPSTEPMODEL{true, nullptr};
   QL_OPERATINGSTEPSTRUCT OPSTEP{true, nullptr};
+  QL_CONTPARAMSTRUCT CONTROLLER{true, nullptr};
 
   void PropertyList(QL_Registrar& r);
   void Dims();

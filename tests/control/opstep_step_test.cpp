@@ -164,7 +164,8 @@ TEST_F(OpStepTest, ReceiversSideDrawsAndComponentsAreThoseOfTheColumn) {
     EXPECT_TRUE(p->IsValidText("sd2"));
     EXPECT_FALSE(p->IsValidText("SD3"));
   }
-  std::vector<QL_STRINGPARAMETER*> components = {&h.OPSTEP.TRIGGERCOMP, &h.OPSTEPMODEL.TRIGGERCOMP.Find(1)};
+  std::vector<QL_STRINGPARAMETER*> components = {&h.OPSTEP.TRIGGERCOMP, &h.OPSTEPMODEL.TRIGGERCOMP.Find(1),
+                                                  &h.CONTROLLER.PVCOMP};
   for (QL_STRINGPARAMETER* p : components) {
     SCOPED_TRACE(p->Path());
     EXPECT_EQ(p->VALID().Value().Strings(), (std::vector<std::string>{"BENZENE", "TOLUENE"}));

@@ -57,6 +57,7 @@ const std::map<std::string, TypeCase>& Cases() {
       {"CALCKEQ", Enclosed("writes its rate model's KEQ and LNKEQ; the equilibrium tests build it in a holder")},
       {"COMPEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"CONDENSERZW", Enclosed("reads the column's options and holds a flash model on its own variables; the condenser tests build it in a parent")},
+      {"CONTPARAMSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the controller tests build it in a parent")},
       {"CUSTOMRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"EQUILRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"GLHHWCLSDIST", Enclosed("reads the reaction model's converters; the adsorption tests build it there")},
