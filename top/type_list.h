@@ -104,6 +104,7 @@
 #include "control/opsteps/contparamstruct.h"
 #include "control/opsteps/operatingstepmodel.h"
 #include "control/opsteps/operatingstepstruct.h"
+#include "control/opsteps/solveroptionsstruct.h"
 #include "control/opsteps/trigger.h"
 
 // top/
@@ -204,5 +205,6 @@
   X(OPERATINGSTEPMODEL) \
   X(OPERATINGSTEPSTRUCT) \
   X(CHANGESTRUCT) \
+  X(SOLVEROPTIONSSTRUCT) \
   X(CONTPARAMSTRUCT) \
   /* top/ */

@@ -69,6 +69,7 @@ const TypeSource& OpStepTestTypes() {
     t.Add("TRIGGERHOST", [] { return QL_MakeInstance<QL_TRIGGERHOST>(); });
     t.Add("OPSTEPHOST", [] { return QL_MakeInstance<QL_OPSTEPHOST>(); });
     t.Add("TRIGGER", [] { return QL_MakeInstance<QL_TRIGGER>(); });
+    t.Add("SOLVEROPTIONSSTRUCT", [] { return QL_MakeInstance<QL_SOLVEROPTIONSSTRUCT>(); });
     return t;
   }();
   return table;

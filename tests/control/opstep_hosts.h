@@ -11,6 +11,7 @@
 #include "control/opsteps/contparamstruct.h"
 #include "control/opsteps/operatingstepmodel.h"
 #include "control/opsteps/operatingstepstruct.h"
+#include "control/opsteps/solveroptionsstruct.h"
 #include "control/opsteps/trigger.h"
 #include "types/defaults.h"
 #include "tests/host/host_fixture.h"
@@ -53,7 +54,7 @@ class QL_OPSTEPHOST : public QL_Generated<QL_OPSTEPHOST, QL_GENERICMODEL> {
   void Equations(EquationBuilder& b);
 };
 
-// The two parents, and TRIGGER built alone.
+// The two parents, and TRIGGER and SOLVEROPTIONSSTRUCT built alone.
 const TypeSource& OpStepTestTypes();
 
 // The numbers of the first n statements that an assignment log shows on a
