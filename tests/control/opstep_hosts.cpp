@@ -96,7 +96,7 @@ std::unique_ptr<HostSession> OpStepHostTest::Host(const std::vector<std::string>
   return s;
 }
 
-std::vector<std::string> AssignOnceInOrder(QL_ModelType& m, int count) {
+std::vector<std::string> AssignOnceInOrder(QL_ModelType& m, const std::vector<int>& statements) {
   QL_Session& session = QL_Session::Get();
   session.SetLogging(true);
   session.TakeLog();
@@ -106,16 +106,21 @@ std::vector<std::string> AssignOnceInOrder(QL_ModelType& m, int count) {
   EXPECT_EQ(m.receivedAssignmentA, 4);
   EXPECT_EQ(m.receivedAssignmentB, 7);
   std::vector<std::string> lines;
-  std::vector<int> ks, expected;
+  std::vector<int> ks;
   for (auto& line : session.TakeLog()) {
     if (line.compare(0, 7, "assign ") != 0) continue;
     EXPECT_NE(line.find("(b=7 a=5 k="), std::string::npos) << line;
     ks.push_back(std::atoi(line.c_str() + line.find(" k=") + 3));
     lines.push_back(line);
   }
-  for (int k = 1; k <= count; ++k) expected.push_back(k);
-  EXPECT_EQ(ks, expected);
+  EXPECT_EQ(ks, statements);
   return lines;
+}
+
+std::vector<std::string> AssignOnceInOrder(QL_ModelType& m, int count) {
+  std::vector<int> statements;
+  for (int k = 1; k <= count; ++k) statements.push_back(k);
+  return AssignOnceInOrder(m, statements);
 }
 
 void ExpectVariables(const std::vector<VariableRow>& rows) {

@@ -71,8 +71,10 @@ class OpStepHostTest : public HostTest {
 
 // Runs the assignments of a new instance once, as ExecuteAssignments(5, 7)
 // with the base's status injected, and checks that the base received 4 and 7
-// and its status is the result, and that statements 1 to count ran once each
-// in order, each value stamped b=7 a=5. Returns the assignment lines.
+// and its status is the result, and that the statements ran once each in the
+// order given, each value stamped b=7 a=5. Returns the assignment lines.
+std::vector<std::string> AssignOnceInOrder(QL_ModelType& m, const std::vector<int>& statements);
+// The same for statements 1 to count.
 std::vector<std::string> AssignOnceInOrder(QL_ModelType& m, int count);
 
 // A variable's value, bounds and specification as a table row expects them.

@@ -73,6 +73,36 @@ TEST_F(OpStepTest, StructureStartsWithItsTabledDefaults) {
   EXPECT_STREQ(o.TRIGGERMASSFRAC.QL_DefaultBASEUOMNAME()->AsText(), "kg/kg");
 }
 
+// The two structures that read the column, in a parent with ten stages: the
+// base gets the first integer less one, and every statement runs once, in
+// its numbered order, stamped with both integers.
+TEST_F(OpStepTest, StructuresInAColumnRunTheirStatementsOnceInOrder) {
+  auto range = [](int from, int to) {
+    std::vector<int> ks;
+    for (int k = from; k <= to; ++k) ks.push_back(k);
+    return ks;
+  };
+  auto join = [](std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> ks;
+    for (const auto& p : parts) ks.insert(ks.end(), p.begin(), p.end());
+    return ks;
+  };
+  QL_OPSTEPHOST h;
+  h.NSTAGE.AssignUser(RQValue(10));
+  const struct {
+    QL_ModelType* structure;
+    std::vector<int> statements;  // a new instance's stage rule with NSTAGE 10
+  } rows[] = {
+      {&h.OPSTEP, join({range(1, 36), range(40, 42), range(46, 49)})},
+      {&h.CONTROLLER, join({range(1, 3), range(7, 10)})},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.structure->QL_DefaultDESCRIPTION());
+    r.structure->SetDims();
+    AssignOnceInOrder(*r.structure, r.statements);
+  }
+}
+
 // The threshold statements, the same in both types (the model's for each end
 // condition, statements 32 to 49; the structure's 15 to 32).
 TEST_F(OpStepTest, ThresholdsStartFixedAtTheSameValuesInModelAndStructure) {

@@ -107,7 +107,7 @@ TEST_F(TriggerTest, AFixedValueArmsOnlyStrictlyBelowTheThresholdAfterTheStart) {
   const Case cases[] = {
       {{"MEASUREDVAR=70", "STARTTIME=0"}, 0, 1, 0, true},
       {{"MEASUREDVAR=85", "STARTTIME=0"}, 0, 0, 0},
-      {{"MEASUREDVAR=70"}, 0, 0, 0},  // STARTTIME -1 from its statement
+      {{"MEASUREDVAR=70"}, 0, 0, 0},  // STARTTIME held at -1, its statement's value
       {{"MEASUREDVAR=80", "STARTTIME=0"}, 0, 0, 0},
       {{"MEASUREDVAR=80", "STARTTIME=0"}, 1, 1, 1},
   };

@@ -14,6 +14,7 @@
 #include "control/opsteps/operatingstepstruct.h"
 #include "control/opsteps/solveroptionsstruct.h"
 #include "control/opsteps/trigger.h"
+#include "platform/framework/ql_record.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -45,6 +46,7 @@ TEST_F(OpStepTypesTest, EachAnswersToItsIdentityInAnyCaseAndAddsItsOwnEquations)
     EquationRun run = RunEquations(*m);
     EXPECT_EQ(run.setUp, r.own);
     EXPECT_EQ(run.jac, r.own);
+    EXPECT_EQ(QL_CheckAgreement(*m), "");
     if (r.own == 0) {
       EXPECT_EQ(run.entries, 0);
     }
