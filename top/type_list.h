@@ -110,6 +110,12 @@
 #include "control/estimation/measurementstruct.h"
 #include "control/pid/pidincr.h"
 #include "control/totalreflux/totalrefluxzw.h"
+#include "control/opsteps/changestruct.h"
+#include "control/opsteps/contparamstruct.h"
+#include "control/opsteps/operatingstepmodel.h"
+#include "control/opsteps/operatingstepstruct.h"
+#include "control/opsteps/solveroptionsstruct.h"
+#include "control/opsteps/trigger.h"
 
 // top/
 
@@ -215,4 +221,10 @@
   X(FITTINGCASESTRUCT) \
   X(PIDINCR) \
   X(TOTALREFLUXZW) \
+  X(TRIGGER) \
+  X(OPERATINGSTEPMODEL) \
+  X(OPERATINGSTEPSTRUCT) \
+  X(CHANGESTRUCT) \
+  X(SOLVEROPTIONSSTRUCT) \
+  X(CONTPARAMSTRUCT) \
   /* top/ */
