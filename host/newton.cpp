@@ -454,15 +454,56 @@ bool SolveBracketed(EquationSystem& sys, const Part& part, double t, std::vector
   return false;
 }
 
+// Where a value sits relative to its bounds, for messages: "" inside them.
+std::string OnBound(const std::string& label, double v, double lo, double hi) {
+  if (v == lo) return label + " = " + Number(v) + " (its lower bound)";
+  if (v == hi) return label + " = " + Number(v) + " (its upper bound)";
+  return "";
+}
+
 // The unknowns of a part that sit on a bound, for messages.
 std::string AtBounds(const EquationSystem& sys, const Part& part, const std::vector<double>& x) {
   std::vector<std::string> held;
-  for (int32_t c : part.cols) {
-    const double v = x[static_cast<size_t>(c)];
-    if (v == sys.Lower(c)) held.push_back(sys.UnknownLabel(c) + " = " + Number(v) + " (its lower bound)");
-    else if (v == sys.Upper(c)) held.push_back(sys.UnknownLabel(c) + " = " + Number(v) + " (its upper bound)");
-  }
+  for (int32_t c : part.cols)
+    if (std::string item = OnBound(sys.UnknownLabel(c), x[static_cast<size_t>(c)], sys.Lower(c), sys.Upper(c)); !item.empty())
+      held.push_back(item);
   return Join(held, ", ", 6);
+}
+
+// What a block that cannot be solved is given on a bound: the unknowns of
+// the blocks before it, and the fixed variables, that its equations read and
+// that sit on one of their bounds, following each such unknown back to the
+// block that set it (an empty charge shows as the holdups at zero, a vessel
+// of no volume as the volume it was given).
+std::string GivenOnBounds(const EquationSystem& sys, const std::vector<EquationSystem::Block>& blocks, size_t failed,
+                          const std::vector<double>& x) {
+  std::vector<int32_t> blockOf(static_cast<size_t>(sys.Cols()), -1);
+  for (size_t b = 0; b < blocks.size(); ++b)
+    for (int32_t c : blocks[b].cols) blockOf[static_cast<size_t>(c)] = static_cast<int32_t>(b);
+  std::vector<char> seen(blocks.size(), 0);
+  std::vector<size_t> queue{failed};
+  seen[failed] = 1;
+  std::vector<std::string> given;
+  auto add = [&](const std::string& item) {
+    if (!item.empty() && std::find(given.begin(), given.end(), item) == given.end()) given.push_back(item);
+  };
+  for (size_t q = 0; q < queue.size(); ++q)
+    for (int32_t r : blocks[queue[q]].rows) {
+      for (int32_t e = sys.rowPtr()[static_cast<size_t>(r)]; e < sys.rowPtr()[static_cast<size_t>(r) + 1]; ++e) {
+        const int32_t c = sys.colIdx()[static_cast<size_t>(e)], b = blockOf[static_cast<size_t>(c)];
+        if (b < 0 || static_cast<size_t>(b) == queue[q]) continue;
+        const std::string item = OnBound(sys.UnknownLabel(c), x[static_cast<size_t>(c)], sys.Lower(c), sys.Upper(c));
+        add(item);
+        if (!item.empty() && !seen[static_cast<size_t>(b)]) {
+          seen[static_cast<size_t>(b)] = 1;
+          queue.push_back(static_cast<size_t>(b));
+        }
+      }
+      for (QL_Variable* v : sys.FixedVariablesOf(r))
+        if (auto* real = dynamic_cast<QL_REALVARIABLE*>(v))
+          add(OnBound(v->Path(), v->Real(), real->QL_LOWERValue(), real->QL_UPPERValue()));
+    }
+  return Join(given, ", ", 8);
 }
 
 // Solves the blocks of the block-triangular form one after another from x.
@@ -497,8 +538,9 @@ std::string SolveBlocks(EquationSystem& sys, const std::vector<EquationSystem::B
       }
       if (finite && !rows.empty()) left.push_back("the residuals left are " + Largest(sys, F, &rows));
     }
-    std::string held = AtBounds(sys, part, x);
+    std::string held = AtBounds(sys, part, x), given = GivenOnBounds(sys, blocks, b, x);
     if (!held.empty()) left.push_back("held at their bounds: " + held);
+    if (!given.empty()) left.push_back("given on their bounds: " + given);
     left.push_back(failure);
     std::string report = "solved block by block, block " + std::to_string(b + 1) + " of " +
                          std::to_string(blocks.size()) + " (" + std::to_string(part.rows.size()) + " equation(s) in " +
