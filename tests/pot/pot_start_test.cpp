@@ -21,6 +21,7 @@
 #include "tests/support/library_types.h"
 #include "tests/source_dir.h"
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 
 namespace {
@@ -213,6 +214,20 @@ TEST_F(PotStartTest, ChargesThatCannotStartAreRefusedNamingTheCause) {
     EXPECT_TRUE(run.rows.empty());
     EXPECT_THAT(run.err, HasSubstr("the start of the run cannot be solved"));
     for (const auto& say : r.says) EXPECT_THAT(run.err, HasSubstr(say));
+  }
+}
+
+// The README's still boils its 100 kmol off at 10 kmol/h: near t = 10 h the
+// pot runs dry. Whatever the vent's coefficient, the run stops there naming
+// the liquid holdup that reaches its bound, with the rows up to there.
+TEST_F(PotStartTest, ARunThatEmptiesThePotStopsNamingTheHoldup) {
+  const Case still = {{{"LIGHT", "HEAVY"}, {50.0, 50.0}, true}, 1.01325, 119.2207};
+  for (const char* k : {"K_VENT=1000", "K_VENT=1e6"}) {
+    SCOPED_TRACE(k);
+    const Profile run = Simulate(still, {"--set", k, "--until", "12", "--interval", "0.5"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.rows.size(), 20u);  // 0 to 9.5 h
+    EXPECT_THAT(run.err, ContainsRegex("ML.* (lies below|reaches) its lower bound 0 at (about )?t = 9\\.99"));
   }
 }
 
