@@ -161,26 +161,41 @@ TEST_F(PotStartTest, EveryChargeStartsAndBoilsAtItsBubblePoint) {
                 propcore::kOk);
       EXPECT_NEAR(r.at(row, "T"), bubble.t, 0.05) << "at " << r.at(row, "time") << " h";
     }
-    // A cold charge, its vapour pressure well below the vent's, first heats
-    // at QR / (M dHL/dT): the vapour its headspace gains takes a small share
-    // of the heat (near the boil it takes more than 1 %). The LIGHT/HEAVY
-    // file gives its liquid no heat capacity: it boils at once.
-    if (r.at(0, "P") < 0.25 * c.pVent && !c.charge.lightHeavy) {
-      double m = 0.0;
-      std::vector<double> z(n);
-      for (size_t i = 0; i < n; ++i) m += c.charge.kmol[i];
-      for (size_t i = 0; i < n; ++i) z[i] = c.charge.kmol[i] / m;
-      double hl = 0.0;
-      propcore::Gradient slope;
-      ASSERT_EQ(propcore::LiquidEnthalpy(mixture, c.t, z.data(), hl, &slope), propcore::kOk);
-      const double rate = kQR / (m * slope.dT);
-      const double heated = (r.at(1, "T") - r.at(0, "T")) / kInterval;
-      EXPECT_NEAR(heated, rate, 0.01 * rate);
-    }
     // Boiling at the end, the vent holds the pressure a little above P_VENT.
     const double pEnd = r.at(r.rows.size() - 1, "P");
     if (pEnd > c.pVent) {
       EXPECT_LT(pEnd, c.pVent + 0.05);
+    }
+    // The LIGHT/HEAVY file gives its liquid no heat capacity: it boils at once.
+    if (c.charge.lightHeavy) continue;
+    double m = 0.0;
+    std::vector<double> z(n);
+    for (size_t i = 0; i < n; ++i) m += c.charge.kmol[i];
+    for (size_t i = 0; i < n; ++i) z[i] = c.charge.kmol[i] / m;
+    double hl = 0.0;
+    propcore::Gradient slope;
+    ASSERT_EQ(propcore::LiquidEnthalpy(mixture, c.t, z.data(), hl, &slope), propcore::kOk);
+    const double rate = kQR / (m * slope.dT);  // K/h while no vapour leaves
+    // A cold charge, its vapour pressure well below the vent's, first heats
+    // at QR / (M dHL/dT): the vapour its headspace gains takes a small share
+    // of the heat (near the boil it takes more than 1 %).
+    if (r.at(0, "P") < 0.25 * c.pVent) {
+      const double heated = (r.at(1, "T") - r.at(0, "T")) / kInterval;
+      EXPECT_NEAR(heated, rate, 0.01 * rate);
+    }
+    // The vent opens once the charge reaches its bubble point at P_VENT: a
+    // charge that needs under half the hour to get there crosses the switch
+    // and ends boiling; one that needs more than one and a half hours at the
+    // rate it starts with (the rate falls as it warms) keeps the vent shut.
+    propcore::FlashResult boil;
+    ASSERT_EQ(propcore::Flash(mixture, propcore::Phases::kVaporLiquid, propcore::FlashSpec::kPV, c.pVent, 0.0, z.data(),
+                              boil),
+              propcore::kOk);
+    const double toBoil = std::max(boil.t - c.t, 0.0) / rate;
+    if (toBoil < 0.5 * kHour) {
+      EXPECT_GT(pEnd, c.pVent) << "boils after " << toBoil << " h";
+    } else if (toBoil > 1.5 * kHour) {
+      EXPECT_LT(pEnd, c.pVent) << "boils after " << toBoil << " h";
     }
   }
 }
