@@ -194,6 +194,38 @@ std::string Culprits(void* mem, const Shared& s, N_Vector scratch1, N_Vector scr
   return out;
 }
 
+// The unknowns that their rates carry to one of their bounds within the
+// integrator's last step from t, or that already lie on it moving out, the
+// soonest (and fastest) first: "ML = 0.00412 reaches its lower bound 0 at
+// about t = 9.99418 (so do LF, MML)"; "" when none does.
+std::string ReachingBound(void* mem, const EquationSystem& sys, const double* y, const double* yp, double t) {
+  double step = 0.0;
+  if (IDAGetLastStep(mem, &step) != IDA_SUCCESS || !(step > 0.0)) return "";
+  struct Reach {
+    int k;
+    double time, bound;
+  };
+  std::vector<Reach> reach;
+  for (int k = 0; k < sys.Cols(); ++k) {
+    const double to = yp[k] < 0.0 ? sys.Lower(k) : sys.Upper(k);
+    if (yp[k] == 0.0 || !std::isfinite(to)) continue;
+    const double time = std::max((to - y[k]) / yp[k], 0.0);
+    if (time <= step) reach.push_back({k, time, to});
+  }
+  if (reach.empty()) return "";
+  std::stable_sort(reach.begin(), reach.end(), [&](const Reach& a, const Reach& b) {
+    return a.time != b.time ? a.time < b.time : std::fabs(yp[a.k]) > std::fabs(yp[b.k]);
+  });
+  const Reach& first = reach.front();
+  std::string out = sys.UnknownLabel(first.k) + " = " + Number(y[first.k]) + " reaches its " +
+                    (yp[first.k] < 0.0 ? "lower" : "upper") + " bound " + Number(first.bound) + " at about t = " +
+                    Number(t + first.time);
+  std::vector<std::string> others;
+  for (size_t n = 1; n < reach.size(); ++n) others.push_back(sys.UnknownLabel(reach[n].k));
+  if (!others.empty()) out += " (so do " + Join(others, ", ", 4) + ")";
+  return out;
+}
+
 // A comparison's outcome just after its gap crossed zero in the given direction.
 int8_t AfterCrossing(TOp op, int direction) {
   switch (op) {
@@ -316,6 +348,12 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
 
   auto fail = [&](const std::string& what, double t, int flag) {
     std::string msg = what + " at t = " + Number(t) + " (" + FlagName(flag) + ")";
+    // A corrector or error test that fails while an unknown runs into its
+    // bound (a holdup emptying) is that unknown reaching its bound.
+    if (flag == IDA_CONV_FAIL || flag == IDA_ERR_FAIL) {
+      std::string bound = ReachingBound(ida.mem, run_, y, yp, t);
+      if (!bound.empty()) msg = bound + "; " + msg;
+    }
     if (!shared.why.empty()) msg += ": " + shared.why;
     else if (!shared.ida.empty()) msg += ": " + shared.ida;
     if (flag == IDA_CONV_FAIL || flag == IDA_ERR_FAIL) {

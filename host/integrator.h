@@ -17,7 +17,11 @@
 // within a step. The run stops at the first accepted step where an
 // unknown lies outside its bounds by more than ten times the relative
 // tolerance, scaled by the bound's magnitude or 1, naming the unknown, the
-// bound and the time; the rows up to there are reported. An end time beyond
+// bound and the time; the rows up to there are reported. A corrector or
+// error test that fails while unknowns run into their bounds within the last
+// step (a holdup emptying as the vent draws faster than the corrector can
+// follow) names the first of them, its bound and the time, before the
+// integrator's own report. An end time beyond
 // 1e300 is refused before anything runs (a usage error); a span too short for
 // the integrator to resolve reports the start values at the start and the end.
 #pragma once

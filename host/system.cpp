@@ -329,6 +329,30 @@ void EquationSystem::StartFromProcedureOutputs(double t, double* x) {
   haveForward_ = false;
 }
 
+std::vector<QL_Variable*> EquationSystem::FixedVariablesOf(int row) const {
+  std::vector<int32_t> bodies, leaves;
+  tape_.BodiesOf(row, bodies);
+  for (int32_t body : bodies) {
+    const auto& b = tape_.bodies()[static_cast<size_t>(body)];
+    if (b.program < 0) {
+      const auto& own = tape_.procRows()[static_cast<size_t>(b.procRow)].leaves;
+      leaves.insert(leaves.end(), own.begin(), own.end());
+      continue;
+    }
+    const auto& p = tape_.programs()[static_cast<size_t>(b.program)];
+    for (int32_t k = p.begin; k < p.end; ++k)
+      if (tape_.code()[static_cast<size_t>(k)].op == TOp::Leaf) leaves.push_back(tape_.code()[static_cast<size_t>(k)].a);
+  }
+  std::vector<QL_Variable*> out;
+  for (int32_t l : leaves) {
+    QL_VarParam* v = tape_.leaves()[static_cast<size_t>(l)];
+    if (sources_[static_cast<size_t>(l)].kind != Source::Input || v->TypeKind() != QL_TypeKind::Variable) continue;
+    auto* var = static_cast<QL_Variable*>(v);
+    if (std::find(out.begin(), out.end(), var) == out.end()) out.push_back(var);
+  }
+  return out;
+}
+
 std::string EquationSystem::BoundViolation(const double* x, double tolerance) const {
   for (size_t k = 0; k < unknowns_.size(); ++k) {
     const double lo = lower_[k], hi = upper_[k], v = x[k];

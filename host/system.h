@@ -116,6 +116,10 @@ class EquationSystem {
   // cannot be evaluated at x are left as they are.
   void StartFromProcedureOutputs(double t, double* x);
 
+  // The fixed variables a row reads in any of its branches, once each: for
+  // reports on what an equation is given.
+  std::vector<QL_Variable*> FixedVariablesOf(int row) const;
+
   // The first unknown at x that lies outside its bounds by more than
   // tolerance * max(|bound|, 1): "T.L = 2982 lies above its upper bound 100";
   // "" when none does.

@@ -114,6 +114,33 @@ TEST_F(NewtonTest, EveryFailureNamesWhatIsWrong) {
   }
 }
 
+// A start system whose one-unknown block Newton cannot solve: the tank's
+// level started below the weir sees the dry branch, where the level has no
+// slope; between its bounds the residual changes sign, and the bracket finds
+// the steady level over the weir, FIN = K (H - HMAX): 1 = 2 (H - 2).
+TEST_F(NewtonTest, AOneUnknownBlockIsBracketedBetweenItsBounds) {
+  Solve("HTANK", {"H=1", "H.SPEC=steady"});
+  auto& tank = static_cast<QL_HTANK&>(session_->root());
+  EXPECT_NEAR(tank.H.Real(), 2.5, 1e-9);
+  EXPECT_NEAR(tank.Q.Real(), 1.0, 1e-9);
+  // Without a sign change between the bounds there is nothing to bracket:
+  // the block is reported with the residual it leaves.
+  EXPECT_THAT(ErrorOf([&] { Solve("HTANK", {"H=1", "H.SPEC=steady", "H.UPPER=1.5"}); }),
+              AllOf(HasSubstr("block 2 of 2 (1 equation(s) in H) cannot be solved"),
+                    HasSubstr("the residuals left are HTANK (Model HTANK): Dry (equation 1, group 1) = ")));
+}
+
+// A block that cannot be solved is reported with what it leaves: the
+// unknowns it holds at their bounds and its largest residuals.
+TEST_F(NewtonTest, ABlockWithoutASolutionNamesItsResidualsAndBounds) {
+  // X + Y + Z = 20 with Y = 12 and X Y = 24 has X = 2; held at X <= 1 the
+  // product cannot be met.
+  std::string error = ErrorOf([&] { Solve("HNEWTON", {"CASE=Chain", "X.UPPER=1"}); });
+  EXPECT_THAT(error, AllOf(HasSubstr("block 2 of 3 (1 equation(s) in X) cannot be solved with the blocks before it solved"),
+                           HasSubstr("the residuals left are HNEWTON (Model HNEWTON): Product (equation 1, group 0) = -12"),
+                           HasSubstr("held at their bounds: X = 1 (its upper bound)")));
+}
+
 TEST_F(NewtonTest, RunningOutOfIterationsNamesTheLargestResiduals) {
   NewtonOptions few;
   few.maxIterations = 2;

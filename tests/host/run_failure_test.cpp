@@ -125,9 +125,9 @@ TEST_F(RunFailureTest, ACorrectorThatCannotConvergeNamesTheEquationsAndUnknownsA
 }
 
 TEST_F(RunFailureTest, ASingularSolveNamesTheEquationOfTheBranchInForce) {
-  // Below the weir the tank's steady state is singular in the dry branch
-  // (Q = 0 leaves the level undetermined), not in the weir's.
-  Outcome o = Dornavel({"solve", "HTANK", "--set", "H=1", "--set", "H.SPEC=steady"});
+  // A tank whose wall ends below the weir has no steady state: its dry
+  // branch is singular (Q = 0 leaves the level undetermined), not the weir's.
+  Outcome o = Dornavel({"solve", "HTANK", "--set", "H=1", "--set", "H.SPEC=steady", "--set", "H.UPPER=1.5"});
   EXPECT_EQ(o.status, 1);
   EXPECT_THAT(o.firstError(), HasSubstr("Dry"));
   EXPECT_THAT(o.firstError(), Not(HasSubstr("Weir")));
