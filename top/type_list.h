@@ -101,6 +101,7 @@
 
 // control/
 #include "control/totalreflux/totalrefluxzw.h"
+#include "control/totalrefluxchp/totalrefluxchpzw.h"
 
 // top/
 
@@ -196,5 +197,6 @@
   X(POTZW) \
   /* streams/ */ \
   /* control/ */ \
+  X(TOTALREFLUXCHPZW) \
   X(TOTALREFLUXZW) \
   /* top/ */

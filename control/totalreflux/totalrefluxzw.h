@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <type_traits>
 
 #include "../../column/condenser/condenserzw.h"
@@ -244,13 +245,23 @@ struct QL_TrCallSite {
 };
 // The site of equation eqn; a number the table lacks fails, naming it.
 const QL_TrCallSite& QL_TrCallSiteOf(int eqn);
+// The site of equation eqn in a block's table; a number the table lacks
+// fails, naming the block's type and the equation.
+const QL_TrCallSite& QL_TrSiteIn(std::span<const QL_TrCallSite> sites, int eqn, const char* type);
+
+// The procedure equation "QL_Eqn<eqn>" of a call site in the group of that
+// offset; a property procedure or a flash carries the block's component list.
+template <class P>
+void QL_TrCall(EquationBuilder& b, QL_COMPONENTLISTNAME& list, const QL_TrCallSite& site, int offset,
+               const std::function<void(QL_ProcArgs&)>& args) {
+  const char* name = QL_NumberedName("QL_Eqn", site.eqn);
+  if constexpr (std::is_constructible_v<P, bool, int, QL_COMPONENTLISTNAME*>)
+    b.Procedure<P>(name, offset, site.id, site.torn, site.mode, args, &list);
+  else
+    b.Procedure<P>(name, offset, site.id, site.torn, site.mode, args);
+}
 
 template <class P>
 void QL_TOTALREFLUXZW::Call(EquationBuilder& b, int eqn, int offset, const std::function<void(QL_ProcArgs&)>& args) {
-  const QL_TrCallSite& site = QL_TrCallSiteOf(eqn);
-  const char* name = QL_NumberedName("QL_Eqn", eqn);
-  if constexpr (std::is_constructible_v<P, bool, int, QL_COMPONENTLISTNAME*>)
-    b.Procedure<P>(name, offset, site.id, site.torn, site.mode, args, &ComponentList);
-  else
-    b.Procedure<P>(name, offset, site.id, site.torn, site.mode, args);
+  QL_TrCall<P>(b, ComponentList, QL_TrCallSiteOf(eqn), offset, args);
 }

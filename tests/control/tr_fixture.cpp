@@ -14,8 +14,8 @@ QL_TRCOLUMN& TotalRefluxTest::Column(const std::vector<std::string>& settings,
   return column();
 }
 
-std::vector<double> TotalRefluxTest::BlockResiduals(const std::string& name) {
-  const std::string path = Block().Path(), equation = ": " + name + " (";
+std::vector<double> TotalRefluxTest::ResidualsOf(const QL_ModelType& m, const std::string& name) {
+  const std::string path = m.Path(), equation = ": " + name + " (";
   std::string why;
   std::vector<double> out;
   for (const auto& [label, residual] : Residuals(&why))
@@ -33,9 +33,9 @@ double TotalRefluxTest::BlockResidual(const std::string& name) {
   return r.front();
 }
 
-int TotalRefluxTest::Stretch(int first, int last) {
+int TotalRefluxTest::StretchOf(const QL_ModelType& m, int first, int last) {
   int count = 0;
-  for (const std::string& line : Declared(Block())) {
+  for (const std::string& line : Declared(m)) {
     const int n = std::stoi(line.substr(std::string("QL_Eqn").size()));
     count += n >= first && n <= last;
   }

@@ -98,6 +98,7 @@ const std::map<std::string, TypeCase>& Cases() {
       {"STAGEEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"STAGEZW", Enclosed("reads the column's options and component data; the stage tests build and solve it in a parent")},
       {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
+      {"TOTALREFLUXCHPZW", Enclosed("reaches the column's units and profiles; its tests build it in the test column")},
       {"TOTALREFLUXZW", Enclosed("reaches the column's units and profiles; its tests build it in the test column")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
