@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 
 QL_TRCOLUMN& TotalRefluxTest::Column(const std::vector<std::string>& settings,
                                      const std::vector<std::string>& components) {
@@ -40,4 +42,11 @@ int TotalRefluxTest::StretchOf(const QL_ModelType& m, int first, int last) {
     count += n >= first && n <= last;
   }
   return count;
+}
+
+std::vector<std::string> TotalRefluxTest::Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
 }

@@ -29,6 +29,8 @@ class TotalRefluxTest : public TestComponentsTest {
   // each output of a procedure one equation).
   int Stretch(int first, int last) { return StretchOf(Block(), first, last); }
   static int StretchOf(const QL_ModelType& m, int first, int last);
+  // The words of a text, split at white space.
+  static std::vector<std::string> Words(const std::string& text);
   // Sets a variable's value in place, as a solver would.
   static void Put(QL_VarParam& v, double value) { v.AssignUser(RQValue(value)); }
 };

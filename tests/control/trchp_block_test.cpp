@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "frame/exports.h"
 #include "tests/host/host_fixture.h"
@@ -14,13 +13,6 @@ using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
 
 // Structure ---------------------------------------------------------------------------
 

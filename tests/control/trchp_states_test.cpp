@@ -156,4 +156,40 @@ TEST_F(TotalRefluxChpStateTest, EachUnitBoilsAtItsBubblePointFedFromBelow) {
   EXPECT_GT(std::fabs(ResidualsOf(Chp(), "QL_Eqn96[1]").at(0)), 0.5);
 }
 
+TEST_F(TotalRefluxChpStateTest, TwoLiquidsMixByTheLiquidTwoFraction) {
+  Host({"VALIDPHASES=Vapor-Liquid-Liquid"});
+  QL_TOTALREFLUXCHPZW& tr = Chp();
+  QL_TRCHPHOST& col = host();
+  QL_CONDENSERZW& cond = col.CONDENSER;
+  // A quarter of a liquid of 5 kmol/m3 and three quarters of one of 10:
+  // 1 / (0.075 + 0.05) = 8 kmol/m3; weights 40 and 60 give 45.
+  Put(cond.LF2, 0.25);
+  Put(cond.RHOL1, 10);
+  Put(cond.RHOL2, 5);
+  Put(cond.RHOL, 8);
+  Put(cond.MWL1, 40);
+  Put(cond.MWL2, 60);
+  Put(cond.MWL, 45);
+  PutPair(cond.X1, 0.9, 0.1);
+  PutPair(cond.X2, 0.1, 0.9);
+  PutPair(cond.X, 0.7, 0.3);
+  for (const char* name : {"QL_Eqn13", "QL_Eqn14", "QL_Eqn88"}) ExpectZero(name);
+  // A stage with BETA2 0.2 of its 1 kmol of liquid as liquid 2, 0.01 of vapour.
+  QL_STAGEZW& st = col.Stage(3);
+  Put(tr.BETA2.Find(3), 0.2);
+  Put(tr.MLTR.Find(3), 1);
+  Put(st.ML, 1);
+  Put(st.ML2, 0.2);
+  Put(st.ML1, 0.8);
+  Put(st.M, 1.01);
+  Put(st.LF1, 0.8 / 1.01);
+  Put(st.LF2, 0.2 / 1.01);
+  Put(st.LF, 1 / 1.01);
+  for (const char* name : {"QL_Eqn60", "QL_Eqn61", "QL_Eqn62", "QL_Eqn63", "QL_Eqn64"})
+    EXPECT_NEAR(ResidualsOf(Chp(), name).at(1), 0.0, 1e-12) << name;
+  // The liquid-1 holdup is the liquid less liquid 2: 0.1 kmol too much shows.
+  Put(st.ML1, 0.9);
+  EXPECT_NEAR(ResidualsOf(Chp(), "QL_Eqn61").at(1), 0.1, 1e-12);
+}
+
 }  // namespace
