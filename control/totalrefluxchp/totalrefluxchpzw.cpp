@@ -224,6 +224,18 @@ const QL_TrCallSite& QL_TrChpCallSiteOf(int eqn) {
       {103, 0xE7AFC40, 100, 0},  //   or "DECANT", from the top stage
       {104, 0xE7AEF90, 100, 0},  //   the same on the pot
       {105, 0xE7AFFC0, 100, 0},
+      // Bubble points with two liquids on the stages and in the pot: with
+      // the key components, or "DECANT".
+      {109, 0xE7AE7B0, 100, 0},  // the condenser fed from the top stage
+      {110, 0xE7AF000, 100, 0},
+      {111, 0xE7B0110, 100, 0},  // the condenser on the pot
+      {112, 0xE7AE820, 100, 0},
+      {116, 0xE7B0180, 100, 0},  // the pot
+      {117, 0xE7AF070, 100, 0},
+      {119, 0xE7AE970, 100, 0},  // a stage fed from the stage below
+      {120, 0xE7AE9E0, 100, 0},
+      {122, 0xE7AF540, 100, 0},  // the stage above the pot
+      {123, 0xE7AEAC0, 100, 0},
   };
   // clang-format on
   return QL_TrSiteIn(kSites, eqn, "TOTALREFLUXCHPZW");

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "../../procedures/flash_procs.h"
 #include "../totalreflux/totalrefluxzw.h"
 
 using QL_TrProfileFlows = QL_ARRAY_I<QL_FLOW_MOL, QL_FLOW_MOL>;
@@ -202,6 +203,21 @@ class QL_TOTALREFLUXCHPZW : public QL_Generated<QL_TOTALREFLUXCHPZW, QL_GENERICM
   void Holdups(EquationBuilder& b, const Phases& ph);
   void ChargeSplit(EquationBuilder& b, const Phases& ph);
   void Flashes(EquationBuilder& b, const Phases& ph);
+  void TwoLiquidFlashes(EquationBuilder& b, const Phases& ph);
+
+  using Fractions = QL_ARRAY_S<QL_MOLEFRACTION>;
+  // The bubble point of unit u at its pressure and VFBUB, fed with feed over
+  // the block's components. The two-phase flash gives u's T, Y, the liquid
+  // (into liquid), HV and HL; the three-phase one, with the key components
+  // (equation keyEqn) or "DECANT" (decantEqn), gives T, Y, X1, X2, the
+  // liquid-2 fraction (into lf2), HV, HL1 and HL2.
+  template <class U>
+  void TwoPhaseFlash(EquationBuilder& b, int eqn, U& u, Fractions& feed, Fractions& liquid);
+  template <class U>
+  void ThreePhaseFlash(EquationBuilder& b, bool keyComponents, int keyEqn, int decantEqn, U& u, Fractions& feed,
+                       QL_VarParam& lf2);
+  // The stages fed from the stage below: ALLSTAGES less {1, NSTAGEACT - 1, NSTAGEACT}.
+  QL_SetValue StagesFedFromAStage(EquationBuilder& b);
 
   // The column stages: ALLSTAGES less {1, NSTAGEACT}.
   QL_SetValue ColumnStages(EquationBuilder& b);
@@ -220,6 +236,40 @@ const QL_TrCallSite& QL_TrChpCallSiteOf(int eqn);
 // The liquid volume of a vertical cylinder of diameter d filled to level h:
 // 0.25 * ((pi * d) * (d * h)).
 Ex QL_CylinderVolume(Ex pi, Ex d, Ex h);
+
+template <class U>
+void QL_TOTALREFLUXCHPZW::TwoPhaseFlash(EquationBuilder& b, int eqn, U& u, Fractions& feed, Fractions& liquid) {
+  QL_STRINGSET& components = *ComponentList;
+  auto over = [&](Fractions& x) { return [&x](const char* c) -> QL_VarParam& { return x.Find(c); }; };
+  Call<QLProc_PFLASHPV>(b, eqn, 951, [&](QL_ProcArgs& a) {
+    a.Var(u.P).Var(VFBUB).Array(components, over(feed));
+    a.Var(u.T).Array(components, over(u.Y)).Array(components, over(liquid)).Var(u.HV).Var(u.HL);
+  });
+}
+
+template <class U>
+void QL_TOTALREFLUXCHPZW::ThreePhaseFlash(EquationBuilder& b, bool keyComponents, int keyEqn, int decantEqn, U& u,
+                                          Fractions& feed, QL_VarParam& lf2) {
+  QL_STRINGSET& components = *ComponentList;
+  auto over = [&](Fractions& x) { return [&x](const char* c) -> QL_VarParam& { return x.Find(c); }; };
+  auto outputs = [&](QL_ProcArgs& a) {
+    a.Var(u.T).Array(components, over(u.Y)).Array(components, over(u.X1)).Array(components, over(u.X2));
+    a.Var(lf2).Var(u.HV).Var(u.HL1).Var(u.HL2);
+  };
+  if (keyComponents) {
+    const RQValue keys = PotKeyComponents(b.SetOf(*KEYCOMPS));
+    Call<QLProc_PFLASH3PVKC>(b, keyEqn, 951, [&](QL_ProcArgs& a) {
+      a.Var(u.P).Var(VFBUB).Array(components, over(feed));
+      a.Var(RIGOR).Var(*LIQIDMETHOD).Array(keys, [&](const char* k) -> QL_VarParam& { return KEYCOMPSA.Find(k); });
+      outputs(a);
+    });
+  } else {
+    Call<QLProc_PFLASH3PV>(b, decantEqn, 951, [&](QL_ProcArgs& a) {
+      a.Var(u.P).Var(VFBUB).Array(components, over(feed)).Str("DECANT");
+      outputs(a);
+    });
+  }
+}
 
 template <class P>
 void QL_TOTALREFLUXCHPZW::Call(EquationBuilder& b, int eqn, int offset, const std::function<void(QL_ProcArgs&)>& args) {

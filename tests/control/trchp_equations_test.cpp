@@ -18,24 +18,34 @@ namespace {
 // Counts and order ------------------------------------------------------------------------
 
 TEST_F(TotalRefluxChpTest, TheFirstEquationsFollowTheOptions) {
-  // QL_Eqn1 to 56, then 57 to 108, each procedure output one equation.
+  // QL_Eqn1 to 56, 57 to 108, and the two-liquid bubble points 109 to 124:
+  // NSTAGEACT flashes of 3n + 5 outputs and NSTAGEACT + 2 mixing rows. Each
+  // procedure output is one equation.
   struct Case {
     const char* what;
     std::vector<std::string> settings;
     std::vector<std::string> components;
-    int first, second;
+    int first, second, third;
   } cases[] = {
-      {"the test column", {}, {"LIGHT25", "HEAVY25"}, 35, 99},
+      {"the test column", {}, {"LIGHT25", "HEAVY25"}, 35, 99, 0},
       {"two liquids, three components, TotalRefluxStart",
        {"VALIDPHASES=Vapor-Liquid-Liquid", "INITMODE=TotalRefluxStart"},
        {"LIGHT25", "HEAVY25", "LIGHT"},
        65,
-       111},
-      {"no drum", {"REFLUXDRUM=No"}, {"LIGHT25", "HEAVY25"}, 30, 97},
-      {"liquid condenser", {"VALIDPHASES=Vapor-Liquid-LiquidCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108},
-      {"free-water condenser", {"VALIDPHASES=Vapor-Liquid-FreeWaterCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108},
-      {"NSTAGEACT 3", {"NSTAGEACT=3", "INITMODE=TotalRefluxStart"}, {"LIGHT25", "HEAVY25"}, 25, 59},
-      {"NSTAGEACT 2", {"NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"}, 20, 36},
+       111,
+       5 * 14 + 7},
+      {"no drum", {"REFLUXDRUM=No"}, {"LIGHT25", "HEAVY25"}, 30, 97, 0},
+      {"liquid condenser", {"VALIDPHASES=Vapor-Liquid-LiquidCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0},
+      {"free-water condenser", {"VALIDPHASES=Vapor-Liquid-FreeWaterCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0},
+      {"NSTAGEACT 3", {"NSTAGEACT=3", "INITMODE=TotalRefluxStart"}, {"LIGHT25", "HEAVY25"}, 25, 59, 0},
+      {"NSTAGEACT 2", {"NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"}, 20, 36, 0},
+      // Two liquids throughout, s stages, n components, a drum: 35 + n + 9 s,
+      // then 15 s + 4 n + (s + 1) + 5 + 3 n + 3 n s + 2 n (the holdups, the
+      // charge split, the units' component holdups and the pot's).
+      {"free water, NSTAGEACT 2", {"VALIDPHASES=Vapor-Liquid-FreeWater", "NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"},
+       37, 24, 2 * 11 + 4},
+      {"two liquids, NSTAGEACT 3", {"VALIDPHASES=Vapor-Liquid-Liquid", "NSTAGEACT=3"}, {"LIGHT25", "HEAVY25"},
+       46, 46, 3 * 11 + 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -43,8 +53,9 @@ TEST_F(TotalRefluxChpTest, TheFirstEquationsFollowTheOptions) {
     QL_TOTALREFLUXCHPZW& tr = Chp();
     EXPECT_EQ(StretchOf(tr, 1, 56), c.first);
     EXPECT_EQ(StretchOf(tr, 57, 108), c.second);
-    EXPECT_EQ(tr.Book().ownEqnCount, c.first + c.second);
-    EXPECT_EQ(EquationCount(tr), c.first + c.second);
+    EXPECT_EQ(StretchOf(tr, 109, 124), c.third);
+    EXPECT_EQ(tr.Book().ownEqnCount, c.first + c.second + c.third);
+    EXPECT_EQ(EquationCount(tr), c.first + c.second + c.third);
     EXPECT_EQ(QL_CheckAgreement(tr), "");
     EXPECT_EQ(QL_CheckTrees(tr), "");
   }
@@ -139,6 +150,14 @@ TEST_F(TotalRefluxChpTest, TreesCarryTheirFormulas) {
        {"(- (* 0.25 (* (* PI ::DRUM[1].DIAMETER) (* ::DRUM[1].DIAMETER ::DRUM[1].LEVEL))) ::DRUM[1].VL)"}},
       {{"VALIDPHASES=Vapor-Liquid-Liquid"}, "QL_Eqn61", {"(+ ::STAGE[2].ML1 (- ::STAGE[2].ML2 ::STAGE[2].ML))"}},
       {{}, "QL_Eqn74", {"(+ ::STAGE[2].VF (+ -1.0 ::STAGE[2].LF))"}},
+      // The pot's and a stage's liquid enthalpy by their share of liquid 2.
+      {{"VALIDPHASES=Vapor-Liquid-FreeWater"},
+       "QL_Eqn118",
+       {"(- ::POT.HL (+ (* (- 1 BETA2[5]) ::POT.HL1) (* BETA2[5] ::POT.HL2)))"}},
+      {{"VALIDPHASES=Vapor-Liquid-FreeWater"}, "QL_Eqn113", {"(+ ::CONDENSER.LF1 (+ -1.0 ::CONDENSER.LF2))"}},
+      {{"VALIDPHASES=Vapor-Liquid-Liquid"},
+       "QL_Eqn121",
+       {"(- ::STAGE[2].HL (+ (* (- 1 BETA2[2]) ::STAGE[2].HL1) (* BETA2[2] ::STAGE[2].HL2)))"}},
       {{"INITMODE=TotalRefluxStart"},
        "QL_Eqn78",
        {"(- MCPOTNEW[LIGHT25] (max 0 (- MCCHARGE[LIGHT25] MCREST[LIGHT25])))"}},
@@ -176,8 +195,12 @@ TEST_F(TotalRefluxChpTest, EveryCallSiteHasItsIdentifierAndOnlyTheCopyIsTorn) {
         {"QL_Eqn100", 0xE7AFE70}}},
       {{"VALIDPHASES=Vapor-Liquid-LiquidCondenser", "NSTAGEACT=2"},
        {{"QL_Eqn9", 0xE7AE4A0}, {"QL_Eqn12", 0xE7ACD70}, {"QL_Eqn104", 0xE7AEF90}}},
+      {{"VALIDPHASES=vapor-liquid-liquid"},
+       {{"QL_Eqn109", 0xE7AE7B0}, {"QL_Eqn116", 0xE7B0180}, {"QL_Eqn119", 0xE7AE970}, {"QL_Eqn122", 0xE7AF540}}},
+      {{"VALIDPHASES=Vapor-Liquid-FreeWater", "NSTAGEACT=2"}, {{"QL_Eqn112", 0xE7AE820}, {"QL_Eqn117", 0xE7AF070}}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.front());
     Host(c.settings);
     QL_TOTALREFLUXCHPZW& tr = Chp();
     std::map<std::string, std::set<int>> sites;
@@ -197,6 +220,15 @@ TEST_F(TotalRefluxChpTest, EveryCallSiteHasItsIdentifierAndOnlyTheCopyIsTorn) {
     for (const auto& [name, ids] : sites) EXPECT_EQ(ids.size(), 1u) << name;
     for (const auto& [id, users] : names) EXPECT_EQ(users.size(), 1u) << id;
     for (const auto& [name, id] : c.ids) EXPECT_EQ(sites[name], std::set<int>{id}) << name;
+    // One liquid on the stages takes no three-phase flash of two liquids
+    // throughout, and two liquids no flash of one.
+    for (const auto& [name, ids] : sites) {
+      const int eqn = std::stoi(name.substr(6));
+      const bool two = c.ids.count("QL_Eqn116") || c.ids.count("QL_Eqn117");
+      if (eqn >= 96) {
+        EXPECT_EQ(eqn >= 109, two) << name;
+      }
+    }
     EXPECT_EQ(torn, (c.ids.count("QL_Eqn79") ? std::map<std::string, int>{{"QL_Eqn79", 2}} : std::map<std::string, int>{}));
   }
 }
