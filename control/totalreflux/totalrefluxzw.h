@@ -235,6 +235,10 @@ class QL_TOTALREFLUXZW : public QL_Generated<QL_TOTALREFLUXZW, QL_GENERICMODEL> 
 // ((1 - lf2) * first) + (lf2 * second).
 Ex QL_TrMixed(Ex lf2, Ex first, Ex second);
 
+// The stages fed from the stage below them: allStages less {1, NSTAGEACT - 1,
+// NSTAGEACT}, that is 2 .. NSTAGEACT - 2.
+QL_SetValue QL_TrStagesFedFromAStage(const RQValue& allStages, int nstageact);
+
 // One procedure call site of the block: its equation number, identifier,
 // mode constant and torn flag.
 struct QL_TrCallSite {

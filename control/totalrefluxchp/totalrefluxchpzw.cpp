@@ -1,6 +1,4 @@
 #include "totalrefluxchpzw.h"
-
-#include <climits>
 #include <string>
 
 #include "../../frame/statements.h"

@@ -3,19 +3,10 @@
 // the vapour of the unit below it, the pot with its own liquid. The condenser
 // takes a two-phase flash with "Vapor-Liquid", else a three-phase one (with
 // the key components, or "DECANT") and closes its two liquids' split.
-#include <climits>
-
 #include "totalrefluxchpzw.h"
 
 QL_SetValue QL_TOTALREFLUXCHPZW::StagesFedFromAStage(EquationBuilder& b) {
-  const int n = b.Int(*NSTAGEACT);
-  QL_IntSetValue ends(n, INT_MIN);
-  ends += n - 1;
-  QL_IntSetValue skipped("1\"");
-  skipped += ends;
-  QL_SetValue stages(b.SetOf(ALLSTAGES));
-  stages -= skipped;
-  return stages;
+  return QL_TrStagesFedFromAStage(b.SetOf(ALLSTAGES), b.Int(*NSTAGEACT));
 }
 
 void QL_TOTALREFLUXCHPZW::Flashes(EquationBuilder& b, const Phases& ph) {
