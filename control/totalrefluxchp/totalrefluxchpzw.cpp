@@ -1,4 +1,5 @@
 #include "totalrefluxchpzw.h"
+
 #include <string>
 
 #include "../../frame/statements.h"
