@@ -271,6 +271,7 @@ void QL_TOTALREFLUXCHPZW::Equations(EquationBuilder& b) {
   Holdups(b, ph);
   ChargeSplit(b, ph);
   Flashes(b, ph);
+  DrumAndUnitStates(b);
 }
 
 // Phase sets outside the five the equations test take branches that disagree

@@ -18,44 +18,52 @@ namespace {
 // Counts and order ------------------------------------------------------------------------
 
 TEST_F(TotalRefluxChpTest, TheFirstEquationsFollowTheOptions) {
-  // QL_Eqn1 to 56, 57 to 108, and the two-liquid bubble points 109 to 124:
-  // NSTAGEACT flashes of 3n + 5 outputs and NSTAGEACT + 2 mixing rows. Each
-  // procedure output is one equation.
+  // QL_Eqn1 to 56, 57 to 108; the two-liquid bubble points 109 to 124:
+  // NSTAGEACT flashes of 3n + 5 outputs and NSTAGEACT + 2 mixing rows; the
+  // states 125 to 142: the drum's 3 + n, with two liquids in the condenser
+  // 2n + 4 more, the pot's 2 and each stage's 2 + 4n. Each procedure output
+  // is one equation.
   struct Case {
     const char* what;
     std::vector<std::string> settings;
     std::vector<std::string> components;
-    int first, second, third;
+    int first, second, third, states;
   } cases[] = {
-      {"the test column", {}, {"LIGHT25", "HEAVY25"}, 35, 99, 0},
+      {"the test column", {}, {"LIGHT25", "HEAVY25"}, 35, 99, 0, 5 + 2 + 3 * 10},
       {"two liquids, three components, TotalRefluxStart",
        {"VALIDPHASES=Vapor-Liquid-Liquid", "INITMODE=TotalRefluxStart"},
        {"LIGHT25", "HEAVY25", "LIGHT"},
        65,
        111,
-       5 * 14 + 7},
-      {"no drum", {"REFLUXDRUM=No"}, {"LIGHT25", "HEAVY25"}, 30, 97, 0},
-      {"liquid condenser", {"VALIDPHASES=Vapor-Liquid-LiquidCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0},
-      {"free-water condenser", {"VALIDPHASES=Vapor-Liquid-FreeWaterCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0},
-      {"NSTAGEACT 3", {"NSTAGEACT=3", "INITMODE=TotalRefluxStart"}, {"LIGHT25", "HEAVY25"}, 25, 59, 0},
-      {"NSTAGEACT 2", {"NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"}, 20, 36, 0},
+       5 * 14 + 7,
+       6 + 10 + 2 + 3 * 14},
+      {"no drum", {"REFLUXDRUM=No"}, {"LIGHT25", "HEAVY25"}, 30, 97, 0, 2 + 3 * 10},
+      {"liquid condenser", {"VALIDPHASES=Vapor-Liquid-LiquidCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0,
+       5 + 8 + 2 + 3 * 10},
+      {"free-water condenser", {"VALIDPHASES=Vapor-Liquid-FreeWaterCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0,
+       5 + 8 + 2 + 3 * 10},
+      {"NSTAGEACT 3", {"NSTAGEACT=3", "INITMODE=TotalRefluxStart"}, {"LIGHT25", "HEAVY25"}, 25, 59, 0, 5 + 2 + 10},
+      {"NSTAGEACT 2", {"NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"}, 20, 36, 0, 5 + 2},
       // Two liquids throughout, s stages, n components, a drum: 35 + n + 9 s,
       // then 15 s + 4 n + (s + 1) + 5 + 3 n + 3 n s + 2 n (the holdups, the
-      // charge split, the units' component holdups and the pot's).
+      // charge split, the units' component holdups and the pot's). Free water
+      // gives the drum its two liquids' links too.
       {"free water, NSTAGEACT 2", {"VALIDPHASES=Vapor-Liquid-FreeWater", "NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"},
-       37, 24, 2 * 11 + 4},
+       37, 24, 2 * 11 + 4, 5 + 8 + 2},
       {"two liquids, NSTAGEACT 3", {"VALIDPHASES=Vapor-Liquid-Liquid", "NSTAGEACT=3"}, {"LIGHT25", "HEAVY25"},
-       46, 46, 3 * 11 + 5},
+       46, 46, 3 * 11 + 5, 5 + 8 + 2 + 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Host(c.settings, c.components);
     QL_TOTALREFLUXCHPZW& tr = Chp();
+    const int whole = c.first + c.second + c.third + c.states;
     EXPECT_EQ(StretchOf(tr, 1, 56), c.first);
     EXPECT_EQ(StretchOf(tr, 57, 108), c.second);
     EXPECT_EQ(StretchOf(tr, 109, 124), c.third);
-    EXPECT_EQ(tr.Book().ownEqnCount, c.first + c.second + c.third);
-    EXPECT_EQ(EquationCount(tr), c.first + c.second + c.third);
+    EXPECT_EQ(StretchOf(tr, 125, 142), c.states);
+    EXPECT_EQ(tr.Book().ownEqnCount, whole);
+    EXPECT_EQ(EquationCount(tr), whole);
     EXPECT_EQ(QL_CheckAgreement(tr), "");
     EXPECT_EQ(QL_CheckTrees(tr), "");
   }
@@ -120,12 +128,20 @@ TEST_F(TotalRefluxChpTest, TheTestColumnsEquationsComeInOrderWithTheirGroups) {
   flash("QL_Eqn99");
   flash("QL_Eqn100");
   ASSERT_EQ(want.size(), 134u);
-  std::vector<std::string> got = Declared(Chp());
-  for (std::string& line : got) {
-    // The offset from the group base; the block names each procedure output.
-    const size_t g = line.find(" g");
-    line = line.substr(0, g + 2) + line.substr(g + 2);
+  // The drum's state from the condenser, the pot's and the stages' pressures
+  // and energies, and the stages' compositions.
+  add("QL_Eqn125", 952);
+  add("QL_Eqn126", 952);
+  add("QL_Eqn127", 952, 2);
+  add("QL_Eqn128", 952);
+  add("QL_Eqn135", 953);
+  add("QL_Eqn136", 954);
+  for (int j = 2; j <= 4; ++j) {
+    add("QL_Eqn137", 955);
+    add("QL_Eqn138", 955);
+    for (const char* name : {"QL_Eqn139", "QL_Eqn140", "QL_Eqn141", "QL_Eqn142"}) add(name, 955, 2);
   }
+  const std::vector<std::string> got = Declared(Chp());
   EXPECT_THAT(got, ::testing::ElementsAreArray(want));
 }
 
@@ -155,6 +171,11 @@ TEST_F(TotalRefluxChpTest, TreesCarryTheirFormulas) {
        "QL_Eqn118",
        {"(- ::POT.HL (+ (* (- 1 BETA2[5]) ::POT.HL1) (* BETA2[5] ::POT.HL2)))"}},
       {{"VALIDPHASES=Vapor-Liquid-FreeWater"}, "QL_Eqn113", {"(+ ::CONDENSER.LF1 (+ -1.0 ::CONDENSER.LF2))"}},
+      // The pot's energy: E = MV HV + ML HL - BARM3_TO_GJ P VL.
+      {{},
+       "QL_Eqn136",
+       {"(+ ::POT.E (- (* (* ::BARM3_TO_GJ ::POT.P) ::POT.VL) (+ (* ::POT.MV ::POT.HV) (* ::POT.ML ::POT.HL))))"}},
+      {{"VALIDPHASES=Vapor-Liquid-FreeWater"}, "QL_Eqn134", {"(+ ::DRUM[1].LF2 (+ -1.0 ::DRUM[1].LF1))"}},
       {{"VALIDPHASES=Vapor-Liquid-Liquid"},
        "QL_Eqn121",
        {"(- ::STAGE[2].HL (+ (* (- 1 BETA2[2]) ::STAGE[2].HL1) (* BETA2[2] ::STAGE[2].HL2)))"}},

@@ -156,6 +156,40 @@ TEST_F(TotalRefluxChpStateTest, EachUnitBoilsAtItsBubblePointFedFromBelow) {
   EXPECT_GT(std::fabs(ResidualsOf(Chp(), "QL_Eqn96[1]").at(0)), 0.5);
 }
 
+TEST_F(TotalRefluxChpStateTest, TheUnitsTakeTheProfilesPressureAndHoldTheirEnergy) {
+  Host({});
+  QL_TOTALREFLUXCHPZW& tr = Chp();
+  QL_TRCHPHOST& col = host();
+  // The pot at P(5) 1.04 bar holding 100 kmol of liquid at 0 GJ/kmol in
+  // 10 m3 and 0.5 kmol of vapour at 0.03: E = 0.015 - 0.0001 * 1.04 * 10.
+  Put(tr.P.Find(5), 1.04);
+  Put(col.POT.P, 1.04);
+  Put(col.POT.ML, 100);
+  Put(col.POT.HL, 0);
+  Put(col.POT.MV, 0.5);
+  Put(col.POT.HV, 0.03);
+  Put(col.POT.VL, 10);
+  Put(col.POT.E, 0.015 - 0.00104);
+  for (const char* name : {"QL_Eqn135", "QL_Eqn136"}) ExpectZero(name);
+  // A stage at P(3) 1.02 bar: 1 kmol of liquid at -0.1, 0.01 of vapour at
+  // 0.03 in 2 m3: E = -0.1 + 0.0003 - 0.0001 * 1.02 * 2.
+  QL_STAGEZW& st = col.Stage(3);
+  Put(tr.P.Find(3), 1.02);
+  Put(st.P, 1.02);
+  Put(st.ML, 1);
+  Put(st.HL, -0.1);
+  Put(st.MV, 0.01);
+  Put(st.HV, 0.03);
+  Put(st.V, 2);
+  Put(st.E, -0.1 + 0.0003 - 0.000204);
+  EXPECT_NEAR(ResidualsOf(Chp(), "QL_Eqn137").at(1), 0.0, 1e-12);
+  EXPECT_NEAR(ResidualsOf(Chp(), "QL_Eqn138").at(1), 0.0, 1e-12);
+  // The drum at the condenser's calculated temperature and pressure.
+  Put(col.CONDENSER.T_CALC, 101.5);
+  Put(col.DRUM.Find(1).T, 100.5);
+  EXPECT_NEAR(ChpResidual("QL_Eqn125"), -1.0, 1e-12);
+}
+
 TEST_F(TotalRefluxChpStateTest, TwoLiquidsMixByTheLiquidTwoFraction) {
   Host({"VALIDPHASES=Vapor-Liquid-Liquid"});
   QL_TOTALREFLUXCHPZW& tr = Chp();
