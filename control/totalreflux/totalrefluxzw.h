@@ -235,6 +235,12 @@ class QL_TOTALREFLUXZW : public QL_Generated<QL_TOTALREFLUXZW, QL_GENERICMODEL> 
 // ((1 - lf2) * first) + (lf2 * second).
 Ex QL_TrMixed(Ex lf2, Ex first, Ex second);
 
+// The drum holding the condenser's liquid (equations first to first + 9 in
+// the group): its T at the condenser's calculated outlet temperature, its P,
+// X and HL, and with two liquids X1, X2, HL1, HL2, LF1 and LF2 = 1 - LF1.
+void QL_TrDrumFromCondenser(EquationBuilder& b, int first, int group, QL_REFLUXDRUMZW& d, QL_CONDENSERZW& cond,
+                            QL_STRINGSET& components, bool twoLiquids);
+
 // The stages fed from the stage below them: allStages less {1, NSTAGEACT - 1,
 // NSTAGEACT}, that is 2 .. NSTAGEACT - 2.
 QL_SetValue QL_TrStagesFedFromAStage(const RQValue& allStages, int nstageact);

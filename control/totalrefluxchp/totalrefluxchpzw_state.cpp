@@ -6,23 +6,10 @@
 void QL_TOTALREFLUXCHPZW::DrumAndUnitStates(EquationBuilder& b) {
   QL_STRINGSET& components = *ComponentList;
   QL_CONDENSERZW& cond = Condenser();
-  if (HasDrum(b)) {
-    QL_REFLUXDRUMZW& d = Drum();
-    b.Eq("QL_Eqn125", 952, d.T, cond.T_CALC);
-    b.Eq("QL_Eqn126", 952, d.P, cond.P);
-    for (const char* c : b.Strings(components)) b.Eq("QL_Eqn127", 952, d.X.Find(c), cond.X.Find(c));
-    b.Eq("QL_Eqn128", 952, d.HL, cond.HL);
-    // The drum's two liquids wherever the condenser holds two, free water
-    // throughout included: its phase rows split MLTR(1) by LF1 and LF2.
-    if (QL_In(b.Text(*VALIDPHASES), kTrCondenserTwoLiquids)) {
-      for (const char* c : b.Strings(components)) b.Eq("QL_Eqn129", 952, d.X1.Find(c), cond.X1.Find(c));
-      for (const char* c : b.Strings(components)) b.Eq("QL_Eqn130", 952, d.X2.Find(c), cond.X2.Find(c));
-      b.Eq("QL_Eqn131", 952, d.HL1, cond.HL1);
-      b.Eq("QL_Eqn132", 952, d.HL2, cond.HL2);
-      b.Eq("QL_Eqn133", 952, d.LF1, cond.LF1);
-      b.Res("QL_Eqn134", 952, Ex(d.LF2) + (-1.0 + Ex(d.LF1)));
-    }
-  }
+  // The drum's two liquids wherever the condenser holds two, free water
+  // throughout included: its phase rows split MLTR(1) by LF1 and LF2.
+  if (HasDrum(b))
+    QL_TrDrumFromCondenser(b, 125, 952, Drum(), cond, components, QL_In(b.Text(*VALIDPHASES), kTrCondenserTwoLiquids));
   // A unit's energy: E = MV HV + ML HL - BARM3_TO_GJ P V.
   auto energy = [&](const char* name, int group, auto& u, QL_VarParam& volume) {
     b.Res(name, group,
