@@ -272,6 +272,7 @@ void QL_TOTALREFLUXCHPZW::Equations(EquationBuilder& b) {
   ChargeSplit(b, ph);
   Flashes(b, ph);
   DrumAndUnitStates(b);
+  VapourTraffic(b);
 }
 
 // Phase sets outside the five the equations test take branches that disagree
@@ -288,6 +289,13 @@ void QL_TOTALREFLUXCHPZW::Refusals(EquationBuilder& b) {
   if (n < 2)
     QL_Fail(b.Where("option", "NSTAGEACT") + " " + std::to_string(n) +
             " is below 2: the condenser (stage 1) and the pot (stage NSTAGEACT) need stages of their own");
+  for (int i : b.Ints(STAGES)) {
+    QL_STAGEZW& st = Stage(i);
+    if (st.INTERNALS.TryFind(1)) continue;
+    QL_Fail(b.Where("unit", st.Path().c_str()) + " has no INTERNALS(1) (PRESSUREHOLDUPS \"" +
+            b.Text(*st.PRESSUREHOLDUPS) + "\", INITMODE \"" + b.Text(*INITMODE) +
+            "\"): the vapour traffic and the hydraulics address its internals");
+  }
   if (HasDrum(b) && !(*DRUM).TryFind(1))
     QL_Fail(b.Where("option", "REFLUXDRUM") + " \"" + b.Text(*REFLUXDRUM) +
             "\" while the column holds no DRUM(1): the drum's equations address it");

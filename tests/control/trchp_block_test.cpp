@@ -246,6 +246,19 @@ TEST_F(TotalRefluxChpTest, RefusesADrumTheColumnDoesNotHold) {
   EXPECT_THAT(error, AllOf(HasSubstr("TOTALREFLUXINITCHP"), HasSubstr("REFLUXDRUM"), HasSubstr("Yes")));
 }
 
+TEST_F(TotalRefluxChpTest, RefusesAStageWithoutItsInternals) {
+  Host({});
+  // Stage 3 loses its internals after the build.
+  QL_STAGEZW& st = host().Stage(3);
+  const std::string error = ErrorOf([&] {
+    st.QL_INTERNALS_SET1.AssignUser(QL_IntSetValue(1, 0));
+    session_->BuildEquations();
+  });
+  EXPECT_EQ(st.INTERNALS.Count(), 0u);
+  EXPECT_THAT(error, AllOf(HasSubstr("TOTALREFLUXINITCHP"), HasSubstr("STAGE[3]"), HasSubstr("INTERNALS(1)"),
+                           HasSubstr("PRESSUREHOLDUPS \"Calculated\""), HasSubstr("INITMODE \"TotalReflux\"")));
+}
+
 TEST_F(TotalRefluxChpTest, AFailingBaseSetUpComesBackUnchanged) {
   Host({});
   ExpectFailingBaseLeavesGroups(Chp());

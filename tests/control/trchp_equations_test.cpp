@@ -21,47 +21,50 @@ TEST_F(TotalRefluxChpTest, TheFirstEquationsFollowTheOptions) {
   // QL_Eqn1 to 56, 57 to 108; the two-liquid bubble points 109 to 124:
   // NSTAGEACT flashes of 3n + 5 outputs and NSTAGEACT + 2 mixing rows; the
   // states 125 to 142: the drum's 3 + n, with two liquids in the condenser
-  // 2n + 4 more, the pot's 2 and each stage's 2 + 4n. Each procedure output
-  // is one equation.
+  // 2n + 4 more, the pot's 2 and each stage's 2 + 4n; the vapour traffic
+  // 143 to 152: NSTAGEACT - 1 flows, each stage's liquid and the inlet's
+  // area and pressure drop. Each procedure output is one equation.
   struct Case {
     const char* what;
     std::vector<std::string> settings;
     std::vector<std::string> components;
-    int first, second, third, states;
+    int first, second, third, states, traffic;
   } cases[] = {
-      {"the test column", {}, {"LIGHT25", "HEAVY25"}, 35, 99, 0, 5 + 2 + 3 * 10},
+      {"the test column", {}, {"LIGHT25", "HEAVY25"}, 35, 99, 0, 5 + 2 + 3 * 10, 4 + 3 + 2},
       {"two liquids, three components, TotalRefluxStart",
        {"VALIDPHASES=Vapor-Liquid-Liquid", "INITMODE=TotalRefluxStart"},
        {"LIGHT25", "HEAVY25", "LIGHT"},
        65,
        111,
        5 * 14 + 7,
-       6 + 10 + 2 + 3 * 14},
-      {"no drum", {"REFLUXDRUM=No"}, {"LIGHT25", "HEAVY25"}, 30, 97, 0, 2 + 3 * 10},
+       6 + 10 + 2 + 3 * 14,
+       4 + 3 + 2},
+      {"no drum", {"REFLUXDRUM=No"}, {"LIGHT25", "HEAVY25"}, 30, 97, 0, 2 + 3 * 10, 4 + 3 + 2},
       {"liquid condenser", {"VALIDPHASES=Vapor-Liquid-LiquidCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0,
-       5 + 8 + 2 + 3 * 10},
+       5 + 8 + 2 + 3 * 10, 4 + 3 + 2},
       {"free-water condenser", {"VALIDPHASES=Vapor-Liquid-FreeWaterCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0,
-       5 + 8 + 2 + 3 * 10},
-      {"NSTAGEACT 3", {"NSTAGEACT=3", "INITMODE=TotalRefluxStart"}, {"LIGHT25", "HEAVY25"}, 25, 59, 0, 5 + 2 + 10},
-      {"NSTAGEACT 2", {"NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"}, 20, 36, 0, 5 + 2},
+       5 + 8 + 2 + 3 * 10, 4 + 3 + 2},
+      {"NSTAGEACT 3", {"NSTAGEACT=3", "INITMODE=TotalRefluxStart"}, {"LIGHT25", "HEAVY25"}, 25, 59, 0, 5 + 2 + 10, 2 + 1 + 2},
+      {"NSTAGEACT 2", {"NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"}, 20, 36, 0, 5 + 2, 1 + 2},
       // Two liquids throughout, s stages, n components, a drum: 35 + n + 9 s,
       // then 15 s + 4 n + (s + 1) + 5 + 3 n + 3 n s + 2 n (the holdups, the
       // charge split, the units' component holdups and the pot's). Free water
       // gives the drum its two liquids' links too.
       {"free water, NSTAGEACT 2", {"VALIDPHASES=Vapor-Liquid-FreeWater", "NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"},
-       37, 24, 2 * 11 + 4, 5 + 8 + 2},
+       37, 24, 2 * 11 + 4, 5 + 8 + 2, 1 + 2},
       {"two liquids, NSTAGEACT 3", {"VALIDPHASES=Vapor-Liquid-Liquid", "NSTAGEACT=3"}, {"LIGHT25", "HEAVY25"},
-       46, 46, 3 * 11 + 5, 5 + 8 + 2 + 10},
+       46, 46, 3 * 11 + 5, 5 + 8 + 2 + 10, 2 + 1 + 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Host(c.settings, c.components);
     QL_TOTALREFLUXCHPZW& tr = Chp();
-    const int whole = c.first + c.second + c.third + c.states;
+    const int whole = c.first + c.second + c.third + c.states + c.traffic;
     EXPECT_EQ(StretchOf(tr, 1, 56), c.first);
     EXPECT_EQ(StretchOf(tr, 57, 108), c.second);
     EXPECT_EQ(StretchOf(tr, 109, 124), c.third);
     EXPECT_EQ(StretchOf(tr, 125, 142), c.states);
+    EXPECT_EQ(StretchOf(tr, 143, 152), c.traffic);
     EXPECT_EQ(tr.Book().ownEqnCount, whole);
     EXPECT_EQ(EquationCount(tr), whole);
     EXPECT_EQ(QL_CheckAgreement(tr), "");
@@ -141,6 +144,15 @@ TEST_F(TotalRefluxChpTest, TheTestColumnsEquationsComeInOrderWithTheirGroups) {
     add("QL_Eqn138", 955);
     for (const char* name : {"QL_Eqn139", "QL_Eqn140", "QL_Eqn141", "QL_Eqn142"}) add(name, 955, 2);
   }
+  // The vapour traffic from the pot up to the condenser, the stages' liquid,
+  // the condenser inlet's area and pressure drop.
+  add("QL_Eqn143", 956);
+  add("QL_Eqn145", 956);
+  add("QL_Eqn146", 956);
+  add("QL_Eqn147", 957);
+  add("QL_Eqn149", 959, 3);
+  add("QL_Eqn150", 960);
+  add("QL_Eqn151", 961);
   const std::vector<std::string> got = Declared(Chp());
   EXPECT_THAT(got, ::testing::ElementsAreArray(want));
 }
@@ -175,6 +187,21 @@ TEST_F(TotalRefluxChpTest, TreesCarryTheirFormulas) {
       {{},
        "QL_Eqn136",
        {"(+ ::POT.E (- (* (* ::BARM3_TO_GJ ::POT.P) ::POT.VL) (+ (* ::POT.MV ::POT.HV) (* ::POT.ML ::POT.HL))))"}},
+      // One velocity head at the condenser's inlet against twice CONDDP.
+      {{},
+       "QL_Eqn151",
+       {"(- (* 7.71604938271605e-08 (* (/ (* ::STAGE[2].MWV ::CONDENSER.VAPIN.F) AO) (max (/ (/ "
+        "::CONDENSER.VAPIN.F AO) ::STAGE[2].RHOV) 100))) (* 200000.0 (max 0 CONDDP)))"}},
+      // Each section carries what the one below it carries.
+      {{},
+       "QL_Eqn146",
+       {"(- (* ::STAGE[2].INTERNALS[1].FV_IN (- ::STAGE[3].HV ::STAGE[2].HL)) "
+        "(* ::STAGE[3].INTERNALS[1].FV_IN (- ::STAGE[4].HV ::STAGE[3].HL)))"}},
+      {{},
+       "QL_Eqn147",
+       {"(- (* ::STAGE[3].INTERNALS[1].FV_IN (- ::STAGE[4].HV ::STAGE[3].HL)) "
+        "(* ::STAGE[4].INTERNALS[1].FV_IN (- ::POT.HV ::STAGE[4].HL)))"}},
+      {{"NSTAGEACT=2"}, "QL_Eqn148", {"(- (* ::CONDENSER.VAPIN.F (- ::POT.HV ::CONDENSER.HL)) Q)"}},
       {{"VALIDPHASES=Vapor-Liquid-FreeWater"}, "QL_Eqn134", {"(+ ::DRUM[1].LF2 (+ -1.0 ::DRUM[1].LF1))"}},
       {{"VALIDPHASES=Vapor-Liquid-Liquid"},
        "QL_Eqn121",

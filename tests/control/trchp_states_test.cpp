@@ -190,6 +190,33 @@ TEST_F(TotalRefluxChpStateTest, TheUnitsTakeTheProfilesPressureAndHoldTheirEnerg
   EXPECT_NEAR(ChpResidual("QL_Eqn125"), -1.0, 1e-12);
 }
 
+TEST_F(TotalRefluxChpStateTest, TheDutyBoilsUpTheVapourThatEntersTheCondenser) {
+  Host({});
+  QL_TOTALREFLUXCHPZW& tr = Chp();
+  QL_TRCHPHOST& col = host();
+  // 1 GJ/h at 0.03 GJ/kmol of vapour over liquid at 0: 33.33 kmol/h into stage 4.
+  Put(tr.Q, 1);
+  Put(col.POT.HV, 0.03);
+  Put(col.Stage(4).HL, 0);
+  Put(col.Stage(4).INTERNALS.Find(1).FV_IN, 1 / 0.03);
+  ExpectZero("QL_Eqn143");
+  // A 0.1 m inlet: 0.25 * 3.141593 * 0.01 = 0.0078539825 m2. 10 kmol/h of
+  // vapour of 45 kg/kmol at 0.03 kmol/m3: 57295.8 kg/(m2 h) at 42441.3 m/h,
+  // one velocity head of 187.632 Pa, CONDDP 0.000938159 bar.
+  QL_CONDENSERZW& cond = col.CONDENSER;
+  Put(cond.DIN, 0.1);
+  Put(tr.AO, 0.0078539825);
+  Put(cond.VAPIN.F, 10);
+  Put(col.Stage(2).MWV, 45);
+  Put(col.Stage(2).RHOV, 0.03);
+  Put(tr.CONDDP, 0.0009381589009057413);
+  ExpectZero("QL_Eqn150");
+  EXPECT_NEAR(ChpResidual("QL_Eqn151"), 0.0, 1e-7);
+  // A negative drop stands for none.
+  Put(tr.CONDDP, -1);
+  EXPECT_NEAR(ChpResidual("QL_Eqn151"), 200000.0 * 0.0009381589009057413, 1e-6);
+}
+
 TEST_F(TotalRefluxChpStateTest, TwoLiquidsMixByTheLiquidTwoFraction) {
   Host({"VALIDPHASES=Vapor-Liquid-Liquid"});
   QL_TOTALREFLUXCHPZW& tr = Chp();
