@@ -116,6 +116,7 @@
 #include "control/opsteps/operatingstepstruct.h"
 #include "control/opsteps/solveroptionsstruct.h"
 #include "control/opsteps/trigger.h"
+#include "control/totalrefluxchp/totalrefluxchpzw.h"
 
 // top/
 
@@ -220,6 +221,7 @@
   X(EXPERIMENTSTRUCT) \
   X(FITTINGCASESTRUCT) \
   X(PIDINCR) \
+  X(TOTALREFLUXCHPZW) \
   X(TOTALREFLUXZW) \
   X(TRIGGER) \
   X(OPERATINGSTEPMODEL) \

@@ -186,9 +186,13 @@ const QL_TrCallSite& QL_TrCallSiteOf(int eqn) {
       {120, 0x7A10078, 100, 0},
   };
   // clang-format on
-  for (const QL_TrCallSite& s : kSites)
+  return QL_TrSiteIn(kSites, eqn, "TOTALREFLUXZW");
+}
+
+const QL_TrCallSite& QL_TrSiteIn(std::span<const QL_TrCallSite> sites, int eqn, const char* type) {
+  for (const QL_TrCallSite& s : sites)
     if (s.eqn == eqn) return s;
-  QL_Fail("TOTALREFLUXZW: no call site is listed for QL_Eqn" + std::to_string(eqn));
+  QL_Fail(std::string(type) + ": no call site is listed for QL_Eqn" + std::to_string(eqn));
 }
 
 // The equation section -----------------------------------------------------------------

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <type_traits>
 
 #include "../../column/condenser/condenserzw.h"
@@ -234,6 +235,16 @@ class QL_TOTALREFLUXZW : public QL_Generated<QL_TOTALREFLUXZW, QL_GENERICMODEL> 
 // ((1 - lf2) * first) + (lf2 * second).
 Ex QL_TrMixed(Ex lf2, Ex first, Ex second);
 
+// The drum holding the condenser's liquid (equations first to first + 9 in
+// the group): its T at the condenser's calculated outlet temperature, its P,
+// X and HL, and with two liquids X1, X2, HL1, HL2, LF1 and LF2 = 1 - LF1.
+void QL_TrDrumFromCondenser(EquationBuilder& b, int first, int group, QL_REFLUXDRUMZW& d, QL_CONDENSERZW& cond,
+                            QL_STRINGSET& components, bool twoLiquids);
+
+// The stages fed from the stage below them: allStages less {1, NSTAGEACT - 1,
+// NSTAGEACT}, that is 2 .. NSTAGEACT - 2.
+QL_SetValue QL_TrStagesFedFromAStage(const RQValue& allStages, int nstageact);
+
 // One procedure call site of the block: its equation number, identifier,
 // mode constant and torn flag.
 struct QL_TrCallSite {
@@ -244,13 +255,23 @@ struct QL_TrCallSite {
 };
 // The site of equation eqn; a number the table lacks fails, naming it.
 const QL_TrCallSite& QL_TrCallSiteOf(int eqn);
+// The site of equation eqn in a block's table; a number the table lacks
+// fails, naming the block's type and the equation.
+const QL_TrCallSite& QL_TrSiteIn(std::span<const QL_TrCallSite> sites, int eqn, const char* type);
+
+// The procedure equation "QL_Eqn<eqn>" of a call site in the group of that
+// offset; a property procedure or a flash carries the block's component list.
+template <class P>
+void QL_TrCall(EquationBuilder& b, QL_COMPONENTLISTNAME& list, const QL_TrCallSite& site, int offset,
+               const std::function<void(QL_ProcArgs&)>& args) {
+  const char* name = QL_NumberedName("QL_Eqn", site.eqn);
+  if constexpr (std::is_constructible_v<P, bool, int, QL_COMPONENTLISTNAME*>)
+    b.Procedure<P>(name, offset, site.id, site.torn, site.mode, args, &list);
+  else
+    b.Procedure<P>(name, offset, site.id, site.torn, site.mode, args);
+}
 
 template <class P>
 void QL_TOTALREFLUXZW::Call(EquationBuilder& b, int eqn, int offset, const std::function<void(QL_ProcArgs&)>& args) {
-  const QL_TrCallSite& site = QL_TrCallSiteOf(eqn);
-  const char* name = QL_NumberedName("QL_Eqn", eqn);
-  if constexpr (std::is_constructible_v<P, bool, int, QL_COMPONENTLISTNAME*>)
-    b.Procedure<P>(name, offset, site.id, site.torn, site.mode, args, &ComponentList);
-  else
-    b.Procedure<P>(name, offset, site.id, site.torn, site.mode, args);
+  QL_TrCall<P>(b, ComponentList, QL_TrCallSiteOf(eqn), offset, args);
 }

@@ -23,19 +23,7 @@ void QL_TOTALREFLUXZW::Closures(EquationBuilder& b) {
   // The drum holds the condenser's liquid at the condenser's calculated
   // outlet temperature.
   if (HasDrum(b)) {
-    QL_REFLUXDRUMZW& d = Drum();
-    b.Eq("QL_Eqn130", 857, d.T, cond.T_CALC);
-    b.Eq("QL_Eqn131", 857, d.P, cond.P);
-    for (const char* c : b.Strings(components)) b.Eq("QL_Eqn132", 857, d.X.Find(c), cond.X.Find(c));
-    b.Eq("QL_Eqn133", 857, d.HL, cond.HL);
-    if (PhasesIn(b, kTrCondenserTwoLiquids)) {
-      for (const char* c : b.Strings(components)) b.Eq("QL_Eqn134", 857, d.X1.Find(c), cond.X1.Find(c));
-      for (const char* c : b.Strings(components)) b.Eq("QL_Eqn135", 857, d.X2.Find(c), cond.X2.Find(c));
-      b.Eq("QL_Eqn136", 857, d.HL1, cond.HL1);
-      b.Eq("QL_Eqn137", 857, d.HL2, cond.HL2);
-      b.Eq("QL_Eqn138", 857, d.LF1, cond.LF1);
-      b.Res("QL_Eqn139", 857, Ex(d.LF2) + (-1.0 + Ex(d.LF1)));
-    }
+    QL_TrDrumFromCondenser(b, 130, 857, Drum(), cond, components, PhasesIn(b, kTrCondenserTwoLiquids));
   }
   for (int i : b.Ints(*STAGES)) {
     QL_STAGEZW& st = Stage(i);
@@ -84,4 +72,20 @@ void QL_TOTALREFLUXZW::Closures(EquationBuilder& b) {
     b.Eq("QL_Eqn163", 868, split.LIQ1REFLUX.H, cond.HL1);
     b.Eq("QL_Eqn164", 868, split.LIQ2REFLUX.H, cond.HL2);
   }
+}
+
+void QL_TrDrumFromCondenser(EquationBuilder& b, int first, int group, QL_REFLUXDRUMZW& d, QL_CONDENSERZW& cond,
+                            QL_STRINGSET& components, bool twoLiquids) {
+  auto name = [&](int k) { return QL_NumberedName("QL_Eqn", first + k); };
+  b.Eq(name(0), group, d.T, cond.T_CALC);
+  b.Eq(name(1), group, d.P, cond.P);
+  for (const char* c : b.Strings(components)) b.Eq(name(2), group, d.X.Find(c), cond.X.Find(c));
+  b.Eq(name(3), group, d.HL, cond.HL);
+  if (!twoLiquids) return;
+  for (const char* c : b.Strings(components)) b.Eq(name(4), group, d.X1.Find(c), cond.X1.Find(c));
+  for (const char* c : b.Strings(components)) b.Eq(name(5), group, d.X2.Find(c), cond.X2.Find(c));
+  b.Eq(name(6), group, d.HL1, cond.HL1);
+  b.Eq(name(7), group, d.HL2, cond.HL2);
+  b.Eq(name(8), group, d.LF1, cond.LF1);
+  b.Res(name(9), group, Ex(d.LF2) + (-1.0 + Ex(d.LF1)));
 }

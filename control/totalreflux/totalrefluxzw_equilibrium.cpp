@@ -87,15 +87,7 @@ void QL_TOTALREFLUXZW::Equilibrium(EquationBuilder& b) {
   const auto feedOf = ElementsOf;
   // The stages between the top one and the one above the pot: ALLSTAGES less
   // {1, NSTAGEACT - 1, NSTAGEACT}.
-  auto interior = [&] {
-    QL_IntSetValue ends(n, INT_MIN);
-    ends += n - 1;
-    QL_IntSetValue skipped("1\"");
-    skipped += ends;
-    QL_SetValue stages(b.SetOf(ALLSTAGES));
-    stages -= skipped;
-    return stages;
-  };
+  auto interior = [&] { return QL_TrStagesFedFromAStage(b.SetOf(ALLSTAGES), n); };
   // The condenser fed from the top stage, or from the pot without stages.
   auto condenserFeed = [&]() -> QL_ARRAY_S<QL_MOLEFRACTION>& { return columnStages ? Stage(2).Y : pot.Y; };
   // The closures of a unit's two liquids: the fractions sum to 1.
@@ -147,4 +139,14 @@ void QL_TOTALREFLUXZW::Equilibrium(EquationBuilder& b) {
   FlashUnit(b, pick(stages, 119, 120), stages, bottom, feedOf(pot.Y));
   fractionsSum(121, bottom.LF1, bottom.LF2);
   stageSplit(122, bottom);
+}
+
+QL_SetValue QL_TrStagesFedFromAStage(const RQValue& allStages, int nstageact) {
+  QL_IntSetValue ends(nstageact, INT_MIN);
+  ends += nstageact - 1;
+  QL_IntSetValue skipped("1\"");
+  skipped += ends;
+  QL_SetValue stages(allStages);
+  stages -= skipped;
+  return stages;
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 #include "frame/exports.h"
 #include "host/system.h"
@@ -18,13 +17,6 @@ using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
 
 // Structure ---------------------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 
 QL_TRCOLUMN& TotalRefluxTest::Column(const std::vector<std::string>& settings,
                                      const std::vector<std::string>& components) {
@@ -14,8 +16,8 @@ QL_TRCOLUMN& TotalRefluxTest::Column(const std::vector<std::string>& settings,
   return column();
 }
 
-std::vector<double> TotalRefluxTest::BlockResiduals(const std::string& name) {
-  const std::string path = Block().Path(), equation = ": " + name + " (";
+std::vector<double> TotalRefluxTest::ResidualsOf(const QL_ModelType& m, const std::string& name) {
+  const std::string path = m.Path(), equation = ": " + name + " (";
   std::string why;
   std::vector<double> out;
   for (const auto& [label, residual] : Residuals(&why))
@@ -33,11 +35,18 @@ double TotalRefluxTest::BlockResidual(const std::string& name) {
   return r.front();
 }
 
-int TotalRefluxTest::Stretch(int first, int last) {
+int TotalRefluxTest::StretchOf(const QL_ModelType& m, int first, int last) {
   int count = 0;
-  for (const std::string& line : Declared(Block())) {
+  for (const std::string& line : Declared(m)) {
     const int n = std::stoi(line.substr(std::string("QL_Eqn").size()));
     count += n >= first && n <= last;
   }
   return count;
+}
+
+std::vector<std::string> TotalRefluxTest::Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
 }
