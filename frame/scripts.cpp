@@ -34,3 +34,21 @@ QL_ScriptSet::QL_ScriptSet(std::initializer_list<Entry> entries) {
 const char16_t* QL_ScriptSet::Find(const char16_t* name) const {
   return QL_Script::Script(name, Count(), scripts_.data());
 }
+
+QL_ScriptArray::QL_ScriptArray(const char* const* table, const QL_ScriptTableEntry* entries, int count) {
+  scripts_.reserve(static_cast<size_t>(count) + 1);
+  try {
+    for (int i = 0; i < count; ++i) scripts_.emplace_back(table, entries[i].firstLine, entries[i].nChars);
+    scripts_.emplace_back(table, -1, 0);
+  } catch (...) {
+    // A fatal-error handler that throws leaves the objects built so far.
+    Clear();
+    throw;
+  }
+}
+
+QL_ScriptArray::~QL_ScriptArray() { Clear(); }
+
+void QL_ScriptArray::Clear() {
+  while (!scripts_.empty()) scripts_.pop_back();
+}

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "ql_procedure.h"
 #include "ql_varparam.h"
@@ -24,9 +25,18 @@ void QL_Session::Fail(const std::string& message) {
 
 void QL_Fail(const std::string& message) { QL_Session::Get().Fail(message); }
 
-void QL_Session::Log(std::string line) { log_.push_back(std::move(line)); }
+namespace {
+// Log lines may come from several threads at once (script lookups).
+std::mutex logMutex;
+}  // namespace
+
+void QL_Session::Log(std::string line) {
+  std::lock_guard<std::mutex> lock(logMutex);
+  log_.push_back(std::move(line));
+}
 
 std::vector<std::string> QL_Session::TakeLog() {
+  std::lock_guard<std::mutex> lock(logMutex);
   std::vector<std::string> out;
   out.swap(log_);
   return out;
