@@ -321,10 +321,13 @@ std::string ValidValuesMessage(QL_STRINGPARAMETER& p, const std::string& path, c
 
 std::string Number(double v) { return FormatNumber(v, 10); }
 
-// Stores a user value; a value the holder refuses is a usage error.
+// Stores a user value; a value the holder refuses is a usage error. A text
+// outside a string parameter's valid values waits instead: the statements
+// that give the valid set may not have run yet, and the build checks the
+// text against the set in force once they have (ValidateSettings).
 void Store(QL_VarParamProp& target, const RQValue& v, const std::string& path, const std::string& text) {
   if (target.AssignUser(v) != QL_AssignRejected) return;
-  if (auto* p = dynamic_cast<QL_STRINGPARAMETER*>(&target)) throw HostError(ValidValuesMessage(*p, path, text), kExitUsage);
+  if (dynamic_cast<QL_STRINGPARAMETER*>(&target)) return;
   throw HostError(path + " does not take the value '" + text + "'", kExitUsage);
 }
 
