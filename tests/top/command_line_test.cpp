@@ -62,4 +62,17 @@ TEST_F(CommandLineTest, ASettingIsCheckedAgainstTheValidSetTheStatementsGive) {
                                "Temperature"));
 }
 
+// A type whose valid set is the lone double quote offers no values of its
+// own: it takes any text, here the material of a dose, and the agitator
+// condition of a heat transfer whose statements offer that condition.
+TEST_F(CommandLineTest, ALoneQuoteValidSetTakesAnyText) {
+  Outcome o = Run({"describe", "DOSESTRUCTZW", "--components", "A,B", "--set", "MATERIAL=Sodium hydroxide, 50 %"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.out, HasSubstr("\"Sodium hydroxide, 50 %\""));
+  o = Run({"describe", "POTHEATTRANSFERZW", "--flowsheet", "--components", "A,B", "--set",
+           "AGITATORCONDITION=Baffled, Re > 400"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_THAT(o.out, HasSubstr("\"Baffled, Re > 400\""));
+}
+
 }  // namespace
