@@ -491,6 +491,13 @@ void HostSession::SetComponents(const std::vector<std::string>& components) {
 }
 
 void HostSession::Add(const std::string& path, const std::string& value, bool fix) {
+  // A flowsheet array over integers gets the element a setting names.
+  if (flowsheet_) {
+    const Segment first = ParsePath(path).front();
+    if (first.keys.size() == 1)
+      if (const char* key = first.keys[0].c_str(); *key && std::all_of(key, key + first.keys[0].size(), ::isdigit))
+        flowsheet_->AddKey(first.name, ParseInteger(first.keys[0], path));
+  }
   // Checks the path now (unknown names are errors at once); the value is
   // applied on every build round.
   Target t = Resolve(*root_, path);
