@@ -124,4 +124,16 @@ TEST_F(CommandLineTest, AFlowsheetArrayOverIntegersHoldsTheElementsTheSettingsNa
   EXPECT_THAT(o.out, HasSubstr("an array over integers holds the elements they"));
 }
 
+// Every rate model describes itself in a flowsheet, with or without a
+// configuration named: the equilibrium rate's constant submodel refers to the
+// configuration its rate names even before that holds the reaction.
+TEST_F(CommandLineTest, EveryRateModelIsDescribedInAFlowsheet) {
+  for (const char* type : {"POWERLAWRXNRATE", "LHHWRXNRATE", "GLHHWRXNRATE", "EQUILRXNRATE", "CUSTOMRXNRATE"})
+    for (std::vector<std::string> more : {std::vector<std::string>{}, {"--set", "IRXNCFG=CFG"}}) {
+      Outcome o = Run(With({"describe", type, "--flowsheet", "--components", "A"}, more));
+      EXPECT_EQ(o.status, 0) << type << ": " << o.err;
+      EXPECT_THAT(o.out, HasSubstr(std::string(type) + ": Model " + type)) << type;
+    }
+}
+
 }  // namespace
