@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -122,6 +123,19 @@ TEST_F(PotEquationsTest, TheBaseCaseDeclaresItsEquationsInOrder) {
   add(eqn(769), 468);
   ASSERT_EQ(want.size(), 116u);
   EXPECT_EQ(Declared(pot), want);
+}
+
+// In a column the liquid inlet's flow is held at zero while the inlet port is
+// not connected; the port's own connection flag decides.
+TEST_F(PotEquationsTest, TheInletFlowIsZeroUntilThePortIsConnected) {
+  for (const bool connected : {false, true}) {
+    SCOPED_TRACE(connected ? "connected" : "not connected");
+    std::vector<std::string> settings = Join(kBase, {"CONFIGURATION=Batch distillation column"});
+    if (connected) settings.push_back("POT.LIQIN.IsConnected=true");
+    QL_POTZW& pot = Host(settings, {"LIGHT", "HEAVY"});
+    const auto declared = Declared(pot);
+    EXPECT_EQ(std::count(declared.begin(), declared.end(), "QL_Eqn142 g444"), connected ? 0 : 1);
+  }
 }
 
 // The two branches of the transport IF take the same two indices.
