@@ -1,8 +1,8 @@
 #include "stream_copy.h"
+#include "../frame/fixed_names.h"
 
 #include <string>
 
-std::string QL_EqnName(int n) { return "QL_Eqn" + std::to_string(n); }
 
 namespace {
 
@@ -26,9 +26,9 @@ void QL_CopyStream(EquationBuilder& b, int offset, int first, QL_MATERIALPORT& d
   const Member rows[] = {t, p, nullptr, h, volumeFirst ? v : av, volumeFirst ? av : v};
   int n = first;
   for (Member row : rows) {
-    const std::string name = QL_EqnName(n++);
+    const char* name = QL_EqnName(n++);
     if (row) {
-      b.Eq(name.c_str(), offset, row(dest), ValueOf(source, row));
+      b.Eq(name, offset, row(dest), ValueOf(source, row));
       continue;
     }
     RQValue set = components ? RQValue(b.SetOf(*components)) : RQValue(b.SetOf(*dest.ComponentList));
@@ -37,7 +37,7 @@ void QL_CopyStream(EquationBuilder& b, int offset, int first, QL_MATERIALPORT& d
       if (source.second) set *= b.SetOf(*source.second->ComponentList);
     }
     for (const char* c : QL_StrKeys(set))
-      b.Eq(name.c_str(), offset, dest.Z.Find(c),
+      b.Eq(name, offset, dest.Z.Find(c),
            ValueOf(source, [&](QL_MATERIALPORT& x) -> QL_VarParam& { return x.Z.Find(c); }));
   }
 }

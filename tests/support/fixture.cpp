@@ -94,3 +94,20 @@ EquationRun RunEquations(QL_ModelType& model) {
   r.entries = p1 - l1.data();
   return r;
 }
+
+namespace {
+// Overwrites the stack below the caller, where the builders' temporaries lived.
+__attribute__((noinline)) void ClobberStack() {
+  volatile char buffer[1 << 16];
+  for (size_t k = 0; k < sizeof buffer; ++k) buffer[k] = '#';
+}
+}  // namespace
+
+std::string NamesNotKept(const QL_ModelType& model) {
+  ClobberStack();
+  for (const QL_ExprEvent& e : model.ExprEvents()) {
+    if (e.kind != QL_ExprEvent::Equation || !e.kept) continue;
+    if (std::string(e.kept) != e.text) return "equation " + e.text + " now reads \"" + std::string(e.kept) + "\"";
+  }
+  return "";
+}

@@ -37,3 +37,9 @@ struct EquationRun {
   int64_t entries = 0;
 };
 EquationRun RunEquations(QL_ModelType& model);
+
+// Empty when every equation name a model handed over still reads as it did
+// when handed over, once the stack its builder ran on has been overwritten;
+// otherwise the first name that does not. A name kept in storage that dies
+// before the model reads freed memory here (a sanitizer build stops on it).
+std::string NamesNotKept(const QL_ModelType& model);
