@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <cstring>
 #include <functional>
 
 void FrameworkTest::SetUp() {
@@ -107,7 +108,8 @@ std::string NamesNotKept(const QL_ModelType& model) {
   ClobberStack();
   for (const QL_ExprEvent& e : model.ExprEvents()) {
     if (e.kind != QL_ExprEvent::Equation || !e.kept) continue;
-    if (std::string(e.kept) != e.text) return "equation " + e.text + " now reads \"" + std::string(e.kept) + "\"";
+    if (std::strncmp(e.kept, e.text.c_str(), e.text.size() + 1) != 0)
+      return "equation " + e.text + " no longer reads as its name";
   }
   return "";
 }
