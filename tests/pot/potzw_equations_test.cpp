@@ -138,6 +138,18 @@ TEST_F(PotEquationsTest, TheInletFlowIsZeroUntilThePortIsConnected) {
   }
 }
 
+// The component balance with a liquid and a vapour draw, non-zero by
+// non-zero: the draws follow the feeds in the formula's order.
+TEST_F(PotEquationsTest, TheComponentBalanceWithDrawsListsItsNonZerosInFormulaOrder) {
+  QL_POTZW& pot = Host(kBase, {"LIGHT", "HEAVY"}, {{"D1"}, {"L1"}, {}});
+  EXPECT_EQ(IncidenceOf(pot, "QL_Eqn432"),
+            (std::vector<std::string>{"LIQIN.F", "LIQIN.Z[LIGHT]", "$MC[LIGHT]", "TIMESCALER",
+                                      "LIQDRAW.CONNECTION[L1].F", "LIQDRAW.CONNECTION[L1].Z[LIGHT]",
+                                      "VAPDRAW.CONNECTION[D1].F", "VAPDRAW.CONNECTION[D1].Z[LIGHT]", "FV_OUT",
+                                      "Y[LIGHT]", "FV_OVERFLOW", "Y[LIGHT]", "FL_OVER", "X[LIGHT]", "FL1_OVER",
+                                      "X1[LIGHT]", "FL2_OVER", "X2[LIGHT]", "RATE[LIGHT]", "SFACTOR"}));
+}
+
 // The two branches of the transport IF take the same two indices.
 TEST_F(PotEquationsTest, TheTransportBranchesShareTheirIndices) {
   QL_POTZW& pot = Host(Join(kBase, {"CALCPROPS=true"}), {"LIGHT", "HEAVY"});
