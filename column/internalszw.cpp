@@ -2,6 +2,7 @@
 // and the statements every internals type shares. The tray, packing and vendor
 // blocks are in their own sources.
 #include "internalszw.h"
+#include "../frame/fixed_names.h"
 
 #include <cmath>
 #include <string>
@@ -207,7 +208,7 @@ void QL_INTERNALSZW::Equations(EquationBuilder& b) {
   if (VendorTray()) VendorTrayEquations(b);
   // Any other internals type would leave the stage's hydraulics undefined.
   if (!Tray() && !Packing() && !Vendor())
-    QL_Fail(Path() + ": INTTYPE \"" + std::string((*INTTYPE).v()) +
+    QL_Fail(QL_Location(*this) + ": INTTYPE \"" + std::string((*INTTYPE).v()) +
             "\" matches none of \"Tray\", \"Packing\", \"Vendor Tray\", \"Vendor Packing\"");
 }
 
@@ -218,8 +219,7 @@ void QL_INTERNALSZW::FloodingTies(EquationBuilder& b) {
   for (const Tie& t : kTies) {
     ++k;
     if (!(t.tray ? tray : pack)) continue;
-    const std::string name = "QL_Eqn" + std::to_string(k);
-    b.Eq(name.c_str(), 551 + k, t.element(*this), t.own(*this));
+    b.Eq(QL_EqnName(k), 551 + k, t.element(*this), t.own(*this));
   }
 }
 

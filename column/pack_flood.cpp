@@ -109,7 +109,7 @@ void QL_PACK_FLOOD::Assignments(QL_Assigner& s) {
   // stay all zero and the routine would answer for no liquid at all.
   const std::string water = (*WATERID).v();
   if (!Z_H2O.TryFind(water.c_str()))
-    QL_Fail(Path() + ": WATERID \"" + water + "\" names no component of the list; the water density needs it");
+    QL_Fail(QL_Location(*this) + ": WATERID \"" + water + "\" names no component of the list; the water density needs it");
   for (const char* c : QL_Strings(components))
     if (RQValue::CompareCI(c, water.c_str()) != 0) s.Set(37, Z_H2O.Find(c), 0.0);
   s.Set(38, Z_H2O.Find(water), 1.0);

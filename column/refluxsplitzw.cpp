@@ -5,6 +5,7 @@
 #include "../frame/statements.h"
 #include "../procedures/property_config_procs.h"
 #include "stream_copy.h"
+#include "../frame/fixed_names.h"
 
 QL_GENERATED_DEFINE(QL_REFLUXSPLITZW)
 QL_TYPE_DEFINE(QL_SPECTYPEPARAM_REFLUXSPLITZW)
@@ -191,7 +192,7 @@ void QL_REFLUXSPLITZW::Equations(EquationBuilder& b) {
       Ex arriving = c ? Ex(q.in->F) + Ex(q.cond->F) : Ex(q.in->F);
       QL_REALVARIABLE& clip = side == 0 ? *q.fdistClip : *q.frefluxClip;
       QL_REALVARIABLE& flow = side == 0 ? *q.fdist : *q.freflux;
-      b.Eq(QL_EqnName(form.clips + side * 2 * form.n + (c ? form.n : 0) + l).c_str(), kGroup, clip,
+      b.Eq(QL_EqnName(form.clips + side * 2 * form.n + (c ? form.n : 0) + l), kGroup, clip,
            Min(flow, arriving));
     }
   }
@@ -200,7 +201,7 @@ void QL_REFLUXSPLITZW::Equations(EquationBuilder& b) {
     for (int side = 0; side < 2; ++side)
       for (int l = 0; l < form.n; ++l) {
         const Liquid& q = form.liquid[l];
-        b.Eq(QL_EqnName(form.massFlows + side * form.n + l).c_str(), kGroup, side == 0 ? *q.fmdist : *q.fmreflux,
+        b.Eq(QL_EqnName(form.massFlows + side * form.n + l), kGroup, side == 0 ? *q.fmdist : *q.fmreflux,
              Ex(side == 0 ? *q.fdist : *q.freflux) * Ex(*q.mwl));
       }
   }
@@ -221,7 +222,7 @@ void QL_REFLUXSPLITZW::Specify(EquationBuilder& b, const Form& form, bool normal
   auto equations = [&](size_t k, int first) {
     return [&, k, first] {
       for (int l = 0; l < form.n; ++l)
-        b.Eq(QL_EqnName(first + static_cast<int>(k) * form.n + l).c_str(), kGroup,
+        b.Eq(QL_EqnName(first + static_cast<int>(k) * form.n + l), kGroup,
              *specs[k].working[form.column + l], *specs[k].specified[form.column + l]);
     };
   };
@@ -248,11 +249,11 @@ void QL_REFLUXSPLITZW::PortFlows(EquationBuilder& b, const Form& form) {
       const int first = form.portFlows + k * 2 * form.n;
       for (int l = 0; l < form.n; ++l) {
         const Liquid& q = form.liquid[l];
-        b.Eq(QL_EqnName(first + l).c_str(), kGroup, q.dist->F, clipDist ? *q.fdistClip : *q.fdist);
+        b.Eq(QL_EqnName(first + l), kGroup, q.dist->F, clipDist ? *q.fdistClip : *q.fdist);
       }
       for (int l = 0; l < form.n; ++l) {
         const Liquid& q = form.liquid[l];
-        b.Eq(QL_EqnName(first + form.n + l).c_str(), kGroup, q.reflux->F, clipReflux ? *q.frefluxClip : *q.freflux);
+        b.Eq(QL_EqnName(first + form.n + l), kGroup, q.reflux->F, clipReflux ? *q.frefluxClip : *q.freflux);
       }
     };
   };
@@ -270,7 +271,7 @@ void QL_REFLUXSPLITZW::Streams(EquationBuilder& b, const Form& form, bool connec
     const Liquid& q = form.liquid[l];
     const int first = start + 13 * l;
     Ex arriving = connected ? Ex(q.in->F) + Ex(q.cond->F) : Ex(q.in->F);
-    b.Eq(QL_EqnName(first).c_str(), kGroup, arriving, Ex(q.reflux->F) + Ex(q.dist->F));
+    b.Eq(QL_EqnName(first), kGroup, arriving, Ex(q.reflux->F) + Ex(q.dist->F));
     QL_CopySource source{*q.in, connected ? q.cond : nullptr, connected ? &*DUMPTORECEIVER : nullptr};
     QL_CopyStream(b, kGroup, first + 1, *q.reflux, source, QL_CopyOrder::VolumeThenAvailability);
     QL_CopyStream(b, kGroup, first + 7, *q.dist, source, QL_CopyOrder::VolumeThenAvailability);
@@ -287,13 +288,13 @@ Ex QL_REFLUXSPLITZW::MolarWeightOf(EquationBuilder& b, QL_MATERIALPORT& x) {
 void QL_REFLUXSPLITZW::MolarWeights(EquationBuilder& b, const Form& form, bool connected) {
   for (int l = 0; l < form.n; ++l) {
     const Liquid& q = form.liquid[l];
-    const std::string name = QL_EqnName(form.molarWeights + (connected ? form.n : 0) + l);
+    const char* name = QL_EqnName(form.molarWeights + (connected ? form.n : 0) + l);
     if (!connected) {
-      b.Eq(name.c_str(), kGroup, *q.mwl, MolarWeightOf(b, *q.in));
+      b.Eq(name, kGroup, *q.mwl, MolarWeightOf(b, *q.in));
       continue;
     }
     Ex w = *DUMPTORECEIVER;
-    b.Eq(name.c_str(), kGroup, *q.mwl, (MolarWeightOf(b, *q.in) * (1.0 - w)) + (MolarWeightOf(b, *q.cond) * w));
+    b.Eq(name, kGroup, *q.mwl, (MolarWeightOf(b, *q.in) * (1.0 - w)) + (MolarWeightOf(b, *q.cond) * w));
   }
 }
 
@@ -305,7 +306,7 @@ void QL_REFLUXSPLITZW::RefluxRelation(EquationBuilder& b, const Form& form) {
       for (int l = 0; l < form.n; ++l) {
         const Liquid& q = form.liquid[l];
         Ex dist = floor ? Max(FLOWMIN, q.dist->F) : Ex(q.dist->F);
-        b.Eq(QL_EqnName(form.ratios + (floor ? form.n : 0) + l).c_str(), kGroup, q.reflux->F, Ex(*q.ratio) * dist);
+        b.Eq(QL_EqnName(form.ratios + (floor ? form.n : 0) + l), kGroup, q.reflux->F, Ex(*q.ratio) * dist);
       }
     };
   };

@@ -5,8 +5,6 @@
 
 #include "../frame/fixed_names.h"
 
-std::string QL_EqnName(int n) { return "QL_Eqn" + std::to_string(n); }
-
 QL_StreamEnd QL_PortEnd(QL_MATERIALPORT& port) {
   QL_StreamEnd e;
   e.F = &port.F;

@@ -71,5 +71,3 @@ enum class QL_CopyOrder { VolumeThenAvailability, AvailabilityThenVolume };
 void QL_CopyStream(EquationBuilder& b, int offset, int first, QL_MATERIALPORT& dest, const QL_CopySource& source,
                    QL_CopyOrder order, QL_Set* components = nullptr);
 
-// "QL_Eqn<n>".
-std::string QL_EqnName(int n);

@@ -47,15 +47,19 @@ void QL_IfChain::End() {
   b_->RunIf(branches_, nullptr);
 }
 
-std::string EquationBuilder::Where(const char* what, const char* name) const {
+std::string QL_Location(const QL_ModelType& m) {
   // The root has no path: it is named by its kind and type ("Model TANK").
-  std::string path = model_.Path();
+  std::string path = m.Path();
   if (path.empty()) {
-    const char* identity = model_.QL_DefaultDESCRIPTION();
+    const char* identity = m.QL_DefaultDESCRIPTION();
     path = identity ? identity : "";
     path = path.substr(0, path.find('\t'));
   }
-  return path + ": " + what + " " + (name ? name : "(unnamed)");
+  return path;
+}
+
+std::string EquationBuilder::Where(const char* what, const char* name) const {
+  return QL_Location(model_) + ": " + what + " " + (name ? name : "(unnamed)");
 }
 
 // Build-time choice -----------------------------------------------------------------
@@ -70,7 +74,7 @@ void EquationBuilder::Switch(QL_STRINGPARAMETER& p, std::initializer_list<Case> 
   }
   std::string valid;
   for (const Case& c : cases) valid += std::string(valid.empty() ? "" : ", ") + "\"" + c.literal + "\"";
-  QL_Fail(model_.Path() + ": " + p.Name() + " \"" + (value ? value : "") + "\" matches none of " + valid);
+  QL_Fail(QL_Location(model_) + ": " + p.Name() + " \"" + (value ? value : "") + "\" matches none of " + valid);
 }
 
 // Incidence ------------------------------------------------------------------------

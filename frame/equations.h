@@ -49,6 +49,10 @@ class QL_IntKeys {
   std::vector<int> keys_;
 };
 
+// Where a model's messages start: its path, or at the root, which has no
+// path, its kind and type ("Model POTZW").
+std::string QL_Location(const QL_ModelType& m);
+
 class EquationBuilder;
 
 // The arguments of one procedure call, given in argument order: inputs, then

@@ -10,6 +10,11 @@
 //   void SubmodelAssignments(QL_Assigner& s);       statements into elements of its optional
 //                                                   submodels, once their index sets are final
 //   void Equations(EquationBuilder& b);             the equation section
+//   void StartingValues();                          start values of its own variables where
+//                                                   their types' defaults would leave the
+//                                                   solver nowhere to go; given once, at
+//                                                   construction: settings and statements
+//                                                   outrank them
 // Every hook it leaves out is empty at its level. The frame supplies the
 // generated overrides, walks the chain (base first, SetDims base last) and
 // keeps the level's bookkeeping.
@@ -141,6 +146,7 @@ class QL_Generated : public Base {
   void Assignments(QL_Assigner&) {}
   void SubmodelAssignments(QL_Assigner&) {}
   void Equations(EquationBuilder&) {}
+  void StartingValues() {}
 
   const char* QL_DefaultDESCRIPTION() const override { return Self::IdentityText(); }
 
@@ -210,6 +216,7 @@ class QL_Generated : public Base {
   // Called at the end of Self's constructor, once every member is built.
   void Complete(bool full, QL_Container* parent) {
     book_.parent = parent;
+    self().StartingValues();
     if (full) Construct();
   }
   QL_Containable* RegistrationOwner() {

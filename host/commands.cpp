@@ -53,7 +53,8 @@ const char* const kDornavelUsage =
     "                        reference names and with that class's defaults; arrays run over the\n"
     "                        instance's component list, a component-list name holds that list, and\n"
     "                        variables are fixed. --set and --fix reach them by name, as in\n"
-    "                        --set 'MWC[LIGHT]=50'\n"
+    "                        --set 'MWC[LIGHT]=50'; an array over integers holds the elements they\n"
+    "                        name, as --set 'PANELHW[1]=0.05' makes element 1\n"
     "  --until T             (simulate) the end time, at most 1e300; a span too short for the\n"
     "                        integrator to resolve prints the start row and an equal end row\n"
     "  --interval DT         (simulate) the time between rows; a hundredth of the run by default.\n"
@@ -305,7 +306,11 @@ void Classify(QL_Type& t, Row& row) {
     row.value = std::to_string(a->Count()) + " elements";
     std::vector<std::string> sets;
     for (int d = 0; d < a->Dimensions(); ++d)
-      if (QL_Set* s = a->DimensionSet(d)) sets.push_back(s->Name().empty() ? s->Path() : s->Name());
+      if (QL_Set* s = a->DimensionSet(d)) {
+        // A set of no name (a flowsheet array's keys) shows its members.
+        std::string name = s->Name().empty() ? s->Path() : s->Name();
+        sets.push_back(name.empty() ? s->Value().ToString() : name);
+      }
     if (!sets.empty()) row.note = "over " + Join(sets, " x ");
     row.unit = element.unit;
   } else if (auto* port = dynamic_cast<QL_PortType*>(&t)) {

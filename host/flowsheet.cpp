@@ -1,5 +1,9 @@
 #include "host/flowsheet.h"
 
+#include <strings.h>
+
+#include <algorithm>
+
 #include "host/errors.h"
 #include "platform/system/tamberlib.h"
 
@@ -12,9 +16,8 @@ void FixIfDefault(QL_Type& t) {
     v->SPEC().SetDefault(RQValue(QL_SpecFixed));
 }
 
-// Binds an array's string-keyed dimensions to the list. An array with an
-// integer-keyed dimension has nothing in a flowsheet to run over: it stays
-// without dimensions.
+// Binds an array's string-keyed dimensions to the list. An array over
+// integers runs over the keys the user names instead (Flowsheet::AddKey).
 void Dimension(QL_Matrix& a, QL_STRINGSET& list) {
   if (auto* s = dynamic_cast<QL_BASE_S*>(&a))
     s->SetDim(list);
@@ -36,6 +39,10 @@ Flowsheet::Flowsheet(QL_ModelType& root) : root_(root) {
     t->SetPlacement(nullptr, e.name);
     properties_.push_back(t);
     ref->Bind(t);
+    if (auto* a = dynamic_cast<QL_BASE_I*>(t)) {
+      integerKeys_.emplace_back(a, std::make_unique<QL_INTEGERSET>());
+      a->SetDim(*integerKeys_.back().second);
+    }
   }
   QL_Session::Get().Touch();
 }
@@ -48,6 +55,7 @@ void Flowsheet::Clear() {
     if (e.kind == QL_PropertyKind::External) static_cast<QL_ExternalBase*>(e.member)->Bind(nullptr);
   for (QL_Type* t : properties_) delete t;
   properties_.clear();
+  integerKeys_.clear();
   QL_Session::Get().Touch();
 }
 
@@ -63,4 +71,19 @@ void Flowsheet::Update() {
       FixIfDefault(*t);
     }
   }
+}
+
+bool Flowsheet::AddKey(const std::string& name, int key) {
+  for (auto& [array, keys] : integerKeys_) {
+    if (strcasecmp(array->Name().c_str(), name.c_str()) != 0) continue;
+    std::vector<int> members = keys->fv().Ints();
+    if (std::find(members.begin(), members.end(), key) == members.end()) {
+      members.push_back(key);
+      std::sort(members.begin(), members.end());
+      keys->SetDefault(RQValue::MakeIntSet(members));
+      for (size_t n = 0; n < array->Count(); ++n) FixIfDefault(*array->ElementAt(n));
+    }
+    return true;
+  }
+  return false;
 }

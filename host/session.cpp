@@ -321,10 +321,13 @@ std::string ValidValuesMessage(QL_STRINGPARAMETER& p, const std::string& path, c
 
 std::string Number(double v) { return FormatNumber(v, 10); }
 
-// Stores a user value; a value the holder refuses is a usage error.
+// Stores a user value; a value the holder refuses is a usage error. A text
+// outside a string parameter's valid values waits instead: the statements
+// that give the valid set may not have run yet, and the build checks the
+// text against the set in force once they have (ValidateSettings).
 void Store(QL_VarParamProp& target, const RQValue& v, const std::string& path, const std::string& text) {
   if (target.AssignUser(v) != QL_AssignRejected) return;
-  if (auto* p = dynamic_cast<QL_STRINGPARAMETER*>(&target)) throw HostError(ValidValuesMessage(*p, path, text), kExitUsage);
+  if (dynamic_cast<QL_STRINGPARAMETER*>(&target)) return;
   throw HostError(path + " does not take the value '" + text + "'", kExitUsage);
 }
 
@@ -488,6 +491,13 @@ void HostSession::SetComponents(const std::vector<std::string>& components) {
 }
 
 void HostSession::Add(const std::string& path, const std::string& value, bool fix) {
+  // A flowsheet array over integers gets the element a setting names.
+  if (flowsheet_) {
+    const Segment first = ParsePath(path).front();
+    if (first.keys.size() == 1)
+      if (const char* key = first.keys[0].c_str(); *key && std::all_of(key, key + first.keys[0].size(), ::isdigit))
+        flowsheet_->AddKey(first.name, ParseInteger(first.keys[0], path));
+  }
   // Checks the path now (unknown names are errors at once); the value is
   // applied on every build round.
   Target t = Resolve(*root_, path);

@@ -45,7 +45,9 @@ class HostSession {
   // with an optional last attribute (VALUE, SPEC, LOWER, UPPER), and the value
   // as text. User settings outrank the generated assignments. Unknown
   // properties and malformed values are usage errors at once; a path through
-  // an array element that does not exist yet waits for the build.
+  // an array element that does not exist yet waits for the build, and so does
+  // a text outside its parameter's valid values: the build holds it against
+  // the valid set in force once the statements that give it have run.
   void Set(const std::string& path, const std::string& value);
   // The same from "PATH=VALUE".
   void Set(const std::string& assignment);

@@ -35,9 +35,11 @@ void QL_POTHEATTRANSFERZW::Coefficients(EquationBuilder& b, Service s) {
   if (film && mediumST) {
     QL_VarParam& vel = d.serviceSide.Find(1).VEL;
     if (jacket)
-      // The flow (kg/hr into kg/s) through 0.25 PI (D D + 2 D DHYD).
+      // The flow (kg/hr into kg/s) through the jacket's annulus: a gap of
+      // DHYD / 2 around the vessel, PI (DHYD / 2) (D + DHYD / 2) =
+      // 0.25 PI (2 D DHYD + DHYD DHYD).
       b.Eq(Eqn(n + 2), kBlock,
-           0.25 * ((Ex(vel) * d.rhommed) * (PI * ((Ex(*D) * *D) + (2 * (Ex(*D) * d.dhyd))))),
+           0.25 * ((Ex(vel) * d.rhommed) * (PI * ((2 * (Ex(*D) * d.dhyd)) + (Ex(d.dhyd) * d.dhyd)))),
            0.0002777777777777778 * Ex(d.fmmed));
     else
       // A tube of diameter DHYD: rho v PI DHYD^2 / 4 = FM / 3600.

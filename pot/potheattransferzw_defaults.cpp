@@ -183,7 +183,7 @@ void QL_POTHEATTRANSFERZW::AgitatorConditions(QL_Assigner& s) {
     }
     k += 2;
   }
-  QL_Fail(Path() + ": AGITATORTYPE \"" + AGITATORTYPE.fv() + "\" is none of the agitator types");
+  QL_Fail(QL_Location(*this) + ": AGITATORTYPE \"" + AGITATORTYPE.fv() + "\" is none of the agitator types");
 }
 
 void QL_POTHEATTRANSFERZW::DeviceDefaults(QL_Assigner& s) {
@@ -571,6 +571,6 @@ void QL_POTHEATTRANSFERZW::AgitatorCorrelation(QL_Assigner& s) {
     k += 4;
   }
   // A condition kept from another agitator would leave the last constants in place.
-  QL_Fail(Path() + ": AGITATORCONDITION \"" + AGITATORCONDITION.fv() + "\" is no condition of AGITATORTYPE \"" +
+  QL_Fail(QL_Location(*this) + ": AGITATORCONDITION \"" + AGITATORCONDITION.fv() + "\" is no condition of AGITATORTYPE \"" +
           AGITATORTYPE.fv() + "\"");
 }

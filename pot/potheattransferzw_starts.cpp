@@ -25,12 +25,12 @@ void QL_POTHEATTRANSFERZW::Heights(QL_Assigner& s) {
       const double fd = (*FD).fv(), kd = (*KD).fv();
       const double sine = (1.0 - 2.0 * kd) / MaxReal(2.0 * (fd - kd), (*EPS).fv());
       if (!(std::fabs(sine) <= 1.0))
-        QL_Fail(Path() + ": BOTTOMHEAD \"Torispherical\" with FD " + std::to_string(fd) + " and KD " +
+        QL_Fail(QL_Location(*this) + ": BOTTOMHEAD \"Torispherical\" with FD " + std::to_string(fd) + " and KD " +
                 std::to_string(kd) + " has no knuckle angle: the dish must reach past the knuckle to half the diameter");
       const double cosine = std::cos(std::asin(sine));
       s.Set(752, HEADDEPTH, (fd * d) * (1.0 - cosine) + (kd * d) * cosine);
     } else {
-      QL_Fail(Path() + ": BOTTOMHEAD \"" + head.fv() + "\" is none of the head types");
+      QL_Fail(QL_Location(*this) + ": BOTTOMHEAD \"" + head.fv() + "\" is none of the head types");
     }
     const double depth = HEADDEPTH.fv();
     if (coils) {

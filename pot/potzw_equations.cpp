@@ -50,7 +50,7 @@ bool OneOf(const char* text, const char* literal) { return QL_In(text, literal);
 // branch below assumes one of the listed values, and a missing branch would
 // leave the pot silently without its balances.
 void QL_POTZW::Refusals(EquationBuilder& b) {
-  const std::string where = Path() + ": ";
+  const std::string where = QL_Location(*this) + ": ";
   auto quoted = [](const char* t) { return std::string("\"") + t + "\""; };
   struct Option {
     const char* name;

@@ -116,7 +116,7 @@ void QL_POTZW::GeometryAndCharge(EquationBuilder& b) {
     }
   });
   const bool liquidOnly = QL_In(b.Text(*VALIDPHASES), "Liquid-Only\"Solid-Liquid\"");
-  if (b.Is(*CONFIGURATION, "Pot") || liquidOnly || (!b.IsConnected(LIQIN.F) && b.Is(*INITMODE, "Normal")))
+  if (b.Is(*CONFIGURATION, "Pot") || liquidOnly || (!b.Flag(LIQIN.IsConnected) && b.Is(*INITMODE, "Normal")))
     b.Zero("QL_Eqn142", 444, LIQIN.F);
   // The charge values and their copies: arrays once per component, scalars once.
   using Row = std::function<void(int)>;

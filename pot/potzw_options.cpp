@@ -146,7 +146,7 @@ void QL_POTZW::Reactions(QL_Assigner& s) {
   }
   // Each reaction model is bound to the configuration of its own index.
   if (models > sets)
-    QL_Fail(Path() + ": NREACTIONSETS2 " + std::to_string(models) + " exceeds NREACTIONSETS " +
+    QL_Fail(QL_Location(*this) + ": NREACTIONSETS2 " + std::to_string(models) + " exceeds NREACTIONSETS " +
             std::to_string(sets) + ", the number of reaction configurations the pot names");
   // A reaction model is built only with the configuration it reads: while a
   // configuration reference made this round names none yet, the models wait

@@ -28,7 +28,7 @@ void QL_POTZW::PrecipitatedSolidRefusals(EquationBuilder& b) {
   std::map<std::string, std::string> formedBy;
   for (const char* p : b.Strings(PRECIPITATINGCOMPS)) {
     const char* s = b.Text(PRECIPITATEDSOLID.Find(p));
-    const std::string what = Path() + ": PRECIPITATEDSOLID(" + p + ") \"" + s + "\" ";
+    const std::string what = QL_Location(*this) + ": PRECIPITATEDSOLID(" + p + ") \"" + s + "\" ";
     if (!IsInSet(s, &solids)) QL_Fail(what + "is not a member of SOLIDCOMPS");
     if (IsInSet(s, &precipitating)) QL_Fail(what + "is itself a precipitating component");
     auto [at, added] = formedBy.emplace(s, p);

@@ -51,7 +51,7 @@ void QL_POTZW::ColumnSpecifications(QL_Assigner& s) {
     if (inert && *inert) {
       // The inert component's holdup is free; it must be one of the components.
       if (!IsInSet(inert, &components))
-        QL_Fail(Path() + ": INERT \"" + std::string(inert) + "\" names no component of the pot");
+        QL_Fail(QL_Location(*this) + ": INERT \"" + std::string(inert) + "\" names no component of the pot");
       RQValue others = components;
       others -= RQValue::MakeStrSet({inert});
       EachComponent(s, 527, MC, others, QL_SpecInitial);
@@ -169,7 +169,7 @@ void QL_POTZW::Precipitation(QL_Assigner& s) {
     // An element made this round has no text yet; the host's next round gives it one.
     if (!*solid) continue;
     if (!IsInSet(solid, &components))
-      QL_Fail(Path() + ": PRECIPITATEDSOLID(" + std::string(p) + ") \"" + std::string(solid) +
+      QL_Fail(QL_Location(*this) + ": PRECIPITATEDSOLID(" + std::string(p) + ") \"" + std::string(solid) +
               "\" names no component of the pot");
     s.Set(578, STOIC.Find(p, solid), -1.0);
     s.Set(579, STOIC.Find(p, p), 1.0);

@@ -40,6 +40,13 @@ void QL_VESSELCALCS::Assignments(QL_Assigner& s) {
   s.Set(19, CORRECTAREA, false);
 }
 
+// The segment angles start at the half-full vessel (pi), where the level and
+// volume equations of a horizontal vessel have a slope in them; at the type's
+// 0 they have none.
+void QL_VESSELCALCS::StartingValues() {
+  for (QL_ANGLE_RAD* angle : {&THETA, &THETAL2}) angle->SetDefault(RQValue(3.141592653589793));
+}
+
 const char* QL_VESSELCALCS::Eqn(int n) { return QL_NumberedName("QL_Eqn", n); }
 const char* QL_VESSELCALCS::If(int n) { return QL_NumberedName("QL_If", n); }
 

@@ -105,6 +105,7 @@ class QL_VESSELCALCS : public QL_Generated<QL_VESSELCALCS, QL_GENERICMODEL> {
   void PropertyList(QL_Registrar& r);
   void GlobalAssignments(QL_Assigner& s);
   void Assignments(QL_Assigner& s);
+  void StartingValues();
   void Equations(EquationBuilder& b);
 
  private:

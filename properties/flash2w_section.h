@@ -47,7 +47,6 @@ class QL_Flash2WSection : QL_FreeWaterCalls<M, ql_flash2w::kLast> {
 
   void Build() {
     using namespace ql_flash2w;
-    this->RequireWater();
     auto& VF = QL_Bound(m_.VF);
     auto& LF1 = QL_Bound(m_.LF1);
     auto& LF2 = QL_Bound(m_.LF2);
@@ -141,7 +140,7 @@ class QL_Flash2WSection : QL_FreeWaterCalls<M, ql_flash2w::kLast> {
   void WaterVaporization(const char* name, bool productFirst, int sets) {
     auto& X2 = QL_Bound(m_.X2);
     auto& Y = QL_Bound(m_.Y);
-    const QL_SetValue water = this->WaterSet(sets);
+    const QL_SetValue water = this->WaterSet(sets, name);
     for (const char* w : QL_StrKeys(water)) {
       const Ex product = (m_.EFF2 * m_.K2W) * X2.Find(w);
       if (productFirst)
@@ -153,7 +152,7 @@ class QL_Flash2WSection : QL_FreeWaterCalls<M, ql_flash2w::kLast> {
   void WaterMurphree(const char* name) {
     auto& X2 = QL_Bound(m_.X2);
     auto& Y = QL_Bound(m_.Y);
-    const QL_SetValue water = this->WaterSet(4);
+    const QL_SetValue water = this->WaterSet(4, name);
     for (const char* w : QL_StrKeys(water)) {
       auto& yin = m_.YIN.Find(w);
       Eq(name, kRest, Y.Find(w), yin + (m_.EFF2 * ((m_.K2W * X2.Find(w)) - yin)));
@@ -212,7 +211,7 @@ class QL_Flash2WSection : QL_FreeWaterCalls<M, ql_flash2w::kLast> {
                              [&](Args& a) { All(a, Y), a.Var(m_.DSID).Var(MWV); });
     Call<QLProc_PKVALUESL>(kLocK1, "Loc_kvalues1", kModeProperty,
                            [&](Args& a) { a.Var(T).Var(P).Var(m_.DSID).Int(1), All(a, m_.K1); });
-    const QL_SetValue water = this->WaterSet(1);
+    const QL_SetValue water = this->WaterSet(1, "Loc_K1W");
     for (const char* w : QL_StrKeys(water)) Eq("Loc_K1W", kRest, m_.K1W, m_.K1.Find(w));
     Call<QLProc_PKVALUES_WATL>(kLocK2, "Loc_kvalues2", kModeProperty,
                                [&](Args& a) { a.Var(T).Var(P).Var(m_.DSID).Var(m_.K2W); });

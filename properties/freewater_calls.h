@@ -1,6 +1,6 @@
 // What the free-water property models share between their equation sections:
 // procedure calls at call sites of a site table, array arguments over the
-// component list and over SEGMENTS, the check that WATERID names a component,
+// component list and over SEGMENTS, the water component's lookup,
 // and the one-element water sets of the water equations.
 #pragma once
 
@@ -43,13 +43,14 @@ class QL_FreeWaterCalls {
       b_.Procedure<P>(name, k_.first + offset, k_.sites.Id(site), k_.sites.Flag(site), mode, args);
   }
 
-  // The water equations look their elements up by WATERID: a name outside the
-  // component list would leave them without elements and FW_Constraint holding
-  // all of the free water at zero, so the build stops first.
-  void RequireWater() {
+  // The water component, for an equation that looks its elements up by
+  // WATERID. A list without it builds every equation that needs no such
+  // lookup (FW_Constraint then holds all of the free water at zero); the
+  // first equation that does stops the build, naming itself.
+  const char* Water(const char* equation) {
     const char* water = b_.Text(*m_.WATERID);
     const RQValue& comps = b_.SetOf(comps_);
-    if (comps >= water) return;
+    if (comps >= water) return water;
     std::string path = b_.model().Path();
     if (path.empty()) {
       path = b_.model().QL_DefaultDESCRIPTION();
@@ -58,13 +59,15 @@ class QL_FreeWaterCalls {
     std::string members;
     for (const char* c : QL_StrKeys(comps)) members += std::string(members.empty() ? "" : ", ") + c;
     QL_Fail("WATERID '" + std::string(water) + "' is not a component of " + path + " (component list '" +
-            m_.ComponentList.ListName() + "': " + (members.empty() ? "no components" : members) + ")");
+            m_.ComponentList.ListName() + "': " + (members.empty() ? "no components" : members) + "); " + equation +
+            " looks the water component up");
   }
 
-  // {WATERID} as the intersection of `count` one-element sets.
-  QL_SetValue WaterSet(int count) {
+  // {WATERID} as the intersection of `count` one-element sets, for the
+  // equation named.
+  QL_SetValue WaterSet(int count, const char* equation) {
     QL_SetValue one;
-    one += b_.Text(*m_.WATERID);
+    one += Water(equation);
     QL_SetValue s = one;
     for (int k = 1; k < count; ++k) s *= one;
     return s;

@@ -40,7 +40,6 @@ class QL_LweSection : QL_FreeWaterCalls<M, ql_lwe::kLast> {
 
   void Build() {
     using namespace ql_lwe;
-    this->RequireWater();
     auto& LF1 = QL_Bound(m_.LF1);
     auto& LF2 = QL_Bound(m_.LF2);
     auto& X1 = QL_Bound(m_.X1);
@@ -50,7 +49,7 @@ class QL_LweSection : QL_FreeWaterCalls<M, ql_lwe::kLast> {
       Eq("Comp_constraint", kComponents, m_.Z.Find(c), (LF1 * X1.Find(c)) + (LF2 * X2.Find(c)));
     Eq("Enth_constraint", kEnthalpy, m_.H, (LF1 * QL_Bound(m_.HL1)) + (LF2 * QL_Bound(m_.HL2)));
     Eq("Phase_fractions", kFractions, 1.0, LF1 + LF2);
-    const char* water = b_.Text(*m_.WATERID);
+    const char* water = this->Water("Equilibrium1");
     Eq("Equilibrium1", kWater, X2.Find(water), (m_.KLW * m_.EFF) * X1.Find(water));
     Eq("Equilibrium2", kSums, m_.L1FACTOR + b_.Sigma(comps_, [&](const char* c) { return Ex(X1.Find(c)); }),
        m_.L2FACTOR + b_.Sigma(comps_, [&](const char* c) { return Ex(X2.Find(c)); }));

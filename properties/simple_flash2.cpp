@@ -101,7 +101,13 @@ void QL_SIMPLE_FLASH2::PhaseProperties(EquationBuilder& b) {
   b.Eq("Cpvcalc", 88, CPV, Max(1, QL_Weighted(b, comps, ZMV, cpmc) * MWV));
   b.Eq("Cpvmcalc", 89, CPVM, Max(1, QL_Weighted(b, comps, ZMV, cpmc)));
   b.Eq("MWlcalc", 90, MWL, Max(1e-5, QL_Weighted(b, comps, ZL, mwc)));
-  b.Eq("Rholcalc", 91, 1.0, (RHOL * MWL) * b.Sigma(comps, [&](const char* j) { return ZML.Find(j) / rhomc.Find(j); }));
+  // A list without a "Liquid" component has no liquid of its own (ZML all 0,
+  // where the liquid's density would read 1 = 0): the density is then that
+  // of a liquid of the whole mixture, which keeps RHOL finite while LF is 0.
+  if (QL_AnyMarked(b, comps, LCOMP) || b.SetOf(comps).SetSize() == 0)
+    b.Eq("Rholcalc", 91, 1.0, (RHOL * MWL) * b.Sigma(comps, [&](const char* j) { return ZML.Find(j) / rhomc.Find(j); }));
+  else
+    b.Eq("Rholcalc", 91, 1.0, (RHOL * MW) * b.Sigma(comps, [&](const char* j) { return ZM.Find(j) / rhomc.Find(j); }));
   b.Eq("Cplcalc", 92, CPL, Max(1, QL_Weighted(b, comps, ZML, cpmc) * MWL));
   b.Eq("Cplmcalc", 93, CPLM, Max(1, QL_Weighted(b, comps, ZML, cpmc)));
   QL_SimpleEnthalpy(b, *this, "hvcalc", 94, HV, CPV);

@@ -43,13 +43,13 @@ std::vector<std::string> QL_TRUECOMPREPZW::ApparentComponents(const char* appare
   QL_Session& session = QL_Session::Get();
   for (auto [list, member] : {std::pair{apparentList, "APPCOMPLST"}, std::pair{trueList, "TRUECOMPLST"}})
     if (!session.HasComponentList(list))
-      QL_Fail(Path() + ": the component list \"" + std::string(list ? list : "") + "\" that " + member +
+      QL_Fail(QL_Location(*this) + ": the component list \"" + std::string(list ? list : "") + "\" that " + member +
               " names is not defined");
   const RQValue& trueSet = session.ComponentList(trueList).v();
   std::vector<std::string> apparent = session.ComponentList(apparentList).v().Strings();
   for (const auto& c : apparent)
     if (!IsInSet(c.c_str(), &trueSet))
-      QL_Fail(Path() + ": the apparent component " + c + " of the list \"" + apparentList +
+      QL_Fail(QL_Location(*this) + ": the apparent component " + c + " of the list \"" + apparentList +
               "\" is not in the true list \"" + trueList + "\"");
   return apparent;
 }

@@ -11,6 +11,7 @@
 #include "../procedures/property_config_procs.h"
 #include "../properties/family.h"
 #include "calcmc.h"
+#include "../frame/fixed_names.h"
 
 namespace {
 
@@ -143,19 +144,19 @@ void QL_CALCMC::SimpleFlashTies(EquationBuilder& b) {
   for (const TieBlock& block : TieBlocks()) {
     int n = block.first;
     for (Tied t : block.ties) {
-      const std::string name = "QL_Eqn" + std::to_string(n);
+      const char* name = QL_EqnName(n);
       const int g = 468 + n++;
       if (!Holds(block.flash)) continue;
       QL_SIMPLE_FLASH2& sub = ArrayOf(*this, block.flash).Find(1);
       auto [subArray, ownArray] = ComponentArrays(*this, sub, t);
       if (!subArray) {
         auto [subVar, ownVar] = Scalars(*this, sub, t);
-        b.Eq(name.c_str(), g, *subVar, *ownVar);
+        b.Eq(name, g, *subVar, *ownVar);
         continue;
       }
       QL_SetValue shared((*sub.ComponentList).fv());
       shared *= (*ComponentList).fv();
-      for (const char* i : QL_Strings(shared)) b.Eq(name.c_str(), g, subArray->Find(i), ownArray->Find(i));
+      for (const char* i : QL_Strings(shared)) b.Eq(name, g, subArray->Find(i), ownArray->Find(i));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "../procedures/equilibrium_procs.h"
 #include "call_sites.h"
+#include "../frame/fixed_names.h"
 
 QL_GENERATED_DEFINE(QL_CUSTOMRXNRATE)
 
@@ -237,19 +238,19 @@ void QL_CUSTOMRXNRATE::PropertyEquations(EquationBuilder& b, QL_CUSTOMRXNPARAM& 
       QL_ARRAY_S<QL_MOLEFRACTION>& x = this->*row->x;
       auto coef = [&](const char* i) -> QL_VarParam& { return row->coef(*this, i); };
       auto out = [&](QL_ProcArgs& a) { array(a, coef); };
-      const std::string name = QL_RateEqnName(row->ordinal);
+      const char* name = QL_EqnName(row->ordinal);
       if (row->call == Call::FugacityLiquid)
-        call.template operator()<QLProc_PFUGA_LIQ>(name.c_str(), offset, row->site, &x, out);
+        call.template operator()<QLProc_PFUGA_LIQ>(name, offset, row->site, &x, out);
       else if (row->call == Call::FugacityVapour)
-        call.template operator()<QLProc_PFUGA_VAP>(name.c_str(), offset, row->site, &x, out);
+        call.template operator()<QLProc_PFUGA_VAP>(name, offset, row->site, &x, out);
       else
-        call.template operator()<QLProc_PACT_COEFF_LIQ>(name.c_str(), offset, row->site, &x, out);
-      const std::string quantity = QL_RateEqnName(row->ordinal + 1);
+        call.template operator()<QLProc_PACT_COEFF_LIQ>(name, offset, row->site, &x, out);
+      const char* quantity = QL_EqnName(row->ordinal + 1);
       for (const char* i : b.Strings(comps)) {
         if (row->call == Call::Activity)
-          b.Eq(quantity.c_str(), offset, row->quantity(*this, i), x.Find(i) * coef(i));
+          b.Eq(quantity, offset, row->quantity(*this, i), x.Find(i) * coef(i));
         else
-          b.Eq(quantity.c_str(), offset, row->quantity(*this, i), (coef(i) * *P) * x.Find(i));
+          b.Eq(quantity, offset, row->quantity(*this, i), (coef(i) * *P) * x.Find(i));
       }
     }
   };
@@ -258,7 +259,7 @@ void QL_CUSTOMRXNRATE::PropertyEquations(EquationBuilder& b, QL_CUSTOMRXNPARAM& 
   if (b.Flag(cp.CALCULATEPH))
     for (const PhRow& row : kPhs)
       if (b.Flag(cp.*row.phase))
-        call.template operator()<QLProc_PPH>(QL_RateEqnName(row.ordinal).c_str(), 42, row.site, &(this->*row.x),
+        call.template operator()<QLProc_PPH>(QL_EqnName(row.ordinal), 42, row.site, &(this->*row.x),
                                              [&](QL_ProcArgs& a) { a.Var(this->*row.ph); });
 }
 

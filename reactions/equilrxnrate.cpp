@@ -84,16 +84,21 @@ void QL_EQUILRXNRATE::Assignments(QL_Assigner& s) {
   QL_Each(GAMMA, comps, [&](QL_ACT_COEFF_LIQ& g) { s.Set(8, g, 1); });
   QL_ZOXRXNCFG& cfg = *IRXNCFG;
   const char* rxn = (*IRXN).v();
+  // The submodel refers to the same configuration whether or not it holds
+  // the reaction yet, so that its own statements find one.
   QL_ZOXRXNPARAMUNION* record = cfg.RXNPARAM.TryFind(rxn);
-  if (!record) return;
-  QL_ZOXRXNPARAMUNION& rp = *record;
-  RQValue c = rp.REACTANTS.v();
-  c += rp.PRODUCTS.v();
-  s.Set(9, ACTIVECOMPS, c);
-  QL_Each(COMPDRVFORCETERM, ACTIVECOMPS.v(), [&](QL_REALVARIABLE& x) { s.Set(10, x.LOWER(), 0); });
-  QL_Each(CONCUSER, ACTIVECOMPS.v(), [&](QL_REALVARIABLE& x) { s.Set(11, x.LOWER(), 0); });
+  RQValue c;
+  if (record) {
+    c = record->REACTANTS.v();
+    c += record->PRODUCTS.v();
+    s.Set(9, ACTIVECOMPS, c);
+    QL_Each(COMPDRVFORCETERM, ACTIVECOMPS.v(), [&](QL_REALVARIABLE& x) { s.Set(10, x.LOWER(), 0); });
+    QL_Each(CONCUSER, ACTIVECOMPS.v(), [&](QL_REALVARIABLE& x) { s.Set(11, x.LOWER(), 0); });
+  }
   s.Set(12, EQUILCALC.IRXNCFG, IRXNCFG.v());
   s.Set(13, CONCPROD.LOWER(), 0);
+  if (!record) return;
+  QL_ZOXRXNPARAMUNION& rp = *record;
   QL_NOTYPE* keq = (*KEQ).TryFind(rxn);
   QL_ZOXRXNCFGMODEL* cm = (*IRXNCFGMODEL).TryFind((*ICFG).v());
   QL_EQUILCLSPARAM* cls = TryClassParams((*ICLS).v());

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "../procedures/power_procs.h"
-
-std::string QL_RateEqnName(int ordinal) { return "QL_Eqn" + std::to_string(ordinal); }
+#include "../frame/fixed_names.h"
 
 void QL_RateReferences::RegisterReferences(QL_Registrar& r) {
   r(BAR_TO_N_M2, "BAR_TO_N_M2");
@@ -126,9 +125,9 @@ void QL_ForwardEquations(EquationBuilder& b, const QL_RateMembers& m, const QL_R
     ordinal += l.scaledForward ? 2 : 1;
   else if (l.scaledForward && !fugacityScale)
     ordinal += 1;
-  const std::string name = QL_RateEqnName(ordinal);
+  const char* name = QL_EqnName(ordinal);
   for (const char* i : b.Strings(rp.ACTIVECOMPS))
-    Factor(b, m, name.c_str(), l.forwardOffset, l.forwardSite, l.scaledForward, m.COMPDF.Find(i), i,
+    Factor(b, m, name, l.forwardOffset, l.forwardSite, l.scaledForward, m.COMPDF.Find(i), i,
            rp.EXPONENT.Find(i));
   b.Eq("DFTerm", l.dfTermOffset, m.DF, DrivingForce(b, m, m.DFC, rp.ACTIVECOMPS, m.COMPDF));
 }
@@ -143,22 +142,22 @@ void QL_ReverseEquations(EquationBuilder& b, const QL_RateMembers& m, const QL_R
       b.Eq("DFConstRev", g, m.DFCREV, Exp(QL_TemperatureLaw(c.AR, c.BR, c.CR, c.DR, m.T, m.cToK)));
       b.Eq("RateConstantRev", g, m.KREV, m.K);
     } else {
-      b.Res(QL_RateEqnName(n + 3).c_str(), g, -1.0 + Ex(m.DFC));
-      b.Res(QL_RateEqnName(n + 4).c_str(), g, -1.0 + Ex(m.DFCREV));
-      b.Eq(QL_RateEqnName(n + 5).c_str(), g, Ex(m.KREV) * m.KEQ, m.K);
+      b.Res(QL_EqnName(n + 3), g, -1.0 + Ex(m.DFC));
+      b.Res(QL_EqnName(n + 4), g, -1.0 + Ex(m.DFCREV));
+      b.Eq(QL_EqnName(n + 5), g, Ex(m.KREV) * m.KEQ, m.K);
     }
-    const std::string factor = QL_RateEqnName(b.Is(m.cm.POWMETHOD, "Standard") ? n + 6 : n + 7);
+    const char* factor = QL_EqnName(b.Is(m.cm.POWMETHOD, "Standard") ? n + 6 : n + 7);
     for (const char* i : b.Strings(rp.ACTIVECOMPSREV))
-      Factor(b, m, factor.c_str(), g, l.reverseSite, false, m.COMPDFREV->Find(i), i, rp.EXPONENTREV.Find(i));
+      Factor(b, m, factor, g, l.reverseSite, false, m.COMPDFREV->Find(i), i, rp.EXPONENTREV.Find(i));
     b.Eq("DFTermrev", g, m.DFREV, DrivingForce(b, m, m.DFCREV, rp.ACTIVECOMPSREV, *m.COMPDFREV));
     return;
   }
   int n = l.irreversible;
   const int g = l.irreversibleOffset;
-  b.Res(QL_RateEqnName(n++).c_str(), g, -1.0 + Ex(m.DFC));
-  if (l.zeroDfcRev) b.Zero(QL_RateEqnName(n++).c_str(), g, m.DFCREV);
-  b.Zero(QL_RateEqnName(n++).c_str(), g, m.DFREV);
-  b.Zero(QL_RateEqnName(n).c_str(), g, m.KREV);
+  b.Res(QL_EqnName(n++), g, -1.0 + Ex(m.DFC));
+  if (l.zeroDfcRev) b.Zero(QL_EqnName(n++), g, m.DFCREV);
+  b.Zero(QL_EqnName(n++), g, m.DFREV);
+  b.Zero(QL_EqnName(n), g, m.KREV);
 }
 
 Ex QL_KineticDifference(const QL_RateMembers& m) { return (Ex(m.K) * m.DF) - (Ex(m.KREV) * m.DFREV); }

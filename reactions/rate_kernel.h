@@ -11,8 +11,6 @@
 #include "calckeq.h"
 #include "kinetic_terms.h"
 
-// An equation's name from its statement ordinal: "QL_Eqn7".
-std::string QL_RateEqnName(int ordinal);
 
 // True when the reaction's rate constant is written for K / PRE_EXP: a
 // "Standard" or "Reference" rate constant in partial pressures in N/sqm.

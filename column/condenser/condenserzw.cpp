@@ -329,7 +329,7 @@ void QL_CONDENSERZW::Equations(EquationBuilder& b) {
     // Every phase set the condenser serves has a submodel and an outlet; any
     // other would leave the condenser's phase variables without equations.
     if (!QL_Same(o.validPhases, "Vapor-Liquid") && !TwoLiquids(b))
-      QL_Fail(b.model().Path() + ": VALIDPHASES \"" + std::string(o.validPhases ? o.validPhases : "") +
+      QL_Fail(QL_Location(b.model()) + ": VALIDPHASES \"" + std::string(o.validPhases ? o.validPhases : "") +
               "\" gives the condenser no property submodel and no liquid outlet");
     MurphreeAndVapourFraction(b, o);
     InletAndBalances(b);

@@ -216,7 +216,7 @@ void QL_REFLUXDRUMZW::Assignments(QL_Assigner& s) {
     const char* inert = (*INERT).v();
     const bool named = inert && inert[0] != '\0';
     if (named && !IsInSet(inert, &comps))
-      QL_Fail(Path() + ": INERT \"" + inert + "\" names no component of the drum's component list");
+      QL_Fail(QL_Location(*this) + ": INERT \"" + inert + "\" names no component of the drum's component list");
     s.Set(118, EXCLUDEDCOMP, named ? inert : "");
     s.Set(119, NEXC, named ? 1 : 0);
   } else {
@@ -253,7 +253,7 @@ void QL_REFLUXDRUMZW::ReactionSets(QL_Assigner& s) {
     return;
   }
   if (models > sets)
-    QL_Fail(Path() + ": NREACTIONSETS2 " + std::to_string(models) + " exceeds NREACTIONSETS " +
+    QL_Fail(QL_Location(*this) + ": NREACTIONSETS2 " + std::to_string(models) + " exceeds NREACTIONSETS " +
             std::to_string(sets) + ", the number of reaction configurations the drum names");
   // A reaction model is built only with the configuration it reads: while a
   // reference names none yet, the models wait for the host's next round.

@@ -34,7 +34,7 @@ void RequireOneOf(EquationBuilder& b, QL_STRINGPARAMETER& p, const char* valid) 
   const char* value = b.Text(p);
   QL_StrSetValue set(valid);
   if (!IsInSet(value ? value : "", &set))
-    QL_Fail(b.model().Path() + ": " + p.Name() + " \"" + (value ? value : "") + "\" is not one of its valid values");
+    QL_Fail(QL_Location(b.model()) + ": " + p.Name() + " \"" + (value ? value : "") + "\" is not one of its valid values");
 }
 
 }  // namespace
@@ -55,12 +55,12 @@ void QL_REFLUXDRUMZW::Equations(EquationBuilder& b) {
   // with their split model; other phase sets would leave the drum's liquid
   // properties without equations.
   if (!o.OneLiquid() && !o.TwoLiquids())
-    QL_Fail(Path() + ": VALIDPHASES \"" + std::string(o.phases ? o.phases : "") +
+    QL_Fail(QL_Location(*this) + ": VALIDPHASES \"" + std::string(o.phases ? o.phases : "") +
             "\" gives the reflux drum no property submodel under INITMODE \"Normal\"");
   // The pressure is the lowest of the inlets' and the inlet availability the
   // highest: neither exists without an inlet.
   if (SizeOfSet(&b.SetOf(IN_F.m_ConnectionNames)) == 0)
-    QL_Fail(Path() + ": IN_F has no connection; the drum takes its pressure from its inlets");
+    QL_Fail(QL_Location(*this) + ": IN_F has no connection; the drum takes its pressure from its inlets");
   const bool one = o.OneLiquid();
   Dump(b, one);
   Reactions(b, one);
@@ -217,7 +217,7 @@ void QL_REFLUXDRUMZW::Reactions(EquationBuilder& b, bool one) {
       bool linked = false;
       for (const PhaseLink& l : links) linked = linked || RQValue::CompareCI(p, l.phase) == 0;
       if (!linked)
-        QL_Fail(Path() + ": reaction set " + std::to_string(r) + " has the active phase \"" + p +
+        QL_Fail(QL_Location(*this) + ": reaction set " + std::to_string(r) + " has the active phase \"" + p +
                 "\", which the drum does not hold under VALIDPHASES \"" + b.Text(*VALIDPHASES) + "\"");
     }
   }

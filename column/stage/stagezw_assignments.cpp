@@ -416,7 +416,7 @@ void QL_STAGEZW::Specifications(QL_Assigner& s) {
     const char* inert = (*INERT).v();
     if (!QL_Same(inert, "")) {
       if (!IsInSet(inert, &comps))
-        QL_Fail(Path() + ": INERT \"" + inert + "\" names no component of the stage's component list");
+        QL_Fail(QL_Location(*this) + ": INERT \"" + inert + "\" names no component of the stage's component list");
       QL_StrSetValue rest(comps);
       rest -= QL_StrSetValue((std::string(inert) + "\"").c_str());
       holdups(264, rest, QL_SpecInitial);
@@ -459,7 +459,7 @@ void QL_STAGEZW::Reactions(QL_Assigner& s) {
   }
   // Each reaction model names one of the stage's configurations.
   if (models > sets)
-    QL_Fail(Path() + ": NREACTIONSETS2 " + std::to_string(models) + " exceeds NREACTIONSETS " +
+    QL_Fail(QL_Location(*this) + ": NREACTIONSETS2 " + std::to_string(models) + " exceeds NREACTIONSETS " +
             std::to_string(sets) + ", the number of reaction configurations the stage names");
   s.Set(279, REACTIONSETS2, QL_IntSetValue(1, models));
   for (int i : QL_Ints(REACTIONSETS2.v()))

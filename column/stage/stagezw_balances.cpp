@@ -11,16 +11,32 @@ bool Same(EquationBuilder& b, QL_STRINGPARAMETER& p, const char* literal) { retu
 }  // namespace
 
 // The energy balance's outflow terms and its inflows R, with the vapour
-// outflow fv (FV_OUT, or FV_OUTU in the lagged form):
-//   (S1 + S2) + (<accumulation> + ((Sv * HV) + ((Sl * HL) - R))).
+// outflow fv (FV_OUT, or FV_OUTU in the lagged form). The accumulation stands
+// inside the outflows in the direct form,
+//   (S1 + S2) + ($E + ((Sv * HV) + ((Sl * HL) - R))),
+// and ahead of them in the lagged form,
+//   <accumulation> + ((S1 + S2) + ((Sv * HV) + ((Sl * HL) - R))).
 struct QL_StageEnergyTerms {
   EquationBuilder& b;
   QL_STAGEZW& s;
 
-  Ex Outflows(Ex accumulation, QL_VarParam& fv) {
-    auto flow = [](QL_MATERIALPORT& p) { return Ex(p.F); };
+  Ex Direct(Ex accumulation) {
+    Ex draws = LiquidDraws();
+    return draws + (accumulation + Leaving(s.FV_OUT));
+  }
+  Ex Lagged(Ex accumulation) {
+    Ex draws = LiquidDraws();
+    return accumulation + (draws + Leaving(s.FV_OUTU));
+  }
+
+ private:
+  Ex LiquidDraws() {
     Ex s1 = QL_ConnectionSum(b, s.LIQ1DRAW, [&](QL_MATERIALPORT& p) { return p.F * s.HL1; });
     Ex s2 = QL_ConnectionSum(b, s.LIQ2DRAW, [&](QL_MATERIALPORT& p) { return p.F * s.HL2; });
+    return s1 + s2;
+  }
+  Ex Leaving(QL_VarParam& fv) {
+    auto flow = [](QL_MATERIALPORT& p) { return Ex(p.F); };
     Ex sv = QL_ConnectionSum(b, s.VAPDRAW, flow);
     Ex sl = QL_ConnectionSum(b, s.LIQDRAW, flow);
     Ex r = (((((s.Q + s.QENV) + ((s.QREACT + (s.LIQIN.F * s.LIQIN.H)) + (s.VAPIN.F * s.VAPIN.H))) -
@@ -28,7 +44,7 @@ struct QL_StageEnergyTerms {
              (fv * s.HV)) +
             QL_ConnectionSum(b, s.FON, [&](QL_MATERIALPORT& p) { return p.F * p.H; })) +
            b.Sigma(s.ABOVES, [&](const char* a) { return s.FL_AB.Find(a) * s.HL_AB.Find(a); });
-    return (s1 + s2) + (accumulation + ((sv * s.HV) + ((sl * s.HL) - r)));
+    return (sv * s.HV) + ((sl * s.HL) - r);
   }
 };
 
@@ -52,14 +68,14 @@ void QL_STAGEZW::Balances(EquationBuilder& b) {
   const bool calculated = Same(b, *PRESSUREHOLDUPS, "Calculated");
   QL_StageEnergyTerms energy{b, *this};
   if (calculated || Same(b, *FIXEDPHOLDUPFLOWMETH, "High-gain-controller")) {
-    b.Res(calculated ? "QL_Eqn126" : "QL_Eqn127", kGroup, energy.Outflows(Der(E), FV_OUT));
+    b.Res(calculated ? "QL_Eqn126" : "QL_Eqn127", kGroup, energy.Direct(Der(E)));
   } else {
     // The lagged form: E_DUM follows E_ with gain K and carries the energy
     // state; the balance decides the unclipped vapour flow.
     b.Eq("QL_Eqn128", kGroup, Der(E_DUM), K * (E_ - E_DUM));
     Ex accumulation = (E_ * b.Sigma(comps, [&](const char* i) { return Der(MC.Find(i)); })) +
                       (Der(E_DUM) * b.Sigma(comps, [&](const char* i) { return Ex(MC.Find(i)); }));
-    b.Res("QL_Eqn129", kGroup, energy.Outflows(accumulation, FV_OUTU));
+    b.Res("QL_Eqn129", kGroup, energy.Lagged(accumulation));
     b.Eq("QL_Eqn130", kGroup, FV_OUT, Max(FV_OUTU, 0));
   }
   b.Res("QL_Eqn131", kGroup, HVAP + (HL - HV));

@@ -31,7 +31,7 @@ void QL_STAGEZW::Equations(EquationBuilder& b) {
   if (!c.n) return;
   // Under "Normal" the phases must be ones the stage has equations for.
   if (!c.v2 && !c.v3 && !c.vw)
-    QL_Fail(Path() + ": VALIDPHASES \"" + b.Text(*VALIDPHASES) +
+    QL_Fail(QL_Location(*this) + ": VALIDPHASES \"" + b.Text(*VALIDPHASES) +
             "\" gives the stage no phase equations under INITMODE \"Normal\"");
   if (b.Flag(*USEREACTIONS) && b.Int(NREACTIONSETS2) > 0)
     Reactions(b);

@@ -172,7 +172,7 @@ void QL_STAGEZW::Reactions(EquationBuilder& b) {
       bool written = false;
       for (const PhaseBlock& blk : blocks) written = written || RQValue::CompareCI(blk.key, p) == 0;
       if (!written)
-        QL_Fail(Path() + ": reaction set " + std::to_string(k) + " (" + cfg.Path() + ") is active in phase \"" + p +
+        QL_Fail(QL_Location(*this) + ": reaction set " + std::to_string(k) + " (" + cfg.Path() + ") is active in phase \"" + p +
                 "\", which VALIDPHASES \"" + phases + "\" does not give the stage");
     }
     int n = first;

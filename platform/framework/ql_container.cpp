@@ -167,6 +167,7 @@ int QL_ModelType::SetLocalEqnCount(int n) {
 void QL_ModelType::AddEquation(const char* name, int& idx, int group) {
   QL_ExprEvent e(QL_ExprEvent::Equation);
   e.text = name ? name : "";
+  e.kept = name;
   e.eq = idx;
   e.group = group;
   expr_.push_back(std::move(e));

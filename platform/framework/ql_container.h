@@ -93,6 +93,9 @@ struct QL_ExprEvent {
   double r = 0.0;
   int64_t i = 0;
   std::string text;
+  // An equation's name as it was handed over: a host keeps the pointer, not a
+  // copy, so the text must live as long as the model.
+  const char* kept = nullptr;
   QL_VarParam* var = nullptr;
   QL_ProcedureType* proc = nullptr;
   QL_ProcedureEquationType* procEq = nullptr;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
 int QL_CompareCI(const char* a, const char* b) {
   return strcasecmp(a ? a : "", b ? b : "");
@@ -216,9 +217,13 @@ QL_SetValue::QL_SetValue(const RQValue& v) : RQValue(v) {
 }
 
 namespace {
+// The elements of a set literal, each closed by a double quote. A literal
+// that is one double quote alone is the empty set: a valid set written so
+// offers no value of its own, and a parameter with it takes any text until
+// its statements give it a set.
 std::vector<std::string> SplitLiteral(const char* literal) {
   std::vector<std::string> out;
-  if (!literal) return out;
+  if (!literal || std::string_view(literal) == "\"") return out;
   std::string cur;
   bool pending = false;
   for (const char* p = literal; *p; ++p) {

@@ -100,8 +100,8 @@ class QL_IntSetValue : public QL_SetValue {
 };
 
 // A string set from a literal in which every element is followed by a double
-// quote. A lone double quote holds one element, the empty text; a literal that
-// begins with a double quote has the empty text first; null gives no element.
+// quote. A lone double quote is the empty set, as null is; a literal that
+// begins with a double quote and holds more has the empty text first.
 class QL_StrSetValue : public QL_SetValue {
  public:
   explicit QL_StrSetValue(const char* literal);

@@ -164,6 +164,22 @@ std::string ColumnTest::Tree(const QL_ModelType& m, const std::string& name) {
   return "";
 }
 
+std::vector<std::string> ColumnTest::IncidenceOf(const QL_ModelType& m, const std::string& name) {
+  const auto declared = Lines(m);
+  std::vector<std::string> lines;
+  for (const auto& l : QL_RenderIncidence(m))
+    if (l != "conditional") lines.push_back(l);
+  for (size_t k = 0; k < declared.size() && k < lines.size(); ++k) {
+    if (declared[k].name != name) continue;
+    std::istringstream in(lines[k].substr(lines[k].find(':') + 1));
+    std::vector<std::string> leaves;
+    for (std::string leaf; in >> leaf;) leaves.push_back(leaf);
+    return leaves;
+  }
+  ADD_FAILURE() << "no equation " << name;
+  return {};
+}
+
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;

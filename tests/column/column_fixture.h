@@ -65,6 +65,9 @@ class ColumnTest : public FrameworkTest {
   static int EquationCount(const QL_ModelType& m);
   // The S-expression of the first equation of that name.
   static std::string Tree(const QL_ModelType& m, const std::string& name);
+  // The non-zeros SetUpEquations declared for the first equation of that
+  // name, in order.
+  static std::vector<std::string> IncidenceOf(const QL_ModelType& m, const std::string& name);
 
   // Checks that the start system is square, then solves it as Solve does.
   double SolveSquare();

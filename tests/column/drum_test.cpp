@@ -355,6 +355,29 @@ TEST_F(DrumTest, TreesCarryTheirFormulas) {
   }
 }
 
+// The energy balance over two inlets, non-zero by non-zero: each inlet where
+// the sum over IN_F stands, the outlets and dumps in the formula's order.
+TEST_F(DrumTest, TheEnergyBalanceOverTwoInletsListsItsNonZerosInFormulaOrder) {
+  using V = std::vector<std::string>;
+  const V f1 = {"IN_F.CONNECTION[F1].F", "IN_F.CONNECTION[F1].H"}, f2 = {"IN_F.CONNECTION[F2].F", "IN_F.CONNECTION[F2].H"};
+  struct Case {
+    const char* phases;
+    const char* name;
+    V want;
+  } cases[] = {
+      {"Vapor-Liquid", "QL_Eqn64",
+       Join(Join(Join({"$E"}, f1), f2), {"OUT_L.F", "OUT_L.H", "DUMP_L.F", "DUMP_L.H", "QENV", "QREACT"})},
+      {"Vapor-Liquid-Liquid", "QL_Eqn66",
+       Join(Join(Join({"$E"}, f1), f2), {"OUT_L1.F", "OUT_L1.H", "OUT_L2.F", "OUT_L2.H", "DUMP_L1.F", "DUMP_L1.H",
+                                         "DUMP_L2.F", "DUMP_L2.H", "QENV", "QREACT"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QL_REFLUXDRUMZW& d = Host({std::string("VALIDPHASES=") + c.phases}, kPair, {"F1", "F2"});
+    EXPECT_EQ(IncidenceOf(d, c.name), c.want);
+  }
+}
+
 // Frame ----------------------------------------------------------------------------------
 
 TEST_F(DrumTest, AFailedAllocationGivesNoDrum) {

@@ -226,6 +226,19 @@ TEST_F(OverheadTest, EquationCountsFollowTheOptions) {
   EXPECT_EQ(Built(one, {"INITMODE=Flash"}).DRUMSWITCH.Book().ownEqnCount, 0);
 }
 
+// The host keeps equation names by pointer: the splitter's numbered names and
+// the switches' copied streams stay readable as long as the models.
+TEST_F(OverheadTest, EquationNamesLiveAsLongAsTheModels) {
+  for (const char* phases : {"Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
+    SCOPED_TRACE(phases);
+    QL_OVERHEADHOST& h = Built({kLiquid, kDrumFeed}, {std::string("VALIDPHASES=") + phases, "NDISTRECV=2"});
+    for (QL_ModelType* m : std::initializer_list<QL_ModelType*>{&h.SPLIT, &h.DRUMSWITCH, &h.LIQDISTSWITCH}) {
+      ASSERT_GT(EquationCount(*m), 0) << m->Path();
+      EXPECT_EQ(NamesNotKept(*m), "") << m->Path();
+    }
+  }
+}
+
 // Order and trees -------------------------------------------------------------------------------
 
 TEST_F(OverheadTest, TheOneLiquidSplitComesInOrderWithSharedIndices) {

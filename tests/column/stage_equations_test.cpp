@@ -138,6 +138,38 @@ TEST_F(StageEquationsTest, DefaultsDeclareTheirEquationsInOrder) {
   EXPECT_EQ(want.size(), 60u);
 }
 
+// The energy balance with a liquid-1 draw connected, leaf by leaf: the direct
+// form opens with the draws, the lagged form with its accumulation; the
+// material balance lists the draw after the stage's own streams.
+TEST_F(StageEquationsTest, BalancesWithADrawListTheirNonZerosInFormulaOrder) {
+  using V = std::vector<std::string>;
+  const V leaving = {"HV", "HL", "Q", "QENV", "QREACT", "LIQIN.F", "LIQIN.H", "VAPIN.F", "VAPIN.H", "LIQOUT.F",
+                     "LIQOUT.H"};
+  const V draw = {"LIQ1DRAW.CONNECTION[D1].F", "HL1"};
+  struct Case {
+    const char* what;
+    const char* method;
+    const char* name;
+    V want;
+  } cases[] = {
+      {"direct", "High-gain-controller", "QL_Eqn127", Join(Join(Join(draw, {"$E"}), leaving), {"FV_OUT", "HV"})},
+      {"lagged", "Energy-balance", "QL_Eqn129",
+       Join(Join(Join({"E_", "$MC[LIGHT]", "$MC[HEAVY]", "$E_DUM", "MC[LIGHT]", "MC[HEAVY]"}, draw), leaving),
+            {"FV_OUTU", "HV"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QL_STAGEZW& st = StageHost({"LIGHT", "HEAVY"},
+                               {"VALIDPHASES=Vapor-Liquid-Liquid", std::string("FIXEDPHOLDUPFLOWMETH=") + c.method},
+                               [](QL_STAGEZW& s) { s.LIQ1DRAW.Connect("D1"); });
+    EXPECT_EQ(IncidenceOf(st, c.name), c.want);
+    EXPECT_EQ(IncidenceOf(st, "QL_Eqn125"),
+              (V{"$MC[LIGHT]", "LIQIN.F", "LIQIN.Z[LIGHT]", "VAPIN.F", "VAPIN.Z[LIGHT]", "LIQOUT.F",
+                 "LIQOUT.Z[LIGHT]", "FV_OUT", "Y[LIGHT]", "LIQ1DRAW.CONNECTION[D1].F",
+                 "LIQ1DRAW.CONNECTION[D1].Z[LIGHT]", "RATE[LIGHT]"}));
+  }
+}
+
 // Frame ---------------------------------------------------------------------------------
 
 // Both branches of a run-time IF take one index; the factory gives no stage

@@ -53,22 +53,8 @@ class StageFeedsTest : public StageTest {
     }
     return static_cast<int>(seen.size());
   }
-  // The incidence of the first equation of that name: its leaves.
-  std::vector<std::string> IncidenceOf(const std::string& name) {
-    const auto declared = Declared(Stage());
-    std::vector<std::string> lines;
-    for (const auto& l : QL_RenderIncidence(Stage()))
-      if (l != "conditional") lines.push_back(l);
-    for (size_t k = 0; k < declared.size() && k < lines.size(); ++k) {
-      if (declared[k].substr(0, declared[k].rfind(" g")) != name) continue;
-      std::istringstream in(lines[k].substr(lines[k].find(':') + 1));
-      std::vector<std::string> leaves;
-      for (std::string leaf; in >> leaf;) leaves.push_back(leaf);
-      return leaves;
-    }
-    ADD_FAILURE() << "no equation " << name;
-    return {};
-  }
+  // The incidence of the stage's first equation of that name: its leaves.
+  std::vector<std::string> IncidenceOf(const std::string& name) { return ColumnTest::IncidenceOf(Stage(), name); }
 };
 
 // Feed of 10 kmol/hr, z(LIGHT) 0.5, H 0.009 GJ/kmol: with HL 0 and HV 0.03 the

@@ -43,7 +43,6 @@ TEST_F(EstimatedVarTest, WorkingValueAndBoundsFollowTheDefaults) {
 
 TEST_F(EstimatedVarTest, UnitFollowsTheDefaultUnit) {
   // UNIT's valid-value literal is the lone double quote: the empty set, so every text is valid.
-  if (!LoneQuoteIsTheEmptySet()) GTEST_SKIP() << kLoneQuoteSkip;
   auto s = BuiltType("ESTIMATEDVARSTRUCT", {"DEFAULTUOM=kmol/hr"});
   EXPECT_STREQ(RootOf<QL_ESTIMATEDVARSTRUCT>(*s).UNIT.v(), "kmol/hr");
 }

@@ -78,7 +78,6 @@ TEST_F(FittingCaseTest, ARatioParameterIsBasedOnAnotherBaseParameter) {
 TEST_F(FittingCaseTest, TheUserChoosesARatioParametersBase) {
   // The setting reaches the parameter before the statements have given it
   // its choice: then only its type's own valid set, a lone double quote, stands.
-  if (!LoneQuoteIsTheEmptySet()) GTEST_SKIP() << kLoneQuoteSkip;
   auto s = BuiltType("FITTINGCASESTRUCT", Joined(kRatioSettings, {"AVAILABLEVARS[K1].BASEPARAMETER=K2"}));
   EXPECT_STREQ(RootOf<QL_FITTINGCASESTRUCT>(*s).AVAILABLEVARS.Find("K1").BASEPARAMETER.v(), "K2");
 }

@@ -18,8 +18,6 @@ void OneRound(QL_ModelType& m) {
   m.ExecuteAssignments(1000, 0);
 }
 
-bool LoneQuoteIsTheEmptySet() { return QL_StrSetValue("\"").SetSize() == 0; }
-
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;

@@ -27,12 +27,5 @@ T& RootOf(HostSession& s) {
 // The settings of a, then those of b.
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b);
 
-// Whether the framework reads the valid-value literal of a lone double quote
-// as the empty set, under which every text is valid. Where it does not yet,
-// the tests that need it are skipped with the reason below.
-bool LoneQuoteIsTheEmptySet();
-inline constexpr const char* kLoneQuoteSkip =
-    "the framework still reads a lone double quote as the set holding the empty text";
-
 // SetDims and one ExecuteAssignments, as one of the host's rounds runs them on a root instance.
 void OneRound(QL_ModelType& m);

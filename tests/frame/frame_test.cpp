@@ -454,7 +454,9 @@ TEST_F(FrameTest, SetLiteralsInEveryForm) {
     std::vector<std::string> elements;
   } cases[] = {
       {"Yes\"No\"", {"Yes", "No"}},
-      {"\"", {""}},
+      // A lone double quote is the empty set; a leading one with more after
+      // it is the empty text first.
+      {"\"", {}},
       {"\"Liquid\"", {"", "Liquid"}},
       {"", {}},
       {nullptr, {}},

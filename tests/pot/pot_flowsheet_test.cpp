@@ -191,6 +191,16 @@ TEST_F(PotFlowsheetTest, OptionsOutsideThePotsSetsAreRefused) {
   }
 }
 
+// A pot made alone has no path: its messages name it by its type.
+TEST_F(PotFlowsheetTest, MessagesOfAPotMadeAloneNameItsType) {
+  Outcome o = Run({"equations", "POTZW", "--flowsheet", "--components", "WATER,METHANOL", "--set",
+                   "CONFIGURATION=Batch distillation column", "--set", "INITMODE=Normal", "--set",
+                   "VALIDPHASES=Vapor-Liquid", "--set", "PRESSUREHOLDUPS=Fixed", "--set", "FIXEDPHOLDUPFLOWMETH=Valve"});
+  EXPECT_EQ(o.status, 1) << o.out;
+  EXPECT_THAT(o.err, HasSubstr("Model POTZW: FIXEDPHOLDUPFLOWMETH \"Valve\""));
+  EXPECT_THAT(o.err, Not(HasSubstr(": : ")));
+}
+
 // A negative base JacPattern stops the pot before it writes a tree.
 TEST_F(PotFlowsheetTest, AFailingBaseJacPatternIsReturned) {
   auto s = InFlowsheet({});

@@ -273,7 +273,8 @@ TEST_F(HeatTransferEquationsTest, LinksLieInGroupsOfTheirOwnAndTheBlockAfterThem
             "(- (* (* HFILMPOTHEATJACKET (- TWALLPROCESSHEATJACKET ::T)) WALLRESISTANCEHEATJACKET) "
             "(- TWALLHEATJACKET TWALLPROCESSHEATJACKET))");
   EXPECT_EQ(Tree("QL_Eqn287"),
-            "(- (* 0.25 (* (* UHEATJACKETSTCALC[1].VEL RHOMMEDHEATJACKET) (* PI (+ (* ::D ::D) (* 2 (* ::D DHYDHEATJACKET))))))"
+            "(- (* 0.25 (* (* UHEATJACKETSTCALC[1].VEL RHOMMEDHEATJACKET) (* PI (+ (* 2 (* ::D DHYDHEATJACKET)) "
+            "(* DHYDHEATJACKET DHYDHEATJACKET)))))"
             " (* 0.0002777777777777778 FMMEDHEATJACKET))");
 }
 
@@ -678,14 +679,15 @@ TEST_F(HeatTransferEquationsTest, APotHeatsUpTowardsTheMedium) {
   });
 }
 
-TEST_F(HeatTransferEquationsTest, AJacketMediumFlowsThroughTheVesselsFlowArea) {
+TEST_F(HeatTransferEquationsTest, AJacketMediumFlowsThroughItsAnnulus) {
   QL_POTHEATTRANSFERZW& m =
       Solved(Model({"UOPTHEATJACKET=Film", "FILMHTCOPTHEATJACKET=Sieder-Tate correlation", "FMMEDHEATJACKET=3600",
                     "RHOMMEDHEATJACKET=1000", "DHYDHEATJACKET=0.2", "VISCMEDHEATJACKET=1", "CPMEDHEATJACKET=4.2",
                     "KMEDHEATJACKET=0.5", "UHEATJACKETSTCALC[1].VEL=0.0003", "UHEATJACKETSTCALC[1].RENUMBER=50",
                     "UHEATJACKETSTCALC[1].PRNUMBER=8"}));
-  // The area as built: 0.25 PI (D D + 2 D DHYD), the vessel's own section included.
-  const double area = 0.25 * kPi * (2.0 * 2.0 + 2 * (2.0 * 0.2));
+  // The annulus of a 0.1 m gap around a vessel 2 m across: PI 0.1 (2 + 0.1),
+  // 0.659734 m2.
+  const double area = kPi * 0.1 * (2.0 + 0.1);
   const double vel = 1.0 / (1000.0 * area);
   const double re = 1000.0 * vel * 0.2 / 0.001, pr = 4200.0 * 0.001 / 0.5;
   QL_SIEDERTATEHTC& st = m.UHEATJACKETSTCALC.Find(1);

@@ -133,11 +133,12 @@ TEST_F(PotHeatTransferTest, OwnOptionTypesGiveTheirDefaultsAndValidSets) {
   for (const Case& c : cases) {
     std::unique_ptr<QL_STRINGPARAMETER> p = c.make();
     EXPECT_EQ(std::string(p->fv()), c.value);
-    // The agitator condition's set is the one built from the lone quote.
-    if (c.valid.empty())
-      EXPECT_EQ(p->VALID().Value(), QL_StrSetValue("\"")) << c.value;
-    else
-      EXPECT_EQ(p->VALID().Value().Strings(), c.valid) << c.value;
+    EXPECT_EQ(p->VALID().Value().Strings(), c.valid) << c.value;
+    // The agitator condition's lone-quote set is empty: it takes any text
+    // until the statements give it the conditions of its agitator.
+    if (c.valid.empty()) {
+      for (const char* text : {"Baffled, Re > 400", "", "anything"}) EXPECT_TRUE(p->IsValidText(text)) << text;
+    }
   }
   // The thermal fluid keeps the plain string parameter's defaults.
   QL_THERMALFLUIDPARAM_POTHEATTRANSFERZW fluid(true);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -122,6 +123,31 @@ TEST_F(PotEquationsTest, TheBaseCaseDeclaresItsEquationsInOrder) {
   add(eqn(769), 468);
   ASSERT_EQ(want.size(), 116u);
   EXPECT_EQ(Declared(pot), want);
+}
+
+// In a column the liquid inlet's flow is held at zero while the inlet port is
+// not connected; the port's own connection flag decides.
+TEST_F(PotEquationsTest, TheInletFlowIsZeroUntilThePortIsConnected) {
+  for (const bool connected : {false, true}) {
+    SCOPED_TRACE(connected ? "connected" : "not connected");
+    std::vector<std::string> settings = Join(kBase, {"CONFIGURATION=Batch distillation column"});
+    if (connected) settings.push_back("POT.LIQIN.IsConnected=true");
+    QL_POTZW& pot = Host(settings, {"LIGHT", "HEAVY"});
+    const auto declared = Declared(pot);
+    EXPECT_EQ(std::count(declared.begin(), declared.end(), "QL_Eqn142 g444"), connected ? 0 : 1);
+  }
+}
+
+// The component balance with a liquid and a vapour draw, non-zero by
+// non-zero: the draws follow the feeds in the formula's order.
+TEST_F(PotEquationsTest, TheComponentBalanceWithDrawsListsItsNonZerosInFormulaOrder) {
+  QL_POTZW& pot = Host(kBase, {"LIGHT", "HEAVY"}, {{"D1"}, {"L1"}, {}});
+  EXPECT_EQ(IncidenceOf(pot, "QL_Eqn432"),
+            (std::vector<std::string>{"LIQIN.F", "LIQIN.Z[LIGHT]", "$MC[LIGHT]", "TIMESCALER",
+                                      "LIQDRAW.CONNECTION[L1].F", "LIQDRAW.CONNECTION[L1].Z[LIGHT]",
+                                      "VAPDRAW.CONNECTION[D1].F", "VAPDRAW.CONNECTION[D1].Z[LIGHT]", "FV_OUT",
+                                      "Y[LIGHT]", "FV_OVERFLOW", "Y[LIGHT]", "FL_OVER", "X[LIGHT]", "FL1_OVER",
+                                      "X1[LIGHT]", "FL2_OVER", "X2[LIGHT]", "RATE[LIGHT]", "SFACTOR"}));
 }
 
 // The two branches of the transport IF take the same two indices.

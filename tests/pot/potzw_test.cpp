@@ -147,8 +147,6 @@ TEST_F(PotTest, LifecycleIdentityOptionTypesAndFactory) {
   QL_Value taken("dv", 0, 0, 1);
   pot.GEOMETRYSPEC.Assign(&taken);
   EXPECT_EQ(RQValue::CompareCI(pot.GEOMETRYSPEC.v(), "DV"), 0);
-  // No equations of its own yet.
-  EXPECT_EQ(pot.Book().ownEqnCount, 0);
   QL_FailNextAllocations(1);
   EXPECT_EQ(QL_MakeInstance<QL_POTZW>(), nullptr);
   QL_FailNextAllocations(0);
@@ -528,11 +526,18 @@ TEST_F(PotTest, NamesThatReachNoComponentFailTheBuild) {
 // Equations and the command line --------------------------------------------------------------
 
 TEST_F(PotTest, DeclaresItsEquationsAndDescribesItselfAlone) {
-  QL_POTZW& p = Build({"CONFIGURATION=Pot"});
+  // A stand-alone vapour-liquid shortcut pot at a given duty, without
+  // reactions or extras: 29 equations per component and 58 besides.
+  QL_POTZW& p = Build({"CONFIGURATION=Pot", "INITMODE=Normal", "VALIDPHASES=Vapor-Liquid", "CALCPROPS=false",
+                       "HEATLOSS=false", "HEATCAP=false", "USEREACTIONS=false", "POT.PROPOPTION=Rigorous",
+                       "POT.PHASEEQUILIBRIUM=Yes", "POT.MODELDETAIL=Shortcut"});
+  EXPECT_EQ(p.Book().ownEqnCount, 0);
+  const int declared = 29 * static_cast<int>(kFour.size()) + 58;
   EquationRun run = RunEquations(p);
-  EXPECT_GT(p.Book().ownEqnCount, 0);
-  EXPECT_GT(p.Book().ownExprCount, 0);
-  EXPECT_GE(run.jac, 0);
+  EXPECT_EQ(run.setUp, declared);
+  EXPECT_EQ(run.jac, declared);
+  EXPECT_EQ(p.Book().ownEqnCount, declared);
+  EXPECT_EQ(QL_CheckAgreement(p), "");
   static const TableTypeSource library = LibraryTypeTable();
   std::ostringstream out, err;
   EXPECT_EQ(RunCommand(library, {"types"}, out, err), 0);

@@ -465,6 +465,23 @@ TEST_F(VesselTest, HorizontalLevelsFromTheVolume) {
   }
 }
 
+// From its own start values, the half-full angle, a horizontal vessel finds
+// the level of any volume: 2 m3 in a flat-ended shell 2 m across and 3 m long
+// fills the segment whose angle has theta - sin(theta) = 8 VL / (L D^2) = 4/3.
+TEST_F(VesselTest, AHorizontalVesselSolvesFromItsOwnStartValues) {
+  Build(kDims + Fixed("VL", 2.0) + std::vector<std::string>{"ORIENTATION=Horizontal", "HEAD=Flat", "LIQ2LEV=No"});
+  EXPECT_EQ(m().THETA.Real(), M_PI);
+  Solve();
+  const double theta = m().THETA.Real();
+  EXPECT_NEAR(theta - std::sin(theta), 4.0 / 3.0, 1e-10);
+  EXPECT_NEAR(m().LEVEL.Real(), 1.0 - std::cos(0.5 * theta), 1e-10);
+  // A quarter of the diameter deep: the angle is 2 pi / 3.
+  Build(kDims + Fixed("VL", 1.8425545) + std::vector<std::string>{"ORIENTATION=Horizontal", "HEAD=Flat", "LIQ2LEV=No"});
+  Solve();
+  EXPECT_NEAR(m().LEVEL.Real(), 0.5, 1e-7);
+  EXPECT_NEAR(m().THETA.Real(), 2.0943951, 1e-6);
+}
+
 TEST_F(VesselTest, AStepCountTheRoutineRefusesFailsTheSolveNamingTheEquation) {
   for (const char* steps : {"STEPS1=51", "STEPS1=0"}) {
     Build(kDims + Fixed("VL", 5.0) +

@@ -390,6 +390,12 @@ TEST_F(EquilibriumProcsTest, MatchPublishedValues) {
   for (const auto& w : neutral)
     EXPECT_NEAR(Evaluate(Make<QLProc_PPH>, {S(w.t), S(1.0), A({0.1, 0.9})}, {0})[0], w.ph, 0.01) << w.t;
 
+  // The free water over a list without water is pure water: at 100 C and one
+  // atmosphere it boils, K2W = 1.
+  Components({"BENZENE", "TOLUENE"});
+  EXPECT_NEAR(Evaluate(Make<QLProc_PKVALUES_WAT>, {S(100.0), S(1.01325), A({0.5, 0.5}), A({0.5, 0.5})}, {0, 0})[1], 1.0,
+              0.01);
+
   // Saturated solutions: mole fraction of the dissolved salt (ideal liquid).
   Components(kBrine);
   const struct {
@@ -426,8 +432,6 @@ TEST_F(EquilibriumProcsTest, FailuresAreReportedThroughTheFailureFlag) {
       {"no components", {}, Make<QLProc_PPH>, {S(kT), S(kP), A({})}, {0}, 91},
       {"a component the core does not know", {"WATER", "MERCURY"}, Make<QLProc_PSURF_TENS>, {S(kT), S(kP), A({0.5, 0.5})},
        {0}, 91},
-      {"free water without water", {"BENZENE", "TOLUENE"}, Make<QLProc_PKVALUES_WAT>,
-       {S(kT), S(kP), A({0.5, 0.5}), A({0.5, 0.5})}, {0, 0}, 100 - propcore::kNoSolution},
       {"liquid water without water", {"BENZENE", "TOLUENE"}, Make<QLProc_PKLWVALUESP>,
        {S(kT), S(kP), A({0.5, 0.5}), S(1.0), A({}), S(1.0)}, {0}, 100 - propcore::kNoSolution},
       {"pH without water", {"BENZENE", "TOLUENE"}, Make<QLProc_PPH>, {S(kT), S(kP), A({0.5, 0.5})}, {0},

@@ -219,6 +219,12 @@ TEST_F(PhasePropertyTest, MixtureLiquidVapourAndSolidEnthalpiesShareOneBasis) {
   EXPECT_NEAR(fusion, 6.01e-3, 1e-5);
   EXPECT_NEAR(Evaluate(Make<QLProc_PENTH_MOL_WAT>, {S(0.0), S(1.0)}), at(Make<QLProc_PENTH_MOL_LIQ>, 0.0, kWater),
               1e-15);
+  // The free water is pure water, on a list without water too.
+  const double hw = Evaluate(Make<QLProc_PENTH_MOL_WAT>, {S(kT), S(kP)});
+  const double rhow = Evaluate(Make<QLProc_PDENS_MOL_WAT>, {S(kT), S(kP)});
+  SetComponents({"ETHANOL", "BENZENE"});
+  EXPECT_EQ(Evaluate(Make<QLProc_PENTH_MOL_WAT>, {S(kT), S(kP)}), hw);
+  EXPECT_EQ(Evaluate(Make<QLProc_PDENS_MOL_WAT>, {S(kT), S(kP)}), rhow);
 }
 
 struct Failure {
@@ -246,7 +252,6 @@ TEST_F(PhasePropertyTest, ACallFailsThroughTheFlagAndWritesNoResidual) {
       {"a solid of nothing", kList, Make<QLProc_PDENS_MASS_SOL>, {S(kTs), S(kP), V({0, 0, 0})}, 104},
       {"below absolute zero", kList, Make<QLProc_PENTH_MOL_VAP>, {S(-300.0), S(kP), V(kX)}, 104},
       {"a vapour at no pressure", kList, Make<QLProc_PDENS_MOL_VAP>, {S(kT), S(0.0), V(kX)}, 104},
-      {"free water without water", organic, Make<QLProc_PDENS_MOL_WAT>, {S(kT), S(kP)}, 106},
   };
   for (const Failure& c : cases) {
     SetComponents(c.list);

@@ -157,16 +157,46 @@ TEST_F(FreeWaterTest, TheMurphreeFormMovesHalfWayFromTheEnteringVapour) {
 
 // ---- Failures ----------------------------------------------------------------------
 
-TEST_F(FreeWaterTest, AWaterIdOutsideTheListFailsInEveryForm) {
-  for (const char* type : {"PROPS_FLASH2W", "FLASH2WHOLDER", "PROPS_LWE", "LWEHOLDER"}) {
-    SCOPED_TRACE(type);
+// A WATERID outside the list stops the build at the first equation that looks
+// the water component up: in the equation basis of the flash and in the
+// liquid model's water equilibrium.
+TEST_F(FreeWaterTest, AWaterIdOutsideTheListFailsWhereAnEquationLooksItUp) {
+  struct Case {
+    const char* type;
+    const char* prefix;
+    const char* equation;
+  } cases[] = {{"PROPS_FLASH2W", "", "Rig_Equilibrium2a"},
+               {"FLASH2WHOLDER", "PFLASH2W[1].", "Rig_Equilibrium2a"},
+               {"PROPS_LWE", "", "Equilibrium1"},
+               {"LWEHOLDER", "PLWE[1].", "Equilibrium1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
     const std::string why = HostErrorOf([&] {
-      const std::string t = type;
-      const std::string prefix = t == "FLASH2WHOLDER" ? "PFLASH2W[1]." : t == "LWEHOLDER" ? "PLWE[1]." : "";
-      Build(type, {prefix + "WATERID=H2O"}, kBinary);
+      Build(c.type, {c.prefix + std::string("WATERID=H2O")}, kBinary);
       session_->CompileEquations();
     });
-    EXPECT_THAT(why, AllOf(HasSubstr("WATERID 'H2O' is not a component of"), HasSubstr("TOLUENE, WATER")));
+    EXPECT_THAT(why, AllOf(HasSubstr("WATERID 'H2O' is not a component of"), HasSubstr("TOLUENE, WATER"),
+                           HasSubstr(std::string(c.equation) + " looks the water component up")));
+  }
+}
+
+// A list without water in the procedure basis, which looks no water element
+// up: the flash is the two-phase one and the free water absent. Benzene and
+// toluene 40/60 at 100 C and 1 atm boil to 72.031 % vapour with 25.647 %
+// benzene in the liquid.
+TEST_F(FreeWaterTest, AListWithoutWaterFlashesWithoutFreeWaterInTheProcedureBasis) {
+  const Feed feed = {{"BENZENE", "TOLUENE"}, {0.4, 0.6}};
+  for (const char* type : {"PROPS_FLASH2W", "FLASH2WHOLDER"}) {
+    SCOPED_TRACE(type);
+    const std::string prefix = std::string(type) == "FLASH2WHOLDER" ? "PFLASH2W[1]." : "";
+    Build(type, Join({Fix("T", 100.0), Fix("P", kOneAtm), FixedZ(feed, prefix), {prefix + "FLASHBASIS=Procedure"}}),
+          feed.components);
+    EXPECT_LE(Solve(), 1e-9);
+    const View v = Look();
+    EXPECT_NEAR(v.VF->Real(), 0.72031, 1e-5);
+    EXPECT_NEAR(v.x1()[0], 0.25647, 1e-5);
+    EXPECT_NEAR(v.y()[0], 0.45573, 1e-5);
+    EXPECT_EQ(v.LF2->Real(), 0.0);
   }
 }
 

@@ -116,6 +116,27 @@ TEST_F(SimpleModelsTest, AnAllLiquidListSolves) {
   EXPECT_NEAR(f.X.Find("WATER").Real(), 0.5, 1e-10);
 }
 
+// Without a "Liquid" component the liquid part is empty: the flash is all
+// vapour, and the liquid density is that of a liquid of the whole mixture
+// mixed ideally, so that it stays finite.
+TEST_F(SimpleModelsTest, AnAllVapourListSolves) {
+  Components({"METHANOL", "NITROGEN"});
+  std::vector<std::string> s = {"WITHPVAP=false",        "WITHPLIQ=false",        "COMPPRIMARYPHASE[METHANOL]=Vapor",
+                                "COMPPRIMARYPHASE[NITROGEN]=Vapor", "MWC[METHANOL]=32.042", "MWC[NITROGEN]=28.014",
+                                "RHOMC[METHANOL]=791",  "RHOMC[NITROGEN]=808"};
+  Fixed(s, "FLASH[1].T", 25);
+  Fixed(s, "FLASH[1].P", 1);
+  Fixed(s, "FLASH[1].Z[METHANOL]", 0.5);
+  Fixed(s, "FLASH[1].Z[NITROGEN]", 0.5);
+  auto& f = SolveUnit(s).FLASH.Find(1);
+  EXPECT_NEAR(f.VF.Real(), 1.0, 1e-10);
+  EXPECT_NEAR(f.LF.Real(), 0.0, 1e-10);
+  EXPECT_NEAR(f.Y.Find("METHANOL").Real(), 0.5, 1e-10);
+  const double mw = 0.5 * 32.042 + 0.5 * 28.014;
+  const double zmMethanol = 0.5 * 32.042 / mw;
+  EXPECT_NEAR(f.RHOL.Real(), 1.0 / (mw * (zmMethanol / 791 + (1 - zmMethanol) / 808)), 1e-9);
+}
+
 // Each HUNITS branch converts HUSER 1 at RHOL 10: the residual of
 // HCONST - value at HCONST = 5 gives the value.
 TEST_F(SimpleModelsTest, HenryUnitsConvertToBar) {

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <cstring>
 #include <functional>
 
 void FrameworkTest::SetUp() {
@@ -93,4 +94,22 @@ EquationRun RunEquations(QL_ModelType& model) {
   QL_Session::Get().listEnd = nullptr;
   r.entries = p1 - l1.data();
   return r;
+}
+
+namespace {
+// Overwrites the stack below the caller, where the builders' temporaries lived.
+__attribute__((noinline)) void ClobberStack() {
+  volatile char buffer[1 << 16];
+  for (size_t k = 0; k < sizeof buffer; ++k) buffer[k] = '#';
+}
+}  // namespace
+
+std::string NamesNotKept(const QL_ModelType& model) {
+  ClobberStack();
+  for (const QL_ExprEvent& e : model.ExprEvents()) {
+    if (e.kind != QL_ExprEvent::Equation || !e.kept) continue;
+    if (std::strncmp(e.kept, e.text.c_str(), e.text.size() + 1) != 0)
+      return "equation " + e.text + " no longer reads as its name";
+  }
+  return "";
 }

@@ -54,3 +54,8 @@ void ExpectFailingBaseLeavesGroups(M& m) {
   EXPECT_EQ(m.Book().groupBase, before.groupBase);
   EXPECT_EQ(m.Book().ownEqnCount, before.ownEqnCount);
 }
+// Empty when every equation name a model handed over still reads as it did
+// when handed over, once the stack its builder ran on has been overwritten;
+// otherwise the first name that does not. A name kept in storage that dies
+// before the model reads freed memory here (a sanitizer build stops on it).
+std::string NamesNotKept(const QL_ModelType& model);

@@ -295,6 +295,7 @@ TEST_P(EveryType, BuildsAloneWithAgreeingPassesAndExactJacobian) {
   // the start of a solve, whatever sets earlier sessions made.
   sys.StartFromProcedureOutputs(0.0, x.data());
   ExpectJacobianMatchesDifferences(sys, 0.0, x, GetParam());
+  for (QL_ModelType* m : HostInstances(s->root())) EXPECT_EQ(NamesNotKept(*m), "") << m->Path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, EveryType, ::testing::ValuesIn(kTypes),

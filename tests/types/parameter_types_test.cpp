@@ -97,9 +97,9 @@ TEST_F(ParameterTypesTest, ValidSetLiteralsInEveryForm) {
     std::vector<std::string> elements;
   } cases[] = {
       {"QL_YESNO", Make<QL_YESNO>, {"No", "Yes"}},
-      // The lone double quote: one element, the empty text.
-      {"QL_THERMALSPECPARAM", Make<QL_THERMALSPECPARAM>, {""}},
-      {"QL_STRINGVALIDPARAM", Make<QL_STRINGVALIDPARAM>, {""}},
+      // The lone double quote: the empty set.
+      {"QL_THERMALSPECPARAM", Make<QL_THERMALSPECPARAM>, {}},
+      {"QL_STRINGVALIDPARAM", Make<QL_STRINGVALIDPARAM>, {}},
       // A leading double quote: the empty text first.
       {"QL_MEASTYPE",
        Make<QL_MEASTYPE>,
@@ -201,7 +201,8 @@ TEST_F(ParameterTypesTest, OptionValuesMatchTheValidSetWithoutRegardToCase) {
       {"QL_CONFIGPARAM", Make<QL_CONFIGPARAM>, "pot + OVERHEAD condenser", true},
       {"QL_CONFIGPARAM", Make<QL_CONFIGPARAM>, "Pot + condenser", false},
       {"QL_THERMALSPECPARAM", Make<QL_THERMALSPECPARAM>, "", true},
-      {"QL_THERMALSPECPARAM", Make<QL_THERMALSPECPARAM>, "Duty", false},
+      // The lone double quote offers no value: any text is taken.
+      {"QL_THERMALSPECPARAM", Make<QL_THERMALSPECPARAM>, "Duty", true},
       {"QL_MEASTYPE", Make<QL_MEASTYPE>, "", true},
       {"QL_MEASTYPE", Make<QL_MEASTYPE>, "VOLUME FLOW", true},
       {"QL_RECVSTREAMPARAM", Make<QL_RECVSTREAMPARAM>, "S1", true},

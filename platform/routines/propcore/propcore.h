@@ -288,8 +288,8 @@ Status VaporFugacityCoefficients(const Mixture& m, double t, double p, const dou
                                  double* jac = nullptr);
 
 // Free water: K2W = Psat_w / P (vapour over pure water), K1W = gamma_w(x1)
-// Psat_w / P (vapour over the first liquid). kNoSolution when the list has no
-// water.
+// Psat_w / P (vapour over the first liquid). A list without water takes it at
+// infinite dilution in x1.
 Status FreeWaterKValues(const Mixture& m, double t, double p, const double* x1, double& k1w, double& k2w);
 
 // Liquid-liquid K (x2 = K x1) = gamma(x1) / gamma(x2). Jacobian columns: T,

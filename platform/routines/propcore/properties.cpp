@@ -278,7 +278,17 @@ Status VaporFugacityCoefficients(const Mixture& m, double t, double p, const dou
 
 Status FreeWaterKValues(const Mixture& m, double t, double p, const double* x1, double& k1w, double& k2w) {
   const int w = m.WaterIndex();
-  if (w < 0) return kNoSolution;
+  if (w < 0) {
+    // A list without water: the water is at infinite dilution in the first
+    // liquid, and the free water pure water.
+    std::vector<std::string> names = m.Names();
+    names.push_back("WATER");
+    Mixture withWater;
+    if (!x1 || Mixture::Make(names, withWater) != kOk) return kBadInput;
+    std::vector<double> x(x1, x1 + m.Size());
+    x.push_back(0.0);
+    return FreeWaterKValues(withWater, t, p, x.data(), k1w, k2w);
+  }
   std::vector<double> k(m.Size());
   const Status st = KValues(m, t, p, x1, k.data());
   if (st != kOk) return st;

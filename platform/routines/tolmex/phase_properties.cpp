@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/routines/propcore/solids.h"
@@ -30,8 +31,8 @@ constexpr Arg kOneReal[] = {kReal};
 
 // Where a routine finds its state: the input index of T, P and the
 // composition, -1 where the routine has none. Without a composition the phase
-// is the list's water (the free water); without T the routine does not depend
-// on it.
+// is the free water, pure water whether or not the list holds it; without T
+// the routine does not depend on it.
 // The polymer forms' segment vector (segment) runs over the polymer's
 // segments, not the list.
 struct Layout {
@@ -98,11 +99,17 @@ int64_t Phase(const Entry& e) {
   const int n = m->Size();
   double* derivs = e.Derivatives();
   std::vector<double> x;
+  Mixture pureWater;
   if (L.x >= 0) {
     x = call.Reals(L.x);
   } else {
-    if (m->WaterIndex() < 0) return CoreFail(propcore::kNoSolution);
-    x.assign(static_cast<size_t>(n), 0.0);
+    // The free water is pure water, whether or not the list holds it.
+    if (m->WaterIndex() < 0) {
+      static const std::string kWater[] = {"WATER"};
+      if (Mixture::Make(kWater, pureWater) != propcore::kOk) return CoreFail(propcore::kNoSolution);
+      m = &pureWater;
+    }
+    x.assign(static_cast<size_t>(m->Size()), 0.0);
     x[static_cast<size_t>(m->WaterIndex())] = 1.0;
   }
   const double t = L.t >= 0 ? call.Real(L.t) : 25.0;

@@ -93,7 +93,7 @@ TEST(PropcoreFugacity, CapsTheLiquidsAndLeavesTheIdealGasAtOne) {
   EXPECT_EQ(phi[1], 1.0);
 }
 
-TEST(PropcoreKValues, FreeWaterFormsNeedWater) {
+TEST(PropcoreKValues, FreeWaterFormsTakeTheWaterAtInfiniteDilutionWithoutIt) {
   const Mixture wet = Make({"toluene", "water"});
   const double x1[2] = {0.998, 0.002};
   double k1w = 0, k2w = 0, psat[2], gamma[2];
@@ -104,8 +104,14 @@ TEST(PropcoreKValues, FreeWaterFormsNeedWater) {
   EXPECT_NEAR(k1w, gamma[1] * psat[1], 1e-9 * k1w);
   EXPECT_GT(k1w, 100 * k2w);  // water is far from ideal in toluene
 
-  const Mixture dry = Make({"toluene", "benzene"});
-  EXPECT_EQ(FreeWaterKValues(dry, 80.0, 1.0, x1, k1w, k2w), kNoSolution);
+  // Toluene alone: the free water is pure water, and the water in the first
+  // liquid is infinitely dilute.
+  const Mixture dry = Make({"toluene"});
+  const double pure[1] = {1.0}, dilute[2] = {1.0, 0.0};
+  ASSERT_EQ(FreeWaterKValues(dry, 80.0, 1.0, pure, k1w, k2w), kOk);
+  ActivityCoefficients(wet, 80.0, dilute, gamma);
+  EXPECT_NEAR(k2w, psat[1], 1e-12);
+  EXPECT_NEAR(k1w, gamma[1] * psat[1], 1e-9 * k1w);
 }
 
 TEST(PropcoreKValues, LiquidLiquidJacobianMatchesDifferences) {
