@@ -2,6 +2,7 @@
 // output OPMAN, the copy of PVS and the output OP (groups +772 to +776).
 #include <string>
 
+#include "../../frame/fixed_names.h"
 #include "../../procedures/column_procs.h"
 #include "pidincr.h"
 
@@ -85,12 +86,12 @@ void QL_PIDINCR::Output(EquationBuilder& b) {
   b.If("QL_If53", Ex(AUTOMAN) < 0.5,
        [&] {
          const bool negated = direct == FromSetPoint(family);
-         const std::string name = "QL_Eqn" + std::to_string(law->direct + (direct ? 0 : 1));
+         const char* name = QL_EqnName(law->direct + (direct ? 0 : 1));
          Ex plus = law->plus(*this);
          if (!law->minus)
-           return negated ? b.Res(name.c_str(), 772, DOP + plus) : b.Eq(name.c_str(), 772, DOP, plus);
+           return negated ? b.Res(name, 772, DOP + plus) : b.Eq(name, 772, DOP, plus);
          Ex minus = law->minus(*this);
-         b.Res(name.c_str(), 772, DOP + (negated ? plus - minus : minus - plus));
+         b.Res(name, 772, DOP + (negated ? plus - minus : minus - plus));
        })
       .Else([&] { b.Zero("QL_Eqn92", 772, DOP); });
 
@@ -128,7 +129,7 @@ void QL_PIDINCR::Output(EquationBuilder& b) {
   const Names n = connected ? Names{"QL_If87", "QL_If88", "QL_Eqn101", "QL_If89", "QL_Eqn102", "QL_Eqn104"}
                             : Names{"QL_If92", "QL_If93", "QL_Eqn107", "QL_If94", "QL_Eqn108", "QL_Eqn110"};
   const bool yokogawa = family == Family::Yokogawa;
-  const std::string integrated = yokogawa ? (connected ? "QL_Eqn103" : "QL_Eqn109") : n.integrated;
+  const char* integrated = yokogawa ? (connected ? "QL_Eqn103" : "QL_Eqn109") : n.integrated;
   auto steadyOutput = [&](const char* name) { b.Eq(name, 774, OP, Min(Max(OPMIN, OPSS), OPMAX)); };
   Ex deadBand = Ex(SPS) - PVSF < DBLOW && Ex(PVSF) - SPS < DBHI;
   Ex ramping = Manual() && Ex(OPMODE) > 0.5;
@@ -139,7 +140,7 @@ void QL_PIDINCR::Output(EquationBuilder& b) {
              .Else([&] {
                // The Yokogawa law carries YOKOGAWA_KS, which OPMAN's rate divides out.
                Ex rate = yokogawa ? DOP / Ex(YOKOGAWA_KS) : Ex(DOP);
-               b.Eq(integrated.c_str(), 774, 360000.0 * Der(OPMAN) / TIMESCALER / (OPMAX - OPMIN), rate);
+               b.Eq(integrated, 774, 360000.0 * Der(OPMAN) / TIMESCALER / (OPMAX - OPMIN), rate);
              });
        })
       .Else([&] {
