@@ -25,6 +25,9 @@ std::string Number(double v) { return FormatNumber(v, 9); }
 constexpr double kLongestTime = 1e300;
 constexpr double kNegligibleSpan = 1e3 * 2.220446049250313e-16;
 constexpr double kBoundTolerance = 10.0;
+// A comparison whose gap a switch carried further than this from zero has
+// crossed without a root.
+constexpr double kJumpedGap = 1e-9;
 
 // What the callbacks share with the driver. Callbacks never throw: they
 // keep the reason and return a failure code to IDA. The first reason within
@@ -207,7 +210,15 @@ int8_t AfterCrossing(TOp op, int direction) {
 Simulator::Simulator(const Tape& tape) : tape_(tape), run_(tape, SystemMode::Run) {}
 
 std::string Simulator::DrivenBack(double t, const double* y, const double* yp, const std::vector<int>& found) {
-  // The gaps now and a little later along the rates just made consistent.
+  const auto& cmps = tape_.comparisons();
+  std::vector<int> moving = Moving(t, y, yp);
+  for (size_t c = 0; c < cmps.size(); ++c)
+    if (found[c] != 0 && moving[c] * found[c] < 0) return tape_.ConditionLabel(cmps[c].condition);
+  return "";
+}
+
+std::vector<int> Simulator::Moving(double t, const double* y, const double* yp, bool fromZero) {
+  // The gaps now and a little later along the rates.
   const auto& cmps = tape_.comparisons();
   std::vector<double> ahead(static_cast<size_t>(run_.Cols()));
   double h = 1e-6 * std::max(1.0, std::fabs(t));
@@ -215,12 +226,13 @@ std::string Simulator::DrivenBack(double t, const double* y, const double* yp, c
   std::vector<double> now(cmps.size()), later(cmps.size());
   run_.ComparisonGaps(t, y, yp, now.data());
   run_.ComparisonGaps(t + h, ahead.data(), yp, later.data());
+  std::vector<int> moving(cmps.size(), 0);
   for (size_t c = 0; c < cmps.size(); ++c) {
     double moved = later[c] - now[c];
     double scale = 1e-10 * (1.0 + std::fabs(now[c]));
-    if (found[c] != 0 && moved * found[c] < 0.0 && std::fabs(moved) > scale) return tape_.ConditionLabel(cmps[c].condition);
+    if (std::fabs(moved) > scale && (!fromZero || std::fabs(now[c]) <= kJumpedGap)) moving[c] = moved > 0.0 ? 1 : -1;
   }
-  return "";
+  return moving;
 }
 
 std::vector<std::string> Simulator::Columns() const {
@@ -377,6 +389,73 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
     }
   };
 
+  // Switches at t: the comparisons found crossed (in the direction found
+  // gives) take their new outcome, the conditions that change switch and are
+  // recorded, and the state is made consistent under the new branches.
+  auto switchAt = [&](double t, const std::vector<int>& found) {
+    // The conditions under the locks now in force, each change from before
+    // recorded as a switch; true when any changed.
+    std::vector<int8_t> after = run_.ConditionValues(t, y, yp);
+    auto relock = [&]() {
+      run_.LockComparisons(locks.data());
+      std::vector<int8_t> before = std::move(after);
+      after = run_.ConditionValues(t, y, yp);
+      bool switched = false;
+      for (size_t c = 0; c < after.size(); ++c)
+        if (after[c] != before[c]) {
+          events_.push_back({t, tape_.ConditionLabel(static_cast<int32_t>(c)), after[c] != 0});
+          switched = true;
+        }
+      return switched;
+    };
+    // The comparisons crossed take their new outcome; see which conditions changed.
+    const std::vector<int8_t> held = locks;
+    for (size_t c = 0; c < cmps.size(); ++c)
+      if (found[c] != 0) locks[c] = AfterCrossing(tape_.ComparisonOp(cmps[c]), found[c]);
+    if (relock()) {
+      // The algebraic unknowns interpolated at the crossing can be far from
+      // consistent where they bend sharply within the last step. They are
+      // made consistent under the branches that held up to it first, so that
+      // the new branches start from the state the old ones reached (when
+      // that fails, the interpolated values stand).
+      run_.LockComparisons(held.data());
+      consistent(t, false);
+      run_.LockComparisons(locks.data());
+      consistent(t, true);
+      // The integrator takes no notice of a gap that is zero where it
+      // restarts: a branch that drives a comparison straight back across
+      // would otherwise run on under the wrong outcome.
+      std::string back = DrivenBack(t, y, yp, found);
+      if (!back.empty()) {
+        run_.WriteUnknowns(y, yp);
+        const std::string& switchedNow = events_.back().condition;
+        throw HostError("the IF conditions cannot settle at t = " + Number(t) + ": " +
+                        (back == switchedNow ? back + " switches back as soon as it switches"
+                                             : "once " + switchedNow + " switched, its branch drives " + back +
+                                                   " straight back"));
+      }
+      // A value the new branches set at once (a latch jumping to 1) can
+      // carry other comparisons across without a root: those clearly on the
+      // other side now take their outcome from the state just made
+      // consistent, and the conditions they change switch in turn.
+      std::vector<int8_t> fresh(cmps.size());
+      std::vector<double> gaps(cmps.size());
+      for (size_t round = 0; round <= cmps.size(); ++round) {
+        run_.ComparisonOutcomes(t, y, yp, fresh.data());
+        run_.ComparisonGaps(t, y, yp, gaps.data());
+        for (size_t c = 0; c < cmps.size(); ++c)
+          if (found[c] == 0 && std::fabs(gaps[c]) > kJumpedGap) locks[c] = fresh[c];
+        if (!relock()) break;
+        consistent(t, true);
+      }
+    }
+  };
+
+  // A comparison that stands at a zero gap at the start (the time against a
+  // start time equal to it) is no root of the integrator when the run moves
+  // it off zero: it switches here, the way the run moves it.
+  switchAt(o.start, Moving(o.start, y, yp, true));
+
   std::vector<int> found(cmps.size());
   double t = o.start;
   int rootsHere = 0;
@@ -411,43 +490,8 @@ void Simulator::Run(const SimulationOptions& o, const std::function<void(double,
       throw HostError("the IF conditions keep switching at t = " + Number(t) +
                       (events_.empty() ? std::string() : ": " + events_.back().condition));
     }
-    // A comparison crossed: take its new outcome and see which conditions changed.
-    std::vector<int8_t> before = run_.ConditionValues(t, y, yp);
-    const std::vector<int8_t> held = locks;
     IDAGetRootInfo(ida.mem, found.data());
-    for (size_t c = 0; c < cmps.size(); ++c)
-      if (found[c] != 0) locks[c] = AfterCrossing(tape_.ComparisonOp(cmps[c]), found[c]);
-    run_.LockComparisons(locks.data());
-    std::vector<int8_t> after = run_.ConditionValues(t, y, yp);
-    bool switched = false;
-    for (size_t c = 0; c < after.size(); ++c)
-      if (after[c] != before[c]) {
-        events_.push_back({t, tape_.ConditionLabel(static_cast<int32_t>(c)), after[c] != 0});
-        switched = true;
-      }
-    if (switched) {
-      // The algebraic unknowns interpolated at the crossing can be far from
-      // consistent where they bend sharply within the last step. They are
-      // made consistent under the branches that held up to it first, so that
-      // the new branches start from the state the old ones reached (when
-      // that fails, the interpolated values stand).
-      run_.LockComparisons(held.data());
-      consistent(t, false);
-      run_.LockComparisons(locks.data());
-      consistent(t, true);
-      // The integrator takes no notice of a gap that is zero where it
-      // restarts: a branch that drives a comparison straight back across
-      // would otherwise run on under the wrong outcome.
-      std::string back = DrivenBack(t, y, yp, found);
-      if (!back.empty()) {
-        run_.WriteUnknowns(y, yp);
-        const std::string& switchedNow = events_.back().condition;
-        throw HostError("the IF conditions cannot settle at t = " + Number(t) + ": " +
-                        (back == switchedNow ? back + " switches back as soon as it switches"
-                                             : "once " + switchedNow + " switched, its branch drives " + back +
-                                                   " straight back"));
-      }
-    }
+    switchAt(t, found);
     rowsUpTo(t, true);
   }
   run_.WriteUnknowns(y, yp);

@@ -64,6 +64,9 @@ class Simulator {
   // After a switch: the condition of a comparison that just crossed and that
   // the new branches drive straight back, or "".
   std::string DrivenBack(double t, const double* y, const double* yp, const std::vector<int>& found);
+  // The direction (1 or -1) in which each comparison's gap moves along the
+  // rates, 0 where it stands still; with fromZero only gaps now at zero.
+  std::vector<int> Moving(double t, const double* y, const double* yp, bool fromZero = false);
 
   const Tape& tape_;
   EquationSystem run_;

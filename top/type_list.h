@@ -109,6 +109,12 @@
 #include "control/estimation/fittingcasestruct.h"
 #include "control/estimation/measurementstruct.h"
 #include "control/pid/pidincr.h"
+#include "control/opsteps/changestruct.h"
+#include "control/opsteps/contparamstruct.h"
+#include "control/opsteps/operatingstepmodel.h"
+#include "control/opsteps/operatingstepstruct.h"
+#include "control/opsteps/solveroptionsstruct.h"
+#include "control/opsteps/trigger.h"
 
 // top/
 
@@ -213,4 +219,10 @@
   X(EXPERIMENTSTRUCT) \
   X(FITTINGCASESTRUCT) \
   X(PIDINCR) \
+  X(TRIGGER) \
+  X(OPERATINGSTEPMODEL) \
+  X(OPERATINGSTEPSTRUCT) \
+  X(CHANGESTRUCT) \
+  X(SOLVEROPTIONSSTRUCT) \
+  X(CONTPARAMSTRUCT) \
   /* top/ */

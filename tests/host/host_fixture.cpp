@@ -107,7 +107,7 @@ double RunRows::at(double t, const std::string& column) const {
   return NAN;
 }
 
-RunRows RunOf(const Tape& tape, double until, double interval, std::vector<SwitchEvent>* events) {
+RunRows RunOf(const Tape& tape, double until, double interval) {
   Simulator sim(tape);
   SimulationOptions o;
   o.until = until;
@@ -118,6 +118,6 @@ RunRows RunOf(const Tape& tape, double until, double interval, std::vector<Switc
     r.times.push_back(t);
     r.values.push_back(v);
   });
-  if (events) *events = sim.events();
+  r.events = sim.events();
   return r;
 }

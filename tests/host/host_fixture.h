@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/session.h"
 #include "host/integrator.h"
+#include "host/session.h"
 #include "host/system.h"
 #include "host_types.h"
 #include "tests/support/fixture.h"
@@ -63,18 +63,19 @@ Evaluation Evaluate(EquationSystem& sys, double t, const std::vector<double>& x,
 void ExpectJacobianMatchesDifferences(EquationSystem& sys, double t, const std::vector<double>& x,
                                       const std::string& what);
 
-// The rows of a run: the column names, the row times and each row's values.
+// The rows of a run: the column names, the row times, each row's values and
+// the switches of run-time IFs the run located.
 struct RunRows {
   std::vector<std::string> columns;
   std::vector<double> times;
   std::vector<std::vector<double>> values;
+  std::vector<SwitchEvent> events;
   // A column's value in the row at time t; fails the test (NaN) when there is
   // no such column or row.
   double at(double t, const std::string& column) const;
 };
-// Runs the compiled equations from time 0 to until, a row every interval;
-// the switches of run-time IFs it located go to events when given.
-RunRows RunOf(const Tape& tape, double until, double interval, std::vector<SwitchEvent>* events = nullptr);
+// Runs the compiled equations from time 0 to until, a row every interval.
+RunRows RunOf(const Tape& tape, double until, double interval);
 
 // Solves the session's equations in the mode from the values in place, with
 // the procedures' passes, and leaves the solution in the variables.

@@ -15,16 +15,12 @@ namespace {
 
 class IntegratorTest : public HostTest {
  protected:
-  struct Profile : RunRows {
-    std::vector<SwitchEvent> events;
-  };
+  using Profile = RunRows;
 
   Profile Run(const std::string& type, const std::vector<std::string>& settings, double until, double interval) {
     session_ = Built(type, settings);
     tape_ = session_->CompileEquations();
-    Profile p;
-    static_cast<RunRows&>(p) = RunOf(tape_, until, interval, &p.events);
-    return p;
+    return RunOf(tape_, until, interval);
   }
   std::unique_ptr<HostSession> session_;
   Tape tape_;

@@ -53,33 +53,12 @@ double RateTest::Solve() {
 
 RateTest::Profile RateTest::Run(double until, double interval) {
   tape_ = session_->CompileEquations();
-  Simulator sim(tape_);
-  SimulationOptions o;
-  o.until = until;
-  o.interval = interval;
-  Profile p;
-  p.columns = sim.Columns();
   try {
-    sim.Run(o, [&](double t, const std::vector<double>& v) {
-      p.times.push_back(t);
-      p.values.push_back(v);
-    });
+    return RunOf(tape_, until, interval);
   } catch (const std::exception& e) {
     ADD_FAILURE() << e.what();
   }
-  return p;
-}
-
-double RateTest::Profile::at(double t, const std::string& column) const {
-  auto c = std::find(columns.begin(), columns.end(), column);
-  if (c == columns.end()) {
-    ADD_FAILURE() << "no column " << column;
-    return NAN;
-  }
-  for (size_t n = 0; n < times.size(); ++n)
-    if (std::fabs(times[n] - t) < 1e-9) return values[n][static_cast<size_t>(c - columns.begin())];
-  ADD_FAILURE() << "no row at t = " << t;
-  return NAN;
+  return Profile();
 }
 
 std::vector<std::string> PhaseReaction(const std::string& phase, const std::string& basis, const std::string& cls,

@@ -9,6 +9,7 @@
 
 #include "holdup_unit.h"
 #include "host/integrator.h"
+#include "tests/host/host_fixture.h"
 #include "support_fixture.h"
 
 class RateTest : public ReactionTest {
@@ -20,12 +21,7 @@ class RateTest : public ReactionTest {
   double Solve();
   // Integrates from 0 to until; the unit's variables keep the end values.
   // at(t) gives N of each component at the output times.
-  struct Profile {
-    std::vector<std::string> columns;
-    std::vector<double> times;
-    std::vector<std::vector<double>> values;
-    double at(double t, const std::string& column) const;
-  };
+  using Profile = RunRows;
   Profile Run(double until, double interval);
 
   QL_TESTHOLDUPUNIT& unit() { return static_cast<QL_TESTHOLDUPUNIT&>(session_->root()); }

@@ -57,6 +57,7 @@ const std::map<std::string, TypeCase>& Cases() {
       {"CALCKEQ", Enclosed("writes its rate model's KEQ and LNKEQ; the equilibrium tests build it in a holder")},
       {"COMPEFFSECTIONSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the section tests build it in a parent")},
       {"CONDENSERZW", Enclosed("reads the column's options and holds a flash model on its own variables; the condenser tests build it in a parent")},
+      {"CONTPARAMSTRUCT", Enclosed("its NSTAGE is that of the enclosing column; the controller tests build it in a parent")},
       {"CUSTOMRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       {"EQUILRXNRATE", Enclosed("reads its rate distribution's reaction; the rate tests build it in a holdup unit")},
       // Measurements, doses, feeds and products of a vapour-liquid reactor, with their own elements. No
@@ -83,6 +84,8 @@ const std::map<std::string, TypeCase>& Cases() {
       {"MATERIALSTREAMVEK", Settings({"IN_F.IsConnected=true", "IN_F.Z[BENZENE]=0.4"})},
       {"MATERIALSTREAMYEM", Enclosed("its NCOMP is that of the enclosing column; the stream tests build it in a flowsheet")},
       {"MF2CONC", Enclosed("reads the reaction model's T, P and configurations; the concentration tests build it")},
+      {"OPERATINGSTEPMODEL", Enclosed("reads the column's NDISTRECV, NSTAGE and SDREC; the operating-step tests build it in a parent")},
+      {"OPERATINGSTEPSTRUCT", Enclosed("reads the column's NDISTRECV, NSTAGE and SDREC; the operating-step tests build it in a parent")},
       // Loads of a real column, where the flow parameter and its logarithm are defined.
       {"PACK_FLOOD", Settings({"FL=100", "MWL=20", "RHOL=50", "FV_IN=18", "MWV_IN=20", "RHOV_IN=0.05", "PACK_FAC=100",
                                "VISCL=1", "ACTIVE_AREA=1", "HT=1", "P=1", "PHI=1", "RHOML=1000", "RHOMV_IN=1",
