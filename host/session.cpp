@@ -583,7 +583,13 @@ void HostSession::AssignTree(QL_ModelType& m, int depth, const std::unordered_se
   std::vector<QL_ModelType*> kids;
   Children(m, kids);
   for (auto* k : kids) {
-    if (!dimensioned.count(k)) Guard("SetDims", *k, [&] { k->SetDims(); });
+    if (!dimensioned.count(k)) {
+      Guard("SetDims", *k, [&] { k->SetDims(); });
+      // The settings that waited for this new element take effect before its
+      // own statements first run: a statement that a setting switches off
+      // (a specification on another basis) must not run once with the default.
+      ApplySettings();
+    }
     AssignTree(*k, depth + 1, dimensioned);
   }
 }

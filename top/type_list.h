@@ -115,6 +115,8 @@
 #include "control/opsteps/operatingstepstruct.h"
 #include "control/opsteps/solveroptionsstruct.h"
 #include "control/opsteps/trigger.h"
+#include "control/totalreflux/totalrefluxzw.h"
+#include "control/totalrefluxchp/totalrefluxchpzw.h"
 
 // top/
 
@@ -225,4 +227,6 @@
   X(CHANGESTRUCT) \
   X(SOLVEROPTIONSSTRUCT) \
   X(CONTPARAMSTRUCT) \
+  X(TOTALREFLUXCHPZW) \
+  X(TOTALREFLUXZW) \
   /* top/ */

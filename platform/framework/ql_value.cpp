@@ -6,6 +6,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 int QL_CompareCI(const char* a, const char* b) {
   return strcasecmp(a ? a : "", b ? b : "");
@@ -170,6 +171,16 @@ RQValue& RQValue::operator-=(const RQValue& other) {
   return *this;
 }
 
+RQValue& RQValue::operator-=(int element) {
+  const int n = IndexOf(element);
+  if (n < 0) return *this;
+  if (kind_ == IntSet)
+    ints_.erase(ints_.begin() + n);
+  else
+    strs_.erase(strs_.begin() + n);
+  return *this;
+}
+
 bool RQValue::operator==(const RQValue& other) const {
   if (IsSet() || other.IsSet()) {
     if (SetSize() != other.SetSize()) return false;
@@ -226,6 +237,10 @@ std::vector<std::string> SplitLiteral(const char* literal) {
 }  // namespace
 
 QL_IntSetValue::QL_IntSetValue(int lo, int hi) : QL_SetValue(false) {
+  if (hi == std::numeric_limits<int>::min()) {
+    ints_.push_back(lo);
+    return;
+  }
   for (int v = lo; v <= hi; ++v) ints_.push_back(v);
 }
 

@@ -59,6 +59,7 @@ class RQValue {
   RQValue& operator+=(int element);
   RQValue& operator*=(const RQValue& other);
   RQValue& operator-=(const RQValue& other);
+  RQValue& operator-=(int element);
   bool operator==(const RQValue& other) const;
   bool operator!=(const RQValue& other) const { return !(*this == other); }
   // Membership: nonzero when the set holds the element.
@@ -87,7 +88,8 @@ class QL_SetValue : public RQValue {
   QL_SetValue(const RQValue& v);  // NOLINT: a set value taken over as is
 };
 
-// The integers lo..hi in ascending order; empty when hi < lo.
+// The integers lo..hi in ascending order; empty when hi < lo. The smallest
+// int as hi stands for "no upper end given": the one-element set {lo}.
 class QL_IntSetValue : public QL_SetValue {
  public:
   QL_IntSetValue(int lo, int hi);

@@ -91,7 +91,7 @@ double ColumnTest::SolveSquare() {
   return residual;
 }
 
-double ColumnTest::ResidualOf(const std::string& name) {
+std::vector<std::pair<std::string, double>> ColumnTest::Residuals(std::string* failure) {
   Tape tape = session_->CompileEquations();
   EquationSystem sys(tape, SystemMode::Start);
   std::vector<double> x(static_cast<size_t>(sys.Cols())), f(static_cast<size_t>(sys.Rows()));
@@ -99,8 +99,16 @@ double ColumnTest::ResidualOf(const std::string& name) {
   sys.ReadUnknowns(x.data(), nullptr);
   std::string why;
   sys.Residuals(0.0, x.data(), nullptr, f.data(), &why);
-  for (int row = 0; row < sys.Rows(); ++row)
-    if (sys.RowLabel(row).find(": " + name + " (") != std::string::npos) return f[static_cast<size_t>(row)];
+  if (failure) *failure = why;
+  std::vector<std::pair<std::string, double>> out;
+  for (int row = 0; row < sys.Rows(); ++row) out.emplace_back(sys.RowLabel(row), f[static_cast<size_t>(row)]);
+  return out;
+}
+
+double ColumnTest::ResidualOf(const std::string& name) {
+  std::string why;
+  for (const auto& [label, residual] : Residuals(&why))
+    if (label.find(": " + name + " (") != std::string::npos) return residual;
   ADD_FAILURE() << "no equation " << name << (why.empty() ? "" : " (" + why + ")");
   return NAN;
 }

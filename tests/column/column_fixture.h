@@ -50,6 +50,10 @@ class ColumnTest : public FrameworkTest {
   // The residual of the equation of that name at the values in place (for a
   // run-time IF, of the branch its condition picks there).
   double ResidualOf(const std::string& name);
+  // Every equation's label ("instance (kind): name (equation n, group g)")
+  // and residual at the values in place, in row order; what went wrong in
+  // the evaluation, if anything, in failure.
+  std::vector<std::pair<std::string, double>> Residuals(std::string* failure = nullptr);
   // The equations an instance declared, "name g<offset>" with the offset from
   // its group base, in order; procedure equations included.
   static std::vector<std::string> Declared(const QL_ModelType& m);

@@ -15,9 +15,6 @@ class QL_STAGESECTION : public QL_Generated<QL_STAGESECTION, QL_STAGEHOST> {
   QL_GENERATED_CONSTRUCTOR(QL_STAGESECTION)
   static const char* IdentityText() { return "Model STAGESECTION\tV12"; }
 
-  // What the condenser reads besides the stage's options.
-  QL_CONFIGPARAM CONFIGURATION{true};
-
   // The section.
   QL_LOGICALPARAMETER CONDENSER{true};
   QL_INTEGERSET LINKS;  // 1 .. NSTAGE - 1: the joins below each stage but the last

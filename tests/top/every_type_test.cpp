@@ -117,6 +117,8 @@ const std::map<std::string, TypeCase>& Cases() {
       // The entered mole fractions normalised, the path a mass basis leaves out.
       {"STREAMSTRUCT", Settings({"COMPBASIS=Mole fraction"})},
       {"SWITCHZW", Enclosed("reads the column's INITMODE and NDISTRECV; the overhead tests build it in a parent")},
+      {"TOTALREFLUXCHPZW", Enclosed("reaches the column's units and profiles; its tests build it in the test column")},
+      {"TOTALREFLUXZW", Enclosed("reaches the column's units and profiles; its tests build it in the test column")},
       // Every volume starts at 10, so the default liquid volume would stand on
       // the boundary of the level's bottom-head range.
       {"TRAY_FLOOD", Settings({"HT=0.6", "FL=100", "MWL=80", "RHOL=10", "FV_IN=100", "MWV_IN=40", "RHOV_IN=0.05",
