@@ -338,6 +338,75 @@ TEST_F(DornavelTest, SetDimsBindsEveryArrayInMemberOrderThenTheBase) {
   }
 }
 
+// Every array's sets, counted by kind: the own sets by name, C the component
+// list, a multiport's name its connections, SET the array's own generated set.
+TEST_F(DornavelTest, EveryArrayIsBoundToTheSetsOfItsRow) {
+  Block b = NewBlock();
+  b->SetDims();
+  const std::map<const QL_Set*, std::string> named = {
+      {&*b->ComponentList, "C"},
+      {&b->IN_F.m_ConnectionNames, "IN_F"},
+      {&b->IN_CHARGE.m_ConnectionNames, "IN_CHARGE"},
+      {&b->OUT_D.m_ConnectionNames, "OUT_D"},
+      {&b->OUT_SD.m_ConnectionNames, "OUT_SD"},
+  };
+  std::map<std::string, int> bindings;
+  for (const auto& e : b->Properties()) {
+    auto* a = dynamic_cast<QL_Matrix*>(e.member);
+    if (!a || e.kind != QL_PropertyKind::Own) continue;
+    std::string sig;
+    for (int d = 0; d < a->Dimensions(); ++d) {
+      const QL_Set* set = a->DimensionSet(d);
+      std::string name = named.count(set) ? named.at(set) : set->Name();
+      if (name == "QL_" + e.name + "_SET" + std::to_string(d + 1)) name = "SET";
+      sig += (d ? "," : "") + name;
+    }
+    bindings[sig]++;
+  }
+  const std::map<std::string, int> expected = {
+      {"ALLCHARGESTREAMS", 20},
+      {"ALLSTAGES", 2},
+      {"ALLSTAGESP", 35},
+      {"ALLSTAGESP,C", 11},
+      {"C", 21},
+      {"COMPEFFSEC", 1},
+      {"CONNSET", 2},
+      {"CONTROLLERS", 2},
+      {"EXPERIMENTSSET", 2},
+      {"EXPERIMENTSSETTEMP", 1},
+      {"FITTINGCASESSET", 2},
+      {"HEATCAPSEC", 2},
+      {"HEATLOSSSEC", 2},
+      {"HOLDUPSEC", 2},
+      {"INTERNALSSEC", 4},
+      {"IN_CHARGE", 1},
+      {"IN_F", 2},
+      {"OPSTEPS", 5},
+      {"OPSTEPS1", 13},
+      {"OPSTEPS1,ALLSTAGESP1", 34},
+      {"OPSTEPS1,ALLSTAGESP1,COMPONENTLIST1", 9},
+      {"OPSTEPS1,C", 8},
+      {"OPSTEPS1,COMPONENTLIST1", 4},
+      {"OPSTEPS1,STAGES1", 2},
+      {"OUT_D", 14},
+      {"OUT_D,C", 1},
+      {"OUT_D,SET", 3},
+      {"OUT_SD", 12},
+      {"OUT_SD,C", 1},
+      {"OUT_SD,SET", 3},
+      {"REACTIONMODELSSET", 2},
+      {"REACTIONSEC", 1},
+      {"SDREC", 3},
+      {"SDRECTEMP", 1},
+      {"SET", 77},
+      {"STAGEEFFSEC", 1},
+      {"STAGES", 3},
+      {"USERCONTROLLERS", 4},
+      {"USERCONTTEMP", 2},
+  };
+  EXPECT_EQ(bindings, expected);
+}
+
 TEST_F(DornavelTest, ArraysFollowTheirSets) {
   SetComponents({"A", "B"});
   Block b = NewBlock();
