@@ -338,7 +338,9 @@ void Apply(const Target& t, const std::string& path, const std::string& text, bo
   auto* vp = dynamic_cast<QL_VarParam*>(t.object);
   auto* var = dynamic_cast<QL_Variable*>(vp);
   if (fix && (!var || !t.attribute.empty()))
-    throw HostError("--fix " + path + ": only a variable can be fixed", kExitUsage);
+    throw HostError("--fix " + path + ": only a variable can be fixed (--set " + path + "=" + text +
+                        " gives it the value)",
+                    kExitUsage);
   if (!vp) throw HostError(path + " is not a variable, parameter or set; it takes no value", kExitUsage);
   const std::string& attr = t.attribute;
   if (attr == "SPEC") {

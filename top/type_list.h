@@ -119,6 +119,7 @@
 #include "control/totalrefluxchp/totalrefluxchpzw.h"
 
 // top/
+#include "top/dornavel.h"
 
 #define DORNAVEL_TYPES(X) \
   /* properties/ */ \
@@ -230,3 +231,7 @@
   X(SOLVEROPTIONSSTRUCT) \
   X(CONTPARAMSTRUCT) \
   /* top/ */
+
+// The top model, exported under the plain names (Factory, PropertyInfo,
+// _Compatibility, _JacData).
+#define DORNAVEL_TOP_TYPE(X) X(DORNAVEL)

@@ -56,6 +56,7 @@ TEST(LibraryTest, ListsTheExportsOfTheLoadedImage) {
   std::vector<std::string> expected;
 #define DORNAVEL_TEST_EXPECT(NAME) expected.push_back(#NAME);
   DORNAVEL_TYPES(DORNAVEL_TEST_EXPECT)
+  DORNAVEL_TOP_TYPE(DORNAVEL_TEST_EXPECT)
 #undef DORNAVEL_TEST_EXPECT
   for (const auto& t : expected) EXPECT_THAT(lib.Types(), testing::Contains(t));
   // The loader resolves every listed type's exports.

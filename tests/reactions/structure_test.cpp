@@ -84,6 +84,7 @@ TEST_F(StructureTest, EveryTypeRegistersItsPropertiesInOrderUnderItsIdentity) {
   std::vector<std::string> listed;
 #define QL_LIST(NAME) listed.push_back(#NAME);
   DORNAVEL_TYPES(QL_LIST)
+  DORNAVEL_TOP_TYPE(QL_LIST)
 #undef QL_LIST
   for (const auto& c : Cases()) {
     SCOPED_TRACE(c.type);

@@ -1,0 +1,32 @@
+// The batch column block DORNAVEL: a pot alone, a pot with an overhead
+// condenser, or the whole column, as CONFIGURATION says. It holds its 155
+// flowsheet globals and 782 own members by value (the pot alone is some
+// hundreds of kilobytes), so it is only ever created on the heap, through its
+// factory or ql_new.
+//
+// Its units bind their external references to its members by name. The own
+// ambient temperature TAMB is registered after the flowsheet global of the
+// same name, and a lookup by name finds the later registration: the units and
+// the user reach the block's own TAMB, while the global stays reachable
+// through its reference.
+#pragma once
+
+#include "dornavel_members.h"
+
+class QL_DORNAVEL : public QL_Generated<QL_DORNAVEL, QL_GENERICMODEL> {
+ public:
+  QL_GENERATED_CONSTRUCTOR(QL_DORNAVEL)
+  static const char* IdentityText() { return "Model DORNAVEL\tV12"; }
+
+  QL_DORNAVEL_MEMBERS(QL_MEMBER_DECLARE)
+
+  void PropertyList(QL_Registrar& r);
+  void Dims();
+
+  // The first assignment body, then the second, which receives the first's
+  // status; the result is the first body's status.
+  int32_t ExecuteAssignments(int first, int second) override;
+  // Statements 1001 to 2053. The block has none of them yet: the status
+  // passes through unchanged.
+  int32_t ExecuteAssignmentsSecondPart(int first, int second, int32_t status);
+};
