@@ -29,4 +29,11 @@ class QL_DORNAVEL : public QL_Generated<QL_DORNAVEL, QL_GENERICMODEL> {
   // Statements 1001 to 2053. The block has none of them yet: the status
   // passes through unchanged.
   int32_t ExecuteAssignmentsSecondPart(int first, int second, int32_t status);
+
+  // The block's run-control scripts by name, and an entry per library type:
+  // the text of the entry of that name, or null for a name no entry carries.
+  // The store is built on the process's first request, from any thread, and
+  // shared by every block afterwards; n is passed on unchanged.
+  static const char16_t* ScriptText(const char16_t* name, int n);
+  const char16_t* Script(const char16_t* name, int n) override { return ScriptText(name, n); }
 };

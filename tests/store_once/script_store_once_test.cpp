@@ -10,7 +10,7 @@
 
 #include "host/library.h"
 #include "platform/framework/qlnexp.h"
-#include "top/script_store.h"
+#include "top/dornavel.h"
 
 namespace {
 
@@ -33,8 +33,17 @@ TEST(ScriptStoreOnce, BuiltOnceOnTheFirstRequestOfAnyThread) {
     EXPECT_TRUE(LinesStartingWith(session.TakeLog(), "script object").empty());
   }
 
-  // Eight threads ask at once: the store is built once, 457 entries and the
-  // end entry, and every thread gets the same text.
+  // Making blocks builds nothing either.
+  QL_DORNAVEL* first = ql_new<QL_DORNAVEL>(true, nullptr);
+  QL_DORNAVEL* second = ql_new<QL_DORNAVEL>(true, nullptr);
+  first->AddRef();
+  second->AddRef();
+  QL_ModelType& firstBlock = *first;
+  QL_ModelType& secondBlock = *second;
+  EXPECT_TRUE(LinesStartingWith(session.TakeLog(), "script object").empty());
+
+  // Eight threads ask the first block at once: the store is built once, 457
+  // entries and the end entry, and every thread gets the same text.
   constexpr int kThreads = 8;
   std::atomic<int> ready{0};
   std::vector<const char16_t*> answers(kThreads, nullptr);
@@ -43,7 +52,7 @@ TEST(ScriptStoreOnce, BuiltOnceOnTheFirstRequestOfAnyThread) {
     threads.emplace_back([&, t] {
       ready.fetch_add(1);
       while (ready.load() < kThreads) std::this_thread::yield();
-      answers[static_cast<size_t>(t)] = DornavelScriptText(u"CalcPotHeight", -7);
+      answers[static_cast<size_t>(t)] = firstBlock.Script(u"CalcPotHeight", -7);
     });
   for (std::thread& t : threads) t.join();
   const std::vector<std::string> log = session.TakeLog();
@@ -61,10 +70,13 @@ TEST(ScriptStoreOnce, BuiltOnceOnTheFirstRequestOfAnyThread) {
   EXPECT_EQ(LinesStartingWith(log, "script CalcPotHeight n="),
             std::vector<std::string>(kThreads, "script CalcPotHeight n=-7"));
 
-  // Later requests build nothing.
-  EXPECT_NE(DornavelScriptText(u"OnStartRun", 3), nullptr);
-  EXPECT_EQ(DornavelScriptText(u"calcpotheight", 0), answers[0]);
+  // Later requests, on a second block, build nothing and get the same text.
+  EXPECT_NE(secondBlock.Script(u"OnStartRun", 3), nullptr);
+  EXPECT_EQ(secondBlock.Script(u"calcpotheight", 0), answers[0]);
+  EXPECT_EQ(QL_DORNAVEL::ScriptText(u"CALCPOTHEIGHT", 0), answers[0]);
   EXPECT_TRUE(LinesStartingWith(session.TakeLog(), "script object").empty());
+  first->Release();
+  second->Release();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "frame/scripts.h"
 #include "tests/source_dir.h"
 #include "tests/support/fixture.h"
-#include "top/script_store.h"
+#include "top/dornavel.h"
 #include "top/script_table.h"
 
 using ::testing::HasSubstr;
@@ -93,7 +94,7 @@ TEST_F(ScriptStoreTest, EveryScriptAnswersInAnyCaseWithItsFilesBytes) {
     ASSERT_FALSE(bytes.empty()) << e.file;
     for (const std::string& asked : {e.name, Cased(e.name, ::toupper), Cased(e.name, ::tolower)}) {
       const std::u16string name = Wide(asked);
-      const char16_t* text = DornavelScriptText(name.c_str(), 0);
+      const char16_t* text = QL_DORNAVEL::ScriptText(name.c_str(), 0);
       ASSERT_NE(text, nullptr) << asked;
       EXPECT_EQ(Narrow(text), bytes) << asked;
     }
@@ -109,12 +110,12 @@ TEST_F(ScriptStoreTest, EveryTypeNameAnswersWithItsFillerAndTheMarkerWithTheEmpt
   for (size_t i = 0; i < listed.size(); ++i) {
     if (listed[i].kind != "type") continue;
     const std::u16string name = Wide(listed[i].name);
-    const char16_t* text = DornavelScriptText(name.c_str(), 0);
+    const char16_t* text = QL_DORNAVEL::ScriptText(name.c_str(), 0);
     ASSERT_NE(text, nullptr) << listed[i].name;
     EXPECT_EQ(Narrow(text), Body(kDornavelScriptEntries[i].firstLine)) << listed[i].name;
     EXPECT_FALSE(Narrow(text).empty()) << listed[i].name;
   }
-  const char16_t* marker = DornavelScriptText(u"Tamberlib.qlnl", 0);
+  const char16_t* marker = QL_DORNAVEL::ScriptText(u"Tamberlib.qlnl", 0);
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker[0], u'\0');
 }
@@ -124,23 +125,50 @@ TEST_F(ScriptStoreTest, NamesNoEntryCarriesGiveNull) {
   // name is trimmed.
   for (const char16_t* name : {u"Components 1", u"Components 38", u"", u"CalcPotHeight ", u" CalcPotHeight",
                                u"CalcPotHeigh", u"dornavel_calcpotheight", u"Tamberlib"})
-    EXPECT_EQ(DornavelScriptText(name, 0), nullptr) << Narrow(name);
-  EXPECT_EQ(DornavelScriptText(nullptr, 0), nullptr);
+    EXPECT_EQ(QL_DORNAVEL::ScriptText(name, 0), nullptr) << Narrow(name);
+  EXPECT_EQ(QL_DORNAVEL::ScriptText(nullptr, 0), nullptr);
 }
 
 TEST_F(ScriptStoreTest, RequestsShareOneStoreWhateverN) {
-  const char16_t* first = DornavelScriptText(u"CalcPotHeight", 0);
+  const char16_t* first = QL_DORNAVEL::ScriptText(u"CalcPotHeight", 0);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(DornavelScriptText(u"calcpotheight", 5), first);
-  EXPECT_EQ(DornavelScriptText(u"CALCPOTHEIGHT", -7), first);
+  EXPECT_EQ(QL_DORNAVEL::ScriptText(u"calcpotheight", 5), first);
+  EXPECT_EQ(QL_DORNAVEL::ScriptText(u"CALCPOTHEIGHT", -7), first);
 }
 
 TEST_F(ScriptStoreTest, LookupLogsNameAndNUnchanged) {
-  DornavelScriptText(u"Init", 0);  // the store is built before the log is read
+  QL_DORNAVEL::ScriptText(u"Init", 0);  // the store is built before the log is read
   Log();
-  DornavelScriptText(u"Empty", -7);
-  DornavelScriptText(u"Nowhere", INT_MIN);
+  QL_DORNAVEL::ScriptText(u"Empty", -7);
+  QL_DORNAVEL::ScriptText(u"Nowhere", INT_MIN);
   EXPECT_EQ(LogLines("script "), (std::vector<std::string>{"script Empty n=-7", "script Nowhere n=-2147483648"}));
+}
+
+TEST_F(ScriptStoreTest, EveryBlockAnswersThroughTheStoreWithNUnchanged) {
+  struct Releaser {
+    void operator()(QL_DORNAVEL* b) const { b->Release(); }
+  };
+  auto make = [] {
+    QL_DORNAVEL* b = ql_new<QL_DORNAVEL>(true, nullptr);
+    b->AddRef();
+    return std::unique_ptr<QL_DORNAVEL, Releaser>(b);
+  };
+  auto one = make();
+  auto two = make();
+  // Asked as the host asks, through the framework's Script.
+  QL_ModelType& a = *one;
+  QL_ModelType& b = *two;
+  QL_DORNAVEL::ScriptText(u"Init", 0);  // the store is built before the log is read
+  Log();
+  const char16_t* text = a.Script(u"totalreflux", -7);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(Narrow(text), FileBytes("dornavel_totalreflux"));
+  EXPECT_EQ(b.Script(u"TotalReflux", INT_MAX), text);
+  EXPECT_EQ(b.Script(u"Components 1", 0), nullptr);
+  EXPECT_EQ(Narrow(a.Script(u"Tamberlib.qlnl", 0)), "");
+  EXPECT_EQ(LogLines("script "),
+            (std::vector<std::string>{"script totalreflux n=-7", "script TotalReflux n=2147483647",
+                                      "script Components 1 n=0", "script Tamberlib.qlnl n=0"}));
 }
 
 // The table walked -------------------------------------------------------------
