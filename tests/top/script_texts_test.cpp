@@ -231,6 +231,64 @@ TEST(ScriptTexts, ExactTextsAreStringLiteralsOfTheirScripts) {
         "===Generated Task===", "====================", "Pot.HeatTransfer.FracVapExtHX", "Drum(1).MmlR",
         "Split.FmRReflux", "DumptoReceiver", "DrumDumpL2Recv", "Approach from Above", "Liquid molar holdup",
         "Mlstages", "DCBackupFrac"}},
+      {"TotalReflux",
+       {"Fendral", "EBScriptService", "Solver Integrator", "Start total reflux init script. Current time =",
+        "Initializing column ", " at total reflux.", "High-gain-controller", "TRUE-COMP", "Properties run completed",
+        "Properties run completed with errors", "Specified component mass fractions in fresh charge are 0.",
+        "Specified component mole fractions in fresh charge are 0.",
+        "Specified component mass holdups in fresh charge are 0.",
+        "Initialization at total reflux failed.  Please check that composition of the fresh charge has been specified correctly.",
+        "Total Reflux Initialization Failure", "Initial charge calculated", ",CalcIniCharge",
+        "Flash of initial charge completed", "Flash of initial charge failed to converge",
+        "Setting InitMode to TotalRefluxStart. Current Time=", "InitMode set to TotalRefluxStart. Current Time=",
+        "Initialization with InitMode=TotalRefluxStart failed.", ".TotalRefluxInit(1).HomFrac",
+        "Initialzation of variables for run with InitMode=TotalReflux complete. Current Time=",
+        "homotopy parameters ['", ".TotalRefluxInit(1).HomFrac',1.0]", "Integrator.Homo.Enable=1",
+        "Integrator.Homo.Enable=0", "Integrator.Homo.enable=0", "set run_mode=init", "*solmode=2", "Solve", "solve",
+        "&Converged", ".PropsConverged=", ".HomConverged=",
+        "Base run with InitMode=TotalReflux converged. Current time=",
+        "Initialization at initial point of homotopy run failed. Set InitMode=TotalRefluxStart and restart homotopy",
+        "Some possible reasons for failure are:",
+        "  Specified initial charge may be smaller than the sum of the holdups specified for the stages and drum.",
+        "  Specified or calculated pot duty may be too small.", "  Non-condensibles may be present in the initial charge.",
+        "Pot holdup is 0. Increase the initial charge or reduce the holdup specified for the stages and the drum. ",
+        "Calculated pot liquid volume (", " m3) ", "is larger than specified pot volume (",
+        " m3) . Increase the pot volume or reduce the initial charge. ",
+        "Setting condenser=total, splitter spec=Distillate mole flow (0). Current time=",
+        "Initialization run with InitMode=Normal, Condenser=Total and Distillate mole flow=0 converged . Current time=",
+        "Reactions at Total Reflux Initialization Failure", "Starting dynamic homotopy with reactions", "Cutting step",
+        "Doubling step", "Dynamic homotopy error :", "holdup_mol", "Infeasible Reflux Specification",
+        "The following error(s) occured when checking the reflux specification: ",
+        "Please correct the reflux specification.", "The specified liquid 1 distillate mass flow rate  (",
+        "is greater than the reflux splitter liquid 2 inlet mole flow rate (", "BaseUnits",
+        "Total Reflux Initialization has converged to a trivial solution. Set Flow Calculation Method=High-gain-controller (Advanced form) and re-run the simulation. ",
+        "Initialization at Total reflux completed successfully. Current Time=", "Initial Specification",
+        "Finish snapshot handling. Time=", "Pot volume    = ",
+        "Initialization at total reflux failed to converge.  The volume of liquid in the Pot is greater than the pot volume.  Either increase the size of the pot or reduce the initial charge. ",
+        "Please increase the External Exchanger steam temperature.",
+        "Please increase the Coils steam temperature or pressure.",
+        "Please ensure that non-condensibles are not present in the initial charge.",
+        "Initialization at total reflux failed to converge "}},
+      {"TotalRefluxCHP",
+       {"Initializing block ", " at total reflux.", "Set InitMode to Flash and then props Time=",
+        "InitMode set to props. Time=", "Properties run completed. Time=", "Start Initial Charge Calculation. Time=",
+        "Initial Charge Calculation completed. Time=", "Set InitMode to TotalReflux. Time=", "DrumLevel",
+        ".TotalRefluxInitCHP(1).HomFrac", ".TotalRefluxInitCHP(1).HomFrac',1.0]",
+        "Start homotopy run with InitMode=TotalReflux. Niter=",
+        "Homotopy run failed at initial value. Set InitMode to TotalRefluxStart", "Homotopy run finished. Time=",
+        "NIter = ", "Error = ", "Outside loop converged in ", "Inside (homotopy) loop failed to converged",
+        "The holdup of liquid in the Pot is very small.  Either reduce the stage and reflux drum holdups or increase the initial charge.",
+        "Inside (homotopy) loop convergence failure",
+        "The holdup of liquid in the reflux drum exceeds the initial charge.  Either reduce reflux drum holdup or increase the initial charge.",
+        "Outside loop failed to converged in 10 iterations", "Outside loop failed to converge in 10 iterations",
+        "Outside loop convergence failure", " Pressure = ", " Fl_out = ", "QCond = ",
+        "Start updating pressures and holdups Time=", "Finished updating pressures and holdups Time=",
+        "Start run with total condenser and 0 distillate. Time=",
+        "Finished run with total condenser and 0 distillate. Time=", "Initialization at total reflux converged",
+        "Start run with actual reflux spec Time=", "Finish run with actual reflux spec Time=",
+        "Initialization at time = 0 converged", "Initialization at time = 0 failed to converge ",
+        "Initialization at Total reflux completed successfully", "Initialization at Total reflux completed with errors",
+        "Reactions at Total Reflux Initialization Failure", "Vendor Packing"}},
       {"DestroyTasks", {"EBScriptService", "KRCDynamicsService", "Deleting tasks", "ZW_OpSteps_", "-", "_"}},
       {"RestoreOpStepChangedVars", {"'", ".value'=", "{", "}"}},
   };
@@ -291,11 +349,20 @@ TEST(ScriptTexts, EveryScriptDefinesTheProceduresItNeeds) {
       {"OnStartRun", {"CStrI"}},
       {"GenerateOpStepsXML", {"CStrI"}},
       {"RestoreOpStepChangedVars", {"CStrI"}},
+      {"TotalReflux", {"RestoreSpecs", "CheckCommonErrors", "MAX", "TrueCompsEnabled", "SetTrueComps"}},
+      {"TotalRefluxCHP", {"RestoreSpecs", "MAX"}},
   };
   for (const auto& c : cases) {
     const std::set<std::string> defined = Procedures(Text(c.script));
     for (const std::string& p : c.procedures) EXPECT_TRUE(defined.count(Upper(p))) << c.script << ": " << p;
   }
+}
+
+TEST(ScriptTexts, TheHydraulicTotalRefluxScriptLeavesOutThePlainOnesDiagnosisAndTrueComponents) {
+  const std::set<std::string> defined = Procedures(Text("TotalRefluxCHP"));
+  for (const char* p : {"CheckCommonErrors", "TrueCompsEnabled", "SetTrueComps"})
+    EXPECT_FALSE(defined.count(Upper(p))) << p;
+  EXPECT_EQ(Text("TotalRefluxCHP").find("CalcPotHeight"), std::string::npos);
 }
 
 // The names a script declares: Dim and Const names, procedure names (a
@@ -376,6 +443,8 @@ TEST(ScriptTexts, WorkingValuesThatShadowBlockOrGlobalNamesAreDeclared) {
       {"CalcIniCharge", {"comps", "iNStage", "MWFresh"}},
       {"UpdateIniCharge", {"comps", "iNStage", "MWFresh"}},
       {"FinalConditions", {"comps", "iNStage"}},
+      {"TotalReflux", {"comps", "iNStage", "MCharge", "MmCharge", "Column"}},
+      {"TotalRefluxCHP", {"comps", "iNStage", "MCharge", "MmCharge", "Column", "A", "NIter"}},
   };
   for (const auto& c : cases) {
     const std::set<std::string> declared = Declared(Text(c.script));
