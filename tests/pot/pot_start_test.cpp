@@ -3,8 +3,8 @@
 // values and run for an hour, and held against the property core. At every
 // checked row the pot's temperature is the bubble point of its liquid at the
 // pot's own pressure (its headspace holds the equilibrium vapour); a cold
-// charge first heats at QR / (M dHL/dT), the slope of the core's liquid
-// enthalpy at the charge, which is what its energy balance takes; once it
+// charge first heats at QR / (sum MC CPL), the core's liquid heat capacity at
+// the charge, which is its liquid enthalpy's slope; once it
 // boils the vent holds the pressure a little above P_VENT. Charges that
 // cannot start are refused with the cause named.
 #include <gmock/gmock.h>
