@@ -224,10 +224,12 @@ TEST_F(ProcedureSolveTest, AHeatUpCrossesTheBubblePointWithItsEnergyBalanceClose
   sim.Run(o, [&](double t, const std::vector<double>&) { times.push_back(t); });
   ASSERT_EQ(times.size(), 5u);
   // The energy rose by the duty times the time, and the state at the end is
-  // the one the core's P-H flash gives for that energy.
+  // the one the core's P-H flash gives for the energy the run holds (the
+  // vapour fraction moves by 1 / heat of vaporisation, about 30 per GJ/kmol,
+  // so the energy's own 1e-6 would allow 3e-5 of it).
   const double h = start.h + q * until;
   EXPECT_NEAR(m.U.Real(), h, 1e-6);
-  CoreState end = CoreAt(h, 1.01325, z, propcore::FlashSpec::kPH);
+  CoreState end = CoreAt(m.U.Real(), 1.01325, z, propcore::FlashSpec::kPH);
   EXPECT_GT(end.flash.vf, 0.0) << "the run should end past the bubble point";
   EXPECT_NEAR(m.T.Real(), end.flash.t, 1e-4);
   EXPECT_NEAR(m.VF.Real(), end.flash.vf, 1e-5);

@@ -3,8 +3,8 @@
 // values and run for an hour, and held against the property core. At every
 // checked row the pot's temperature is the bubble point of its liquid at the
 // pot's own pressure (its headspace holds the equilibrium vapour); a cold
-// charge first heats at QR / (M dHL/dT), the slope of the core's liquid
-// enthalpy at the charge, which is what its energy balance takes; once it
+// charge first heats at QR / (sum MC CPL), the core's liquid heat capacity at
+// the charge, which is its liquid enthalpy's slope; once it
 // boils the vent holds the pressure a little above P_VENT. Charges that
 // cannot start are refused with the cause named.
 #include <gmock/gmock.h>
@@ -172,12 +172,11 @@ TEST_F(PotStartTest, EveryChargeStartsAndBoilsAtItsBubblePoint) {
     std::vector<double> z(n);
     for (size_t i = 0; i < n; ++i) m += c.charge.kmol[i];
     for (size_t i = 0; i < n; ++i) z[i] = c.charge.kmol[i] / m;
-    double hl = 0.0;
-    propcore::Gradient slope;
-    ASSERT_EQ(propcore::LiquidEnthalpy(mixture, c.t, z.data(), hl, &slope), propcore::kOk);
-    const double rate = kQR / (m * slope.dT);  // K/h while no vapour leaves
+    double cpl = 0.0;
+    ASSERT_EQ(propcore::LiquidHeatCapacity(mixture, c.t, z.data(), cpl), propcore::kOk);
+    const double rate = kQR / (m * cpl * 1e-6);  // K/h while no vapour leaves; CPL in kJ/kmol/K
     // A cold charge, its vapour pressure well below the vent's, first heats
-    // at QR / (M dHL/dT): the vapour its headspace gains takes a small share
+    // at QR / (sum MC CPL): the vapour its headspace gains takes a small share
     // of the heat (near the boil it takes more than 1 %).
     if (r.at(0, "P") < 0.25 * c.pVent) {
       const double heated = (r.at(1, "T") - r.at(0, "T")) / kInterval;

@@ -262,7 +262,13 @@ TEST_F(LocalPropertyTest, AFitHasTheCoresTemperatureDerivativesAtItsState) {
   Build(hl, Make<QLProc_PENTH_MOL_LIQL>, {V(kA.T), VA(kOther), V(id), IC(1)}, {0}, &list);
   rows = Derivatives(*hl.proc);
   EXPECT_NEAR(-rows[1], g.dT, 1e-9 * std::fabs(g.dT));
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(-rows[2 + i], g.dx[static_cast<size_t>(i)], 1e-12) << "dh/dx " << i;
+  for (int i = 0; i < 3; ++i) {
+    std::vector<double> pure(3, 0.0);
+    pure[static_cast<size_t>(i)] = 1.0;
+    double hi = 0.0;
+    ASSERT_EQ(propcore::LiquidEnthalpy(m, kA.T, pure.data(), hi), propcore::kOk);
+    EXPECT_NEAR(-rows[2 + i], hi, 1e-12) << "dh/dx " << i;
+  }
 }
 
 TEST_F(LocalPropertyTest, ResidualCallsKeepTheFitWhilePrecallsAndPostcallsRefitOneDataSetPerCallSite) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "host/properties_file.h"
 #include "streams/materialstreamblockzw.h"
@@ -405,24 +407,29 @@ TEST_F(BlockTest, MoleFractionsAndMoleFlowsGiveTheirNormalisedComposition) {
 }
 
 // Concentrations fix the inlet's composition over the density, and ZR and
-// ZMR report it.
+// ZMR report it: of a vapour, and of a liquid, whose density the property core
+// takes at the normalised composition (C (6, 4) at 10 kmol/m3 is Z (0.6, 0.4),
+// not any multiple of it).
 TEST_F(BlockTest, AConcentrationBasisGivesTheCompositionFromTheDensity) {
   LoadPropertiesFile(kLightHeavyFile);
-  const LightHeavyVapour v;
-  for (const ConcentrationCase& c : {ConcentrationCase{"Mole-Conc", "C", v.rho}, {"Mass-Conc", "CM", 50.0 * v.rho}}) {
-    Block& b = Make(v.components, v.Settings(c) + std::vector<StreamSetting>{Set("VALIDPHASES", "Vapor-Only"),
-                                                                             Set("FLOWBASIS", "Mole"), Fix("FR", 2.0)});
-    BuildEquations();
-    Solve();
-    EXPECT_NEAR(b.RHO.Real(), v.rho, 1e-9 * v.rho) << c.basis;
-    EXPECT_NEAR(b.FM.Real(), 100.0, 1e-9) << c.basis;
-    v.Expect({{QL_Elements(b.IN_F.Z), 1.0},
-              {QL_Elements(b.ZR), 1.0},
-              {QL_Elements(b.ZMR), 1.0},
-              {QL_Elements(b.C), v.rho},
-              {QL_Elements(b.CM), 50.0 * v.rho},
-              {QL_Elements(b.FCN), 2.0}},
-             c.basis);
+  for (const auto& [v, phases] : {std::pair{kLightHeavyVapour, "Vapor-Only"}, {kLightHeavyLiquid, "Liquid-Only"}}) {
+    for (const ConcentrationCase& c :
+         {ConcentrationCase{"Mole-Conc", "C", v.rho}, {"Mass-Conc", "CM", 50.0 * v.rho}}) {
+      SCOPED_TRACE(std::string(v.phase) + ", " + c.basis);
+      Block& b = Make(v.components, v.Settings(c) + std::vector<StreamSetting>{Set("VALIDPHASES", phases),
+                                                                               Set("FLOWBASIS", "Mole"), Fix("FR", 2.0)});
+      BuildEquations();
+      Solve();
+      EXPECT_NEAR(b.RHO.Real(), v.rho, 1e-9 * v.rho);
+      EXPECT_NEAR(b.FM.Real(), 100.0, 1e-9);
+      v.Expect({{QL_Elements(b.IN_F.Z), 1.0},
+                {QL_Elements(b.ZR), 1.0},
+                {QL_Elements(b.ZMR), 1.0},
+                {QL_Elements(b.C), v.rho},
+                {QL_Elements(b.CM), 50.0 * v.rho},
+                {QL_Elements(b.FCN), 2.0}},
+               c.basis);
+    }
   }
 }
 

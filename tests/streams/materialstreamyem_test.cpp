@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "host/properties_file.h"
 #include "streams/materialstreamyem.h"
 #include "tests/streams/stream_fixture.h"
@@ -204,26 +207,30 @@ TEST_F(YemTest, ASourceByMassFractionsGivesItsMolarComposition) {
 
 // A concentration basis fixes the concentrations it names, the mole
 // fractions are the concentrations over the density, and ZR and ZMR report
-// them.
+// them: of a vapour, and of a liquid, whose density the property core takes
+// at the normalised composition (C (6, 4) at 10 kmol/m3 is ZN (0.6, 0.4), not
+// any multiple of it).
 TEST_F(YemTest, AConcentrationBasisGivesTheCompositionFromTheDensity) {
   LoadPropertiesFile(kLightHeavyFile);
-  const LightHeavyVapour v;
-  for (const ConcentrationCase& c :
-       {ConcentrationCase{"Mole concentration", "C", v.rho}, {"Mass concentration", "CM", 50.0 * v.rho}}) {
-    Yem& s = Make(v.components,
-                  v.Settings(c) + std::vector<StreamSetting>{Set("VALIDPHASES", "Vapor"), Fix("FMR", 100.0)});
-    BuildEquations();
-    Solve();
-    EXPECT_NEAR(s.RHO.Real(), v.rho, 1e-9 * v.rho) << c.basis;
-    EXPECT_NEAR(s.MW.Real(), 50.0, 1e-9) << c.basis;
-    EXPECT_NEAR(s.F.Real(), 2.0, 1e-9) << c.basis;
-    v.Expect({{QL_Elements(s.ZN), 1.0},
-              {QL_Elements(s.IN_F.Z), 1.0},
-              {QL_Elements(s.ZR), 1.0},
-              {QL_Elements(s.ZMR), 1.0},
-              {QL_Elements(s.C), v.rho},
-              {QL_Elements(s.CM), 50.0 * v.rho}},
-             c.basis);
+  for (const auto& [v, phases] : {std::pair{kLightHeavyVapour, "Vapor"}, {kLightHeavyLiquid, "Liquid"}}) {
+    for (const ConcentrationCase& c :
+         {ConcentrationCase{"Mole concentration", "C", v.rho}, {"Mass concentration", "CM", 50.0 * v.rho}}) {
+      SCOPED_TRACE(std::string(v.phase) + ", " + c.basis);
+      Yem& s = Make(v.components,
+                    v.Settings(c) + std::vector<StreamSetting>{Set("VALIDPHASES", phases), Fix("FMR", 100.0)});
+      BuildEquations();
+      Solve();
+      EXPECT_NEAR(s.RHO.Real(), v.rho, 1e-9 * v.rho);
+      EXPECT_NEAR(s.MW.Real(), 50.0, 1e-9);
+      EXPECT_NEAR(s.F.Real(), 2.0, 1e-9);
+      v.Expect({{QL_Elements(s.ZN), 1.0},
+                {QL_Elements(s.IN_F.Z), 1.0},
+                {QL_Elements(s.ZR), 1.0},
+                {QL_Elements(s.ZMR), 1.0},
+                {QL_Elements(s.C), v.rho},
+                {QL_Elements(s.CM), 50.0 * v.rho}},
+               c.basis);
+    }
   }
 }
 

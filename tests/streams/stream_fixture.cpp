@@ -35,14 +35,14 @@ std::vector<StreamSetting> operator+(std::vector<StreamSetting> a, const std::ve
   return a;
 }
 
-std::vector<StreamSetting> LightHeavyVapour::Settings(const ConcentrationCase& c) const {
-  std::vector<StreamSetting> out = {Set("COMPBASIS", c.basis), Fix("T", 150.0), Fix("P", 1.01325), Set("MW", "50")};
+std::vector<StreamSetting> LightHeavyStream::Settings(const ConcentrationCase& c) const {
+  std::vector<StreamSetting> out = {Set("COMPBASIS", c.basis), Fix("T", t), Fix("P", 1.01325), Set("MW", "50")};
   for (size_t k = 0; k < components.size(); ++k)
     out.push_back(Fix(std::string(c.array) + "[" + components[k] + "]", z[k] * c.total));
   return out;
 }
 
-void LightHeavyVapour::Expect(const std::vector<std::pair<QL_ElementOf, double>>& arrays,
+void LightHeavyStream::Expect(const std::vector<std::pair<QL_ElementOf, double>>& arrays,
                               const std::string& what) const {
   for (const auto& [element, scale] : arrays) {
     for (size_t k = 0; k < components.size(); ++k) {

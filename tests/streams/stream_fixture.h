@@ -38,14 +38,16 @@ struct ConcentrationCase {
   double total;
 };
 
-// A LIGHT/HEAVY vapour given by its concentrations: an ideal gas at 150 C and
-// 1.01325 bar, of molar density P / (R T), both components weighing 50.
-// Concentrations in the ratio 0.6 : 0.4 of their total give the composition
-// (0.6, 0.4).
-struct LightHeavyVapour {
+// A LIGHT/HEAVY stream given by its concentrations at T and 1.01325 bar, both
+// components weighing 50: a vapour (an ideal gas of molar density P / (R T))
+// or a liquid (10 kmol/m3 at any composition). Concentrations in the ratio
+// 0.6 : 0.4 of their total give the composition (0.6, 0.4).
+struct LightHeavyStream {
+  const char* phase;
+  double t;    // C
+  double rho;  // kmol/m3
   const std::vector<std::string> components = {"LIGHT", "HEAVY"};
   const std::vector<double> z = {0.6, 0.4};
-  const double rho = 1.01325 / (0.0831433 * (150.0 + 273.15));
 
   // T and P fixed, the composition basis and its concentrations, and MW
   // starting at the components' 50 rather than the type's 75, from which
@@ -55,6 +57,9 @@ struct LightHeavyVapour {
   // array's scale.
   void Expect(const std::vector<std::pair<QL_ElementOf, double>>& arrays, const std::string& what) const;
 };
+// The vapour at 150 C; the liquid at 100 C, below its bubble point.
+inline const LightHeavyStream kLightHeavyVapour{"vapour", 150.0, 1.01325 / (0.0831433 * (150.0 + 273.15))};
+inline const LightHeavyStream kLightHeavyLiquid{"liquid", 100.0, 10.0};
 
 class StreamTest : public HostTest {
  protected:

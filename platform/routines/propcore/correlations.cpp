@@ -38,6 +38,13 @@ bool FiniteVector(const double* v, int n) {
   return true;
 }
 
+double NormalisingFactor(const double* x, int n, bool* normalised) {
+  double sum = 0;
+  for (int i = 0; i < n; ++i) sum += x[i];
+  if (normalised) *normalised = sum > 0;
+  return sum > 0 ? 1.0 / sum : 1.0;
+}
+
 double LnPsat(const ComponentData& c, double tk, double* dlnpdt) {
   const VaporPressureData& d = c.psat;
   const double tb = Clamp(tk, d.tmin, d.tmax);
@@ -97,6 +104,16 @@ double Polynomial(const PolynomialData& d, double tk) {
   return d.a + t * (d.b + t * (d.c + t * (d.d + t * d.e)));
 }
 
+double PolynomialIntegral(const PolynomialData& d, double t0, double t1) {
+  // The polynomial inside the range; the constant end value outside it.
+  auto prim = [&](double t) {
+    const double tc = Clamp(t, d.tmin, d.tmax);
+    const double inside = tc * (d.a + tc * (d.b / 2 + tc * (d.c / 3 + tc * (d.d / 4 + tc * d.e / 5))));
+    return inside + Polynomial(d, t) * (t - tc);
+  };
+  return prim(t1) - prim(t0);
+}
+
 double LiquidViscosityPaS(const LiquidViscosityData& d, double tk) {
   const double t = Clamp(tk, d.tmin, d.tmax);
   const double power = d.d != 0 ? d.d * std::pow(t, d.e) : 0.0;
@@ -113,8 +130,18 @@ double VaporEnthalpyPure(const ComponentData& c, double tk) {
 }
 
 double LiquidEnthalpyPure(const ComponentData& c, double tk) {
-  // Heat of vaporisation in J/kmol, so 1e-9 gives GJ/kmol.
-  return VaporEnthalpyPure(c, tk) - ReducedPower(c.hvap, c.tc, tk) * 1e-9;
+  // Heat of vaporisation in J/kmol and liquid Cp in J/kmol/K, so 1e-9 gives
+  // GJ/kmol. The liquid lies the heat of vaporisation below the ideal gas at
+  // one temperature and follows its own heat capacity from there, so that
+  // dH/dT is the liquid Cp: the ideal gas's Cp less the slope of the heat of
+  // vaporisation would miss it by up to a quarter. That temperature is the
+  // normal boiling point, where the heats of vaporisation are anchored, or
+  // 25 C where the liquid Cp does not reach the boiling point (the dissolved
+  // salts, whose heat of solution is given there). A row without a liquid Cp
+  // keeps the ideal gas less the heat of vaporisation at every temperature.
+  if (c.missing & kLiquidCpProperty) return VaporEnthalpyPure(c, tk) - ReducedPower(c.hvap, c.tc, tk) * 1e-9;
+  const double ref = c.tb >= c.cpl.tmin && c.tb <= c.cpl.tmax ? c.tb : kT0;
+  return VaporEnthalpyPure(c, ref) - ReducedPower(c.hvap, c.tc, ref) * 1e-9 + PolynomialIntegral(c.cpl, ref, tk) * 1e-9;
 }
 
 bool LnGamma(const Mixture& m, double tk, const double* xin, double* lng, double* dlngdx) {

@@ -16,6 +16,10 @@ namespace propcore::detail {
 bool ValidTemperature(double t);
 bool ValidPressure(double p);
 bool FiniteVector(const double* v, int n);
+// 1 / sum x where the sum is positive, else 1: the factor that takes a
+// composition to its normalised form (as given where it cannot be);
+// normalised, when given, tells which.
+double NormalisingFactor(const double* x, int n, bool* normalised = nullptr);
 
 // The correlations of one component, T in K.
 double LnPsat(const ComponentData& c, double tk, double* dlnpdt = nullptr);  // ln bar
@@ -25,6 +29,7 @@ double IdealGasCpOverTIntegral(const IdealGasCpData& d, double t0, double t1);  
 double ReducedPower(const ReducedPowerData& d, double tc, double tk);
 double LiquidDensity(const LiquidDensityData& d, double tk);  // kmol/m3
 double Polynomial(const PolynomialData& d, double tk);
+double PolynomialIntegral(const PolynomialData& d, double t0, double t1);  // of the polynomial over T
 double LiquidViscosityPaS(const LiquidViscosityData& d, double tk);
 double VaporViscosityPaS(const VaporViscosityData& d, double tk);
 

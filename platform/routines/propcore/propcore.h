@@ -232,9 +232,12 @@ class Context {
 };
 
 // ---------------------------------------------------------------------------
-// Phase properties. Compositions are vectors of Size() mole fractions, used as
-// given (not normalised): the mixing rules are linear in them, so a caller's
-// derivative with respect to an element is the partial property.
+// Phase properties. Compositions are vectors of Size() mole fractions; a
+// property of a mixture is evaluated at the normalised composition (x over its
+// sum, where the sum is positive; as given otherwise), so it does not change
+// when every element is scaled alike. The derivatives with respect to the
+// elements are those of the normalised form: for a rule linear in the
+// fractions, (f_k - value) / sum x with f_k the pure component's value.
 //
 // A Gradient, when given, receives the derivatives of the value with respect
 // to T, P and each composition element.
@@ -248,8 +251,10 @@ struct Gradient {
 Status VaporPressures(const Mixture& m, double t, double* psat, double* dpsatdt = nullptr);
 
 // Molar enthalpies on the heat-of-formation basis (elements as ideal gases at
-// 25 C): vapour = sum y (Hf + integral of Cp ideal gas); liquid = vapour at the
-// same composition less the heats of vaporisation.
+// 25 C): vapour = sum y (Hf + integral of Cp ideal gas); liquid = sum x of each
+// component's ideal gas less its heat of vaporisation at the normal boiling
+// point (25 C where its liquid Cp does not reach it), plus the integral of its
+// liquid Cp from there, so that d HL / dT is the liquid heat capacity.
 Status VaporEnthalpy(const Mixture& m, double t, const double* y, double& h, Gradient* g = nullptr);
 Status LiquidEnthalpy(const Mixture& m, double t, const double* x, double& h, Gradient* g = nullptr);
 

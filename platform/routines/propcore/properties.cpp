@@ -23,22 +23,30 @@ void StartGradient(Gradient* g, int n) {
   g->dx.assign(n, 0.0);
 }
 
-// value = sum x_i f_i(T), the mixing rule of every property linear in the
-// composition; the partial derivatives are exact, dT by central differences
-// of the pure-component correlations.
+// value = sum x_i f_i(T) / sum x, the mixing rule of every property linear in
+// the composition, taken at the normalised composition: a molar property of a
+// mixture does not depend on how the amounts are scaled, so C = x rho fixes the
+// fractions rather than only their ratios. A composition summing to zero or
+// less is used as given. The partial derivatives are those of the normalised
+// form, (f_k - value) / sum x; dT is by central differences of the
+// pure-component correlations.
 double LinearMix(const Mixture& m, double tk, const double* x, PureFn f, Gradient* g) {
   const int n = m.Size();
   StartGradient(g, n);
+  bool normalised = false;
+  const double scale = detail::NormalisingFactor(x, n, &normalised);
   double v = 0;
   for (int i = 0; i < n; ++i) {
     const ComponentData& c = m.Component(i);
     const double fi = f(c, tk);
-    v += x[i] * fi;
+    v += x[i] * scale * fi;
     if (g) {
       g->dx[i] = fi;
-      g->dT += x[i] * DerivativeT([&](double s) { return f(c, s); }, tk);
+      g->dT += x[i] * scale * DerivativeT([&](double s) { return f(c, s); }, tk);
     }
   }
+  if (g && normalised)
+    for (double& d : g->dx) d = (d - v) * scale;
   return v;
 }
 

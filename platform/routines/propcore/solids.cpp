@@ -31,6 +31,7 @@ const SolidData* FindSolid(const ComponentData& c) {
 Status SolidEnthalpy(const Mixture& m, double t, const double* zs, double& h) {
   if (!ValidSolid(m, t, zs)) return kBadInput;
   const double tk = t + kCtoK;
+  const double scale = detail::NormalisingFactor(zs, m.Size());
   double sum = 0;
   for (int i = 0; i < m.Size(); ++i) {
     const ComponentData& c = m.Component(i);
@@ -38,7 +39,7 @@ Status SolidEnthalpy(const Mixture& m, double t, const double* zs, double& h) {
     // kJ/mol is 1e-3 GJ/kmol.
     const double hi = s ? detail::LiquidEnthalpyPure(c, s->tm) + (s->cp * (tk - s->tm) * 1e-3 - s->hfus) * 1e-3
                         : detail::LiquidEnthalpyPure(c, tk);
-    sum += zs[i] * hi;
+    sum += zs[i] * scale * hi;
   }
   h = sum;
   return std::isfinite(h) ? kOk : kBadInput;

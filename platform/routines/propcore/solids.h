@@ -27,7 +27,7 @@ const SolidData* FindSolid(const ComponentData& c);
 // Molar enthalpy (GJ/kmol) of a solid of composition zs at T (C), on the
 // core's basis: each solid is its liquid at the melting point less the heat of
 // fusion, then follows its heat capacity, h_i = hL_i(Tm) - Hfus + Cp (T - Tm);
-// the solids mix without heat of mixing. zs is used as given.
+// the solids mix without heat of mixing, at the normalised composition.
 Status SolidEnthalpy(const Mixture& m, double t, const double* zs, double& h);
 
 // Mass density (kg/m3) of a solid of composition zs at T (C): the volumes of

@@ -140,7 +140,7 @@ ROUTINE_CLASSIC(gpidlmx, (Phase<kTPX, OfTX<propcore::LiquidMolarDensity>, OnDeri
 ROUTINE_CLASSIC(gpidvmx, (Phase<kTPX, VaporMolarDensity, OnDerivatives::kReturn>))
 ROUTINE_CLASSIC(gpidlmw, (Phase<kFreeWater, OfTX<propcore::LiquidMolarDensity>, OnDerivatives::kReturn>))
 
-// Mean molar weight, kg/kmol: x[c] -> sum x M.
+// Mean molar weight, kg/kmol: x[c] -> sum x M / sum x.
 ROUTINE_CLASSIC(gpi0wx, (Phase<kComposition, MolarWeight, OnDerivatives::kRefuse>))
 
 // Polymer forms: the polymer's attributes do not enter the properties here,

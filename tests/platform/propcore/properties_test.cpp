@@ -1,8 +1,10 @@
 // The property core's databank, component context and phase properties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "propcore_support.h"
@@ -151,6 +153,38 @@ TEST(PropcoreEnthalpy, StandsOnHeatsOfFormationAndVaporisation) {
   EXPECT_NEAR(hv - hl, 0.04066, 2e-5);
 }
 
+// The liquid's heat capacity is the temperature slope of its enthalpy: a pot
+// heated at Q warms at Q / (M Cp). Every component of the databank alone, and
+// mixtures whose enthalpy slope once missed Cp by 1 to 24 %.
+TEST(PropcoreEnthalpy, LiquidSlopeIsTheLiquidHeatCapacity) {
+  std::vector<std::vector<std::string>> lists;
+  for (const ComponentData& c : Databank()) lists.push_back({c.name});
+  for (const auto& [a, b] : {std::pair{"2-PROPANOL", "WATER"}, {"ETHYL ACETATE", "ETHANOL"}, {"METHANOL", "WATER"},
+                             {"CYCLOHEXANE", "TOLUENE"}, {"N-HEXANE", "N-HEPTANE"}})
+    lists.push_back({a, b});
+  lists.push_back({"ACETONE", "METHANOL", "WATER"});
+  for (const auto& names : lists) {
+    const Mixture m = Make(names);
+    const size_t n = names.size();
+    for (double t : {25.0, 60.0, 100.0}) {
+      for (double lead : {1.0, 0.3}) {
+        if (n == 1 && lead != 1.0) continue;
+        std::vector<double> x(n, (1.0 - lead) / std::max<double>(1.0, static_cast<double>(n - 1)));
+        x[0] = n == 1 ? 1.0 : lead;
+        SCOPED_TRACE(names[0] + (n > 1 ? " +" + std::to_string(n - 1) : "") + " at " + std::to_string(t) +
+                     " C, x0 " + std::to_string(x[0]));
+        const double h = 0.01;
+        double up = 0, down = 0, cp = 0;
+        ASSERT_EQ(LiquidEnthalpy(m, t + h, x.data(), up), kOk);
+        ASSERT_EQ(LiquidEnthalpy(m, t - h, x.data(), down), kOk);
+        ASSERT_EQ(LiquidHeatCapacity(m, t, x.data(), cp), kOk);
+        const double slope = (up - down) / (2 * h) * 1e6;  // GJ/kmol/K to kJ/kmol/K
+        EXPECT_NEAR(slope, cp, 1e-4 * cp);
+      }
+    }
+  }
+}
+
 TEST(PropcoreGibbs, IsTheFormationValueAt25CAndObeysGibbsHelmholtz) {
   const Mixture m = Make({"water", "benzene", "nitrogen", "acetone"});
   std::vector<double> g(4), gp(4), gm(4);
@@ -170,24 +204,26 @@ TEST(PropcoreGibbs, IsTheFormationValueAt25CAndObeysGibbsHelmholtz) {
   }
 }
 
+// The scalar properties of a phase at T and a composition.
+using ScalarProperty = Status (*)(const Mixture&, double, const double*, double&, Gradient*);
+const struct {
+  const char* name;
+  ScalarProperty property;
+} kScalarProperties[] = {
+    {"vapour enthalpy", VaporEnthalpy},  {"liquid enthalpy", LiquidEnthalpy},
+    {"liquid density", LiquidMolarDensity}, {"liquid mass density", LiquidMassDensity},
+    {"liquid Cp", LiquidHeatCapacity},   {"vapour Cp", VaporHeatCapacity},
+    {"conductivity", LiquidConductivity}, {"liquid viscosity", LiquidViscosity},
+    {"vapour viscosity", VaporViscosity}, {"surface tension", SurfaceTension},
+};
+
 // Gradients of every scalar property against central differences, at a
 // three-component liquid or vapour.
 TEST(PropcoreProperties, GradientsMatchFiniteDifferences) {
-  using Fn = Status (*)(const Mixture&, double, const double*, double&, Gradient*);
-  const struct {
-    const char* name;
-    Fn property;
-  } cases[] = {
-      {"vapour enthalpy", VaporEnthalpy},  {"liquid enthalpy", LiquidEnthalpy},
-      {"liquid density", LiquidMolarDensity}, {"liquid mass density", LiquidMassDensity},
-      {"liquid Cp", LiquidHeatCapacity},   {"vapour Cp", VaporHeatCapacity},
-      {"conductivity", LiquidConductivity}, {"liquid viscosity", LiquidViscosity},
-      {"vapour viscosity", VaporViscosity}, {"surface tension", SurfaceTension},
-  };
   const Mixture m = Make({"ethanol", "water", "benzene"});
   const double t = 55.0;
   const std::vector<double> x{0.3, 0.5, 0.2};
-  for (const auto& c : cases) {
+  for (const auto& c : kScalarProperties) {
     SCOPED_TRACE(c.name);
     double v = 0;
     Gradient g;
@@ -213,6 +249,30 @@ TEST(PropcoreProperties, GradientsMatchFiniteDifferences) {
   EXPECT_DOUBLE_EQ(rho, 2.0 / (kRgas * (t + kCtoK)));
   EXPECT_DOUBLE_EQ(g.dP, rho / 2.0);
   EXPECT_NEAR(g.dT, -rho / (t + kCtoK), 1e-15);
+}
+
+// A mixture's properties are those of its normalised composition: fractions
+// given in the right ratio but summing to 2 or to 0.5 describe the same
+// liquid, so a stream fixed by its concentrations C = x rho has one solution.
+TEST(PropcoreProperties, AreEvaluatedAtTheNormalisedComposition) {
+  const Mixture m = Make({"benzene", "toluene"});
+  const double x[2] = {0.6, 0.4}, twice[2] = {1.2, 0.8}, half[2] = {0.3, 0.2};
+  for (const auto& c : kScalarProperties) {
+    SCOPED_TRACE(c.name);
+    double v = 0, v2 = 0, vh = 0;
+    ASSERT_EQ(c.property(m, 25.0, x, v, nullptr), kOk);
+    ASSERT_EQ(c.property(m, 25.0, twice, v2, nullptr), kOk);
+    ASSERT_EQ(c.property(m, 25.0, half, vh, nullptr), kOk);
+    EXPECT_NEAR(v2, v, 1e-12 * std::fabs(v));
+    EXPECT_NEAR(vh, v, 1e-12 * std::fabs(v));
+  }
+  // By hand: 1 / (0.6 / 11.176126 + 0.4 / 9.376264), the pure molar densities
+  // of benzene and toluene at 25 C mixed ideally.
+  double rho = 0, mw = 0;
+  ASSERT_EQ(LiquidMolarDensity(m, 25.0, twice, rho), kOk);
+  EXPECT_NEAR(rho, 10.379174, 1e-6 * 10.379174);
+  ASSERT_EQ(MolarWeight(m, half, mw), kOk);
+  EXPECT_NEAR(mw, 0.6 * 78.114 + 0.4 * 92.141, 1e-9);
 }
 
 TEST(PropcoreProperties, RejectInputsThatWouldGiveNoNumber) {

@@ -45,6 +45,11 @@ TEST(PropcoreSolids, MeltWithTheirHeatsOfFusionAndMixWithoutHeatOrVolumeOfMixing
   ASSERT_EQ(SolidEnthalpy(m, -10.0, water, hw), kOk);
   ASSERT_EQ(SolidEnthalpy(m, -10.0, benzene, hb), kOk);
   EXPECT_NEAR(h, 0.5 * hw + 0.3 * hb + 0.2 * hs, 1e-15);
+  // Amounts in the same ratio are the same solid.
+  const double amounts[] = {5.0, 3.0, 2.0};
+  double ha = 0;
+  ASSERT_EQ(SolidEnthalpy(m, -10.0, amounts, ha), kOk);
+  EXPECT_NEAR(ha, h, 1e-12 * std::fabs(h));
 
   // Equal masses of ice (917 kg/m3) and solid benzene (1010 kg/m3) fill the
   // sum of their volumes.
