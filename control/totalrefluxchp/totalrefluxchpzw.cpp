@@ -235,6 +235,17 @@ const QL_TrCallSite& QL_TrChpCallSiteOf(int eqn) {
       {120, 0xE7AE9E0, 100, 0},
       {122, 0xE7AF540, 100, 0},  // the stage above the pot
       {123, 0xE7AEAC0, 100, 0},
+      // The internals' inputs: liquid viscosity and surface tension of a
+      // stage above the lowest, then of the lowest one.
+      {167, 0xE7B0570, 0, 0},  // PVISC_LIQ, packing
+      {175, 0xE7B13E0, 0, 0},  // PSURF_TENS, vendor
+      {177, 0xE7B1CA0, 0, 0},  // PVISC_LIQ, vendor
+      {191, 0xE7B1B50, 0, 0},
+      {199, 0xE7B1C30, 0, 0},
+      {201, 0xE7B11B0, 0, 0},
+      // The holdup tear: PCOPY1.
+      {202, 0xE7B1220, 0, 1},
+      {204, 0xE7B14C0, 0, 1},
   };
   // clang-format on
   return QL_TrSiteIn(kSites, eqn, "TOTALREFLUXCHPZW");
@@ -273,6 +284,7 @@ void QL_TOTALREFLUXCHPZW::Equations(EquationBuilder& b) {
   Flashes(b, ph);
   DrumAndUnitStates(b);
   VapourTraffic(b);
+  Internals(b);
 }
 
 // Phase sets outside the five the equations test take branches that disagree
@@ -299,4 +311,7 @@ void QL_TOTALREFLUXCHPZW::Refusals(EquationBuilder& b) {
   if (HasDrum(b) && !(*DRUM).TryFind(1))
     QL_Fail(b.Where("option", "REFLUXDRUM") + " \"" + b.Text(*REFLUXDRUM) +
             "\" while the column holds no DRUM(1): the drum's equations address it");
+  if (b.Flag(*COND2) && !(*CONDENSER2).TryFind(1))
+    QL_Fail(b.Where("option", "COND2") +
+            " is true while the column holds no CONDENSER2(1): the second condenser's equations address it");
 }

@@ -206,6 +206,7 @@ class QL_TOTALREFLUXCHPZW : public QL_Generated<QL_TOTALREFLUXCHPZW, QL_GENERICM
   void TwoLiquidFlashes(EquationBuilder& b, const Phases& ph);
   void DrumAndUnitStates(EquationBuilder& b);
   void VapourTraffic(EquationBuilder& b);
+  void Internals(EquationBuilder& b);
 
   using Fractions = QL_ARRAY_S<QL_MOLEFRACTION>;
   // The bubble point of unit u at its pressure and VFBUB, fed with feed over

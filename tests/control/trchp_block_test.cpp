@@ -246,6 +246,17 @@ TEST_F(TotalRefluxChpTest, RefusesADrumTheColumnDoesNotHold) {
   EXPECT_THAT(error, AllOf(HasSubstr("TOTALREFLUXINITCHP"), HasSubstr("REFLUXDRUM"), HasSubstr("Yes")));
 }
 
+TEST_F(TotalRefluxChpTest, RefusesASecondCondenserTheColumnDoesNotHold) {
+  // COND2 turns true after the column was built without its second condenser.
+  Host({});
+  ASSERT_EQ(host().CONDENSER2.Count(), 0u);
+  const std::string error = ErrorOf([&] {
+    session_->Set("COND2=true");
+    session_->BuildEquations();
+  });
+  EXPECT_THAT(error, AllOf(HasSubstr("TOTALREFLUXINITCHP"), HasSubstr("COND2"), HasSubstr("CONDENSER2(1)")));
+}
+
 TEST_F(TotalRefluxChpTest, RefusesAStageWithoutItsInternals) {
   Host({});
   // Stage 3 loses its internals after the build.

@@ -23,12 +23,17 @@ TEST_F(TotalRefluxChpTest, TheFirstEquationsFollowTheOptions) {
   // states 125 to 142: the drum's 3 + n, with two liquids in the condenser
   // 2n + 4 more, the pot's 2 and each stage's 2 + 4n; the vapour traffic
   // 143 to 152: NSTAGEACT - 1 flows, each stage's liquid and the inlet's
-  // area and pressure drop. Each procedure output is one equation.
+  // area and pressure drop; the internals' inputs 153 to 205: 4 per stage
+  // (5 with two liquids throughout), then 5 for a tray above the lowest stage
+  // and 3 on it, 5 for packing, 10 and 9 for vendor internals (a conditional's
+  // two branches share one), and 4 per stage when the holdups are torn. Each
+  // procedure output is one equation.
   struct Case {
     const char* what;
     std::vector<std::string> settings;
     std::vector<std::string> components;
-    int first, second, third, states, traffic;
+    int first, second, third, states, traffic, internals = 2 * (4 + 5) + (4 + 3);
+    int conditionals = 0;  // each declares its two branches under one index
   } cases[] = {
       {"the test column", {}, {"LIGHT25", "HEAVY25"}, 35, 99, 0, 5 + 2 + 3 * 10, 4 + 3 + 2},
       {"two liquids, three components, TotalRefluxStart",
@@ -38,33 +43,45 @@ TEST_F(TotalRefluxChpTest, TheFirstEquationsFollowTheOptions) {
        111,
        5 * 14 + 7,
        6 + 10 + 2 + 3 * 14,
-       4 + 3 + 2},
+       4 + 3 + 2,
+       2 * (5 + 5) + (5 + 3)},
       {"no drum", {"REFLUXDRUM=No"}, {"LIGHT25", "HEAVY25"}, 30, 97, 0, 2 + 3 * 10, 4 + 3 + 2},
       {"liquid condenser", {"VALIDPHASES=Vapor-Liquid-LiquidCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0,
        5 + 8 + 2 + 3 * 10, 4 + 3 + 2},
       {"free-water condenser", {"VALIDPHASES=Vapor-Liquid-FreeWaterCondenser"}, {"LIGHT25", "HEAVY25"}, 48, 108, 0,
        5 + 8 + 2 + 3 * 10, 4 + 3 + 2},
-      {"NSTAGEACT 3", {"NSTAGEACT=3", "INITMODE=TotalRefluxStart"}, {"LIGHT25", "HEAVY25"}, 25, 59, 0, 5 + 2 + 10, 2 + 1 + 2},
-      {"NSTAGEACT 2", {"NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"}, 20, 36, 0, 5 + 2, 1 + 2},
+      {"NSTAGEACT 3", {"NSTAGEACT=3", "INITMODE=TotalRefluxStart"}, {"LIGHT25", "HEAVY25"}, 25, 59, 0, 5 + 2 + 10, 2 + 1 + 2,
+       4 + 3},
+      {"NSTAGEACT 2", {"NSTAGEACT=2", "TEARHOLDUPS=Yes"}, {"LIGHT25", "HEAVY25"}, 20, 36, 0, 5 + 2, 1 + 2, 0},
       // Two liquids throughout, s stages, n components, a drum: 35 + n + 9 s,
       // then 15 s + 4 n + (s + 1) + 5 + 3 n + 3 n s + 2 n (the holdups, the
       // charge split, the units' component holdups and the pot's). Free water
       // gives the drum its two liquids' links too.
       {"free water, NSTAGEACT 2", {"VALIDPHASES=Vapor-Liquid-FreeWater", "NSTAGEACT=2"}, {"LIGHT25", "HEAVY25"},
-       37, 24, 2 * 11 + 4, 5 + 8 + 2, 1 + 2},
+       37, 24, 2 * 11 + 4, 5 + 8 + 2, 1 + 2, 0},
       {"two liquids, NSTAGEACT 3", {"VALIDPHASES=Vapor-Liquid-Liquid", "NSTAGEACT=3"}, {"LIGHT25", "HEAVY25"},
-       46, 46, 3 * 11 + 5, 5 + 8 + 2 + 10, 2 + 1 + 2},
+       46, 46, 3 * 11 + 5, 5 + 8 + 2 + 10, 2 + 1 + 2, 5 + 3},
+      // The internals' types, stage by stage, and the holdup tear.
+      {"vendor trays", {"STAGE[2].INTTYPE=Vendor Tray", "STAGE[3].INTTYPE=Vendor Tray", "STAGE[4].INTTYPE=Vendor Tray"}, {"LIGHT25", "HEAVY25"}, 35, 99, 0, 5 + 2 + 3 * 10, 4 + 3 + 2,
+       2 * (4 + 10) + (4 + 9), 3},
+      {"packing", {"STAGE[2].INTTYPE=Packing", "STAGE[3].INTTYPE=Packing", "STAGE[4].INTTYPE=Packing"}, {"LIGHT25", "HEAVY25"}, 35, 99, 0, 5 + 2 + 3 * 10, 4 + 3 + 2,
+       2 * (4 + 5) + (4 + 5)},
+      {"mixed, lower case", {"STAGE[2].INTTYPE=vendor packing", "STAGE[3].INTTYPE=packing", "STAGE[4].INTTYPE=vendor tray"},
+       {"LIGHT25", "HEAVY25"}, 35, 99, 0, 5 + 2 + 3 * 10, 4 + 3 + 2, (4 + 10) + (4 + 5) + (4 + 9), 2},
+      {"torn, TotalRefluxStart", {"INITMODE=TotalRefluxStart", "TEARHOLDUPS=Yes"}, {"LIGHT25", "HEAVY25"}, 35, 101, 0,
+       5 + 2 + 3 * 10, 4 + 3 + 2, 2 * (4 + 5) + (4 + 3) + 3 * 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Host(c.settings, c.components);
     QL_TOTALREFLUXCHPZW& tr = Chp();
-    const int whole = c.first + c.second + c.third + c.states + c.traffic;
+    const int whole = c.first + c.second + c.third + c.states + c.traffic + c.internals;
     EXPECT_EQ(StretchOf(tr, 1, 56), c.first);
     EXPECT_EQ(StretchOf(tr, 57, 108), c.second);
     EXPECT_EQ(StretchOf(tr, 109, 124), c.third);
     EXPECT_EQ(StretchOf(tr, 125, 142), c.states);
     EXPECT_EQ(StretchOf(tr, 143, 152), c.traffic);
+    EXPECT_EQ(StretchOf(tr, 153, 205), c.internals + c.conditionals);
     EXPECT_EQ(tr.Book().ownEqnCount, whole);
     EXPECT_EQ(EquationCount(tr), whole);
     EXPECT_EQ(QL_CheckAgreement(tr), "");
@@ -153,6 +170,11 @@ TEST_F(TotalRefluxChpTest, TheTestColumnsEquationsComeInOrderWithTheirGroups) {
   add("QL_Eqn149", 959, 3);
   add("QL_Eqn150", 960);
   add("QL_Eqn151", 961);
+  // The trays' inputs: stages 2 and 3 from the stage below, stage 4 from the
+  // pot without LEVEL and RHOMVIN.
+  for (int j = 2; j <= 3; ++j)
+    for (int n : {153, 154, 155, 156, 158, 159, 160, 161, 162}) add(QL_NumberedName("QL_Eqn", n), 962);
+  for (int n : {179, 180, 181, 182, 184, 185, 186}) add(QL_NumberedName("QL_Eqn", n), 963);
   const std::vector<std::string> got = Declared(Chp());
   EXPECT_THAT(got, ::testing::ElementsAreArray(want));
 }
@@ -246,6 +268,13 @@ TEST_F(TotalRefluxChpTest, EveryCallSiteHasItsIdentifierAndOnlyTheCopyIsTorn) {
       {{"VALIDPHASES=vapor-liquid-liquid"},
        {{"QL_Eqn109", 0xE7AE7B0}, {"QL_Eqn116", 0xE7B0180}, {"QL_Eqn119", 0xE7AE970}, {"QL_Eqn122", 0xE7AF540}}},
       {{"VALIDPHASES=Vapor-Liquid-FreeWater", "NSTAGEACT=2"}, {{"QL_Eqn112", 0xE7AE820}, {"QL_Eqn117", 0xE7AF070}}},
+      // The internals' liquid viscosity and surface tension, and the holdup
+      // tear's two copies.
+      {{"STAGE[2].INTTYPE=Packing", "STAGE[3].INTTYPE=Vendor Tray", "STAGE[4].INTTYPE=Vendor Packing",
+        "TEARHOLDUPS=Yes"},
+       {{"QL_Eqn167", 0xE7B0570}, {"QL_Eqn175", 0xE7B13E0}, {"QL_Eqn177", 0xE7B1CA0}, {"QL_Eqn199", 0xE7B1C30},
+        {"QL_Eqn201", 0xE7B11B0}, {"QL_Eqn202", 0xE7B1220}, {"QL_Eqn204", 0xE7B14C0}}},
+      {{"STAGE[2].INTTYPE=Packing", "STAGE[3].INTTYPE=Packing", "STAGE[4].INTTYPE=Packing"}, {{"QL_Eqn191", 0xE7B1B50}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings.front());
@@ -261,9 +290,11 @@ TEST_F(TotalRefluxChpTest, EveryCallSiteHasItsIdentifierAndOnlyTheCopyIsTorn) {
       sites[name].insert(e.procEq->CallSite());
       names[e.procEq->CallSite()].insert(name);
       if (e.procEq->Torn()) ++torn[name];
-      const bool flash = std::stoi(name.substr(6)) >= 96;
+      const int number = std::stoi(name.substr(6));
+      const bool flash = number >= 96 && number <= 124;
       EXPECT_EQ(e.procEq->Procedure()->ModeValue(), flash ? 100 : 0) << name;
-      EXPECT_EQ(e.procEq->Procedure()->ComponentListName(), name == "QL_Eqn79" ? nullptr : &tr.ComponentList) << name;
+      const bool copy = name == "QL_Eqn79" || name == "QL_Eqn202" || name == "QL_Eqn204";
+      EXPECT_EQ(e.procEq->Procedure()->ComponentListName(), copy ? nullptr : &tr.ComponentList) << name;
     }
     for (const auto& [name, ids] : sites) EXPECT_EQ(ids.size(), 1u) << name;
     for (const auto& [id, users] : names) EXPECT_EQ(users.size(), 1u) << id;
@@ -273,11 +304,15 @@ TEST_F(TotalRefluxChpTest, EveryCallSiteHasItsIdentifierAndOnlyTheCopyIsTorn) {
     for (const auto& [name, ids] : sites) {
       const int eqn = std::stoi(name.substr(6));
       const bool two = c.ids.count("QL_Eqn116") || c.ids.count("QL_Eqn117");
-      if (eqn >= 96) {
+      if (eqn >= 96 && eqn <= 124) {
         EXPECT_EQ(eqn >= 109, two) << name;
       }
     }
-    EXPECT_EQ(torn, (c.ids.count("QL_Eqn79") ? std::map<std::string, int>{{"QL_Eqn79", 2}} : std::map<std::string, int>{}));
+    // The charge's copy into the pot, per component, and the tear's two per stage.
+    std::map<std::string, int> wantTorn;
+    if (c.ids.count("QL_Eqn79")) wantTorn["QL_Eqn79"] = 2;
+    if (c.ids.count("QL_Eqn202")) wantTorn = {{"QL_Eqn202", 3}, {"QL_Eqn204", 3}};
+    EXPECT_EQ(torn, wantTorn);
   }
 }
 
