@@ -515,7 +515,18 @@ int Simulate(HostSession& s, const Request& r, std::ostream& out, std::ostream& 
 
 namespace {
 
+// What a user can do about a name the property core did not know, when a
+// failed run met one; empty otherwise.
+std::string UnknownComponentHint() {
+  const std::string name = propcore::TakeUnknownComponent();
+  if (name.empty()) return "";
+  return "\ndornavel: \"" + name +
+         "\" is not a component the property core knows; `dornavel components` lists the known components and "
+         "--properties FILE adds more";
+}
+
 int RunVerb(const TypeSource& types, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  propcore::TakeUnknownComponent();
   try {
     Request r = Parse(args);
     if (r.help) {
@@ -540,11 +551,11 @@ int RunVerb(const TypeSource& types, const std::vector<std::string>& args, std::
     if (cmd == "solve") return Solve(s, r.steady, out, err);
     return Simulate(s, r, out, err);
   } catch (const HostError& e) {
-    err << "dornavel: " << e.what() << "\n";
+    err << "dornavel: " << e.what() << UnknownComponentHint() << "\n";
     if (e.exit() == kExitUsage && args.size() <= 1) err << kDornavelUsage;
     return e.exit();
   } catch (const QL_FatalError& e) {
-    err << "dornavel: " << e.message << "\n";
+    err << "dornavel: " << e.message << UnknownComponentHint() << "\n";
     return kExitFailed;
   } catch (const std::bad_alloc&) {
     err << "dornavel: out of memory\n";

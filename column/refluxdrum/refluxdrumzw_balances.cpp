@@ -15,7 +15,9 @@ void QL_REFLUXDRUMZW::Balances(EquationBuilder& b, bool one) {
   const QL_StrKeys balancedKeys(balanced);
 
   // Each balance carries the reaction's production RATE(c), as the column's
-  // stages do.
+  // stages do: the energy balance takes the reaction's heat QREACT, so the
+  // composition must take the conversion that gives that heat. Without
+  // reactions RATE is held at zero and the term drops out.
   for (const char* c : balancedKeys) {
     if (one) {
       Ex outflow = (DUMP_L.F * X.Find(c)) + ((OUT_L.F * X.Find(c)) - in.Component(c));

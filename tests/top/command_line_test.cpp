@@ -137,3 +137,25 @@ TEST_F(CommandLineTest, EveryRateModelIsDescribedInAFlowsheet) {
 }
 
 }  // namespace
+
+// A component name the property core does not know fails the first property
+// call; the failure names it and says where the known names are listed and
+// how to add one. A correct list solves, so the failure is the name's alone.
+TEST_F(CommandLineTest, AComponentThePropertyCoreDoesNotKnowIsNamed) {
+  auto flash = [](const std::string& second) {
+    return std::vector<std::string>{"solve", "PROPS_FLASH2", "--components", "BENZENE," + second, "--fix", "T=100",
+                                    "--fix", "P=1", "--fix", "Z[BENZENE]=0.5", "--fix", "Z[" + second + "]=0.5"};
+  };
+  Outcome o = Run(flash("TOLUENE"));
+  ASSERT_EQ(o.status, 0) << o.err;
+
+  o = Run(flash("TOLEUNE"));
+  EXPECT_EQ(o.status, 1);
+  EXPECT_THAT(o.err, HasSubstr("component \"TOLEUNE\" is not in the property databank"));
+  EXPECT_THAT(o.err, HasSubstr("`dornavel components` lists the known components"));
+  EXPECT_THAT(o.err, HasSubstr("--properties FILE adds more"));
+
+  // The failure of one run leaves nothing behind: the next, with a good list, solves.
+  o = Run(flash("TOLUENE"));
+  EXPECT_EQ(o.status, 0) << o.err;
+}

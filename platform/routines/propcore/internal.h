@@ -55,5 +55,7 @@ double DerivativeT(const F& f, double tk) {
 
 // Keeps what a failing routine lacked, for TakeFailureDetail.
 void NoteFailureDetail(std::string detail);
+// Keeps a name not in the databank, for TakeUnknownComponent.
+void NoteUnknownComponent(std::string name);
 
 }  // namespace propcore::detail

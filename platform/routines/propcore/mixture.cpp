@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "internal.h"
 #include "propcore.h"
 
 namespace propcore {
@@ -86,6 +87,16 @@ Status Context::Select(std::span<const std::string> names) {
   valid_ = false;
   const Status st = Mixture::Make(names, mixture_, &message_);
   valid_ = st == kOk;
+  // A routine called on this list fails for want of a list; the name that
+  // was not found says why.
+  if (st == kUnknownComponent) {
+    detail::NoteFailureDetail(message_);
+    for (const std::string& name : names)
+      if (!FindComponent(name)) {
+        detail::NoteUnknownComponent(name);
+        break;
+      }
+  }
   return st;
 }
 

@@ -211,6 +211,10 @@ std::string MissingDataMessage(const Mixture& m, OptionalProperty property);
 // the property in its own message.
 std::string TakeFailureDetail();
 
+// The name the last Select could not find in the databank; reading it clears
+// it, so that whoever reports a failed run can say which name to correct.
+std::string TakeUnknownComponent();
+
 // The current component list: one instance for the process. The framework sets
 // it around each property call; routines read it. Selecting the list that is
 // already current costs a comparison of names.

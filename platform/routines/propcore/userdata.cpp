@@ -212,11 +212,17 @@ std::string& FailureDetail() {
   static std::string detail;
   return detail;
 }
+std::string& UnknownComponent() {
+  static std::string name;
+  return name;
+}
 }  // namespace
 
 void detail::NoteFailureDetail(std::string text) { FailureDetail() = std::move(text); }
+void detail::NoteUnknownComponent(std::string name) { UnknownComponent() = std::move(name); }
 
 std::string TakeFailureDetail() { return std::exchange(FailureDetail(), std::string()); }
+std::string TakeUnknownComponent() { return std::exchange(UnknownComponent(), std::string()); }
 
 std::string MissingDataMessage(const Mixture& m, OptionalProperty property) {
   for (int i = 0; i < m.Size(); ++i)
