@@ -42,9 +42,7 @@ void QL_DORNAVEL::Dims() {
 }
 
 int32_t QL_DORNAVEL::ExecuteAssignments(int first, int second) {
-  int32_t status = ExecuteAssignmentsBody(first, second, 0);
-  ExecuteAssignmentsSecondPart(first, second, status);
-  return status;
+  return ExecuteAssignmentsSecondPart(first, second, ExecuteAssignmentsBody(first, second, 0));
 }
 
 int32_t QL_DORNAVEL::ExecuteAssignmentsSecondPart(int, int, int32_t status) { return status; }

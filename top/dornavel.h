@@ -24,8 +24,13 @@ class QL_DORNAVEL : public QL_Generated<QL_DORNAVEL, QL_GENERICMODEL> {
   void Dims();
 
   // The first assignment body, then the second, which receives the first's
-  // status; the result is the first body's status.
+  // status; the result is what the second returns.
   int32_t ExecuteAssignments(int first, int second) override;
+  // The first body's statements, by block (top/assignments/).
+  void GlobalAssignments(QL_Assigner& s);
+  void IndexSets(QL_Assigner& s);
+  void Assignments(QL_Assigner& s);
+  void OwnDefaults(QL_Assigner& s);
   // Statements 1001 to 2053. The block has none of them yet: the status
   // passes through unchanged.
   int32_t ExecuteAssignmentsSecondPart(int first, int second, int32_t status);

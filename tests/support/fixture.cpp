@@ -67,19 +67,28 @@ std::vector<QL_ModelType*> InstancesUnder(QL_ModelType& root) {
 namespace {
 // Top-down: an instance's assignments may create or drop the submodels below
 // it, so its children are collected only after its own statements ran.
-void AssignTree(QL_ModelType& m) {
+// Children that the parent's statements created in this round get their
+// dimensions before their own statements first run, as the host does.
+void AssignTree(QL_ModelType& m, std::set<QL_ModelType*>& dimensioned) {
   m.ExecuteAssignments(1000 - 10 * Depth(&m), 0);
   std::vector<QL_ModelType*> children;
   Collect(m, children);
   for (auto* c : children)
-    if (c->Owner() == &m || (c->Owner() && c->Owner()->Owner() == &m)) AssignTree(*c);
+    if (c->Owner() == &m || (c->Owner() && c->Owner()->Owner() == &m)) {
+      if (dimensioned.insert(c).second) c->SetDims();
+      AssignTree(*c, dimensioned);
+    }
 }
 }  // namespace
 
 void RunBuildSteps(QL_ModelType& root) {
   for (int round = 0; round < 3; ++round) {
-    for (auto* m : InstancesUnder(root)) m->SetDims();
-    AssignTree(root);
+    std::set<QL_ModelType*> dimensioned;
+    for (auto* m : InstancesUnder(root)) {
+      m->SetDims();
+      dimensioned.insert(m);
+    }
+    AssignTree(root, dimensioned);
   }
 }
 
