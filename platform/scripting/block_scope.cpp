@@ -285,6 +285,17 @@ Value PropertyObject::Get(Run& run, const std::string& name, const Args& args) {
       return Value(SpecText(var->SPEC().Integer()));
     }
     if (name == "ISDEFAULTED" && args.empty()) return Value(vp->IsDefaultAssignment());
+    if (name == "DEFAULTVALUE" && args.empty()) {
+      const QL_Value* d = vp->QL_DefaultVALUE();
+      if (!d) Fail(kErrHost, label + "'s type gives no default value");
+      return FromRQ(d->value());
+    }
+    // The stand-in host holds no flowsheet: no signal connects a variable to
+    // another, so a signal reads no variable and drives none.
+    if (name == "INPUTVARIABLE" && args.empty()) Fail(kErrHost, label + " is connected to no variable");
+    if (name == "OUTPUTVARIABLES" && args.empty())
+      return Value(std::static_pointer_cast<Object>(std::make_shared<ListObject>(label + ".OutputVariables",
+                                                                                 std::vector<Value>{}, false)));
     if (name == "UNITS") {
       if (args.size() != 1 || !SameText(ToText(run.Primitive(args[0]), sep), "CurrentUnits"))
         Fail(kErrInvalidCall, label + ".Units takes \"CurrentUnits\"");

@@ -140,4 +140,34 @@ TEST_F(ScriptCommand, TheLibrarysScriptsParseAndRun) {
             "        Please add Nitrogen to the componentlist used for this reactor\n");
 }
 
+TEST_F(ScriptCommand, PidControllerTakesItsRangesFromItsOwnValues) {
+  // Stand-alone no signal is connected: PV reads no variable, so the measured
+  // value is the script's 50, and OP drives none, so the output is left as
+  // it is. PV at its type's default (1) marks a new controller, whose PV
+  // range is made 0 .. 100 from 50; at 5 it is an existing one, and 50 lies
+  // at 83 percent of 0 .. 60, so its range stays. SP and SPO hold 50 already.
+  TableTypeSource library = LibraryTypeTable();
+  struct Row {
+    std::vector<std::string> set;
+    const char* printed;
+  } rows[] = {
+      {{"--set", "PVMAX=60"}, "SPREMOTE = 50\nPV = 50\nPVMAX = 100\n"},
+      {{"--set", "PVMAX=60", "--set", "PV=5"}, "SPREMOTE = 50\nPV = 50\n"},
+  };
+  for (const auto& r : rows) {
+    std::vector<std::string> args = {"script", "PIDINCR", "Initialize"};
+    args.insert(args.end(), r.set.begin(), r.set.end());
+    Outcome o = Run(library, args);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, std::string("Values have been initialized for controller PIDINCR\n") + r.printed);
+  }
+}
+
+TEST_F(ScriptCommand, TheColumnsSolveCommandScriptIsRefused) {
+  Outcome o = Run(LibraryTypeTable(), {"script", "DORNAVEL", "EBSOLVE"});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_THAT(o.err,
+              HasSubstr("EBSOLVE is a command script of the flowsheet simulator, which the stand-in host does not run"));
+}
+
 }  // namespace
