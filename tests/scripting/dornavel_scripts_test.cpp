@@ -14,7 +14,6 @@
 #include "platform/scripting/syntax.h"
 #include "tests/support/fixture.h"
 #include "top/dornavel.h"
-#include "top/script_store.h"
 
 namespace {
 
@@ -143,7 +142,7 @@ class DornavelScope : public FrameworkTest {
   }
   // Runs the library's pot-height script on the block.
   scripting::ScriptResult CalcPotHeight() {
-    const char16_t* wide = DornavelScriptText(u"CalcPotHeight", 0);
+    const char16_t* wide = QL_DORNAVEL::ScriptText(u"CalcPotHeight", 0);
     EXPECT_NE(wide, nullptr);
     std::string text;
     for (const char16_t* p = wide; p && *p; ++p) text += static_cast<char>(*p);
@@ -157,13 +156,16 @@ class DornavelScope : public FrameworkTest {
 };
 
 TEST_F(DornavelScope, ScriptWritesOutrankStatementsAndResetHandsThemBack) {
+  // A script's write outlasts the next build round, and Reset hands the value
+  // back to the block's statements.
+  const std::string given = block().CONFIGURATION.String();
   EXPECT_EQ(Outputs("Configuration.Value = \"Pot\"\nOutputs(1) = CONFIGURATION.IsDefaulted"),
             (std::vector<std::string>{"False"}));
   RunBuildSteps(block());
   EXPECT_STREQ(block().CONFIGURATION.String(), "Pot");
   EXPECT_EQ(Outputs("CONFIGURATION.Reset \"Value\"\nOutputs(1) = CONFIGURATION\nOutputs(2) = CONFIGURATION.IsDefaulted"),
-            (std::vector<std::string>{"Batch distillation column", "True"}));
-  EXPECT_STREQ(block().CONFIGURATION.String(), "Batch distillation column");
+            (std::vector<std::string>{given, "True"}));
+  EXPECT_EQ(block().CONFIGURATION.String(), given);
 }
 
 TEST_F(DornavelScope, KeysIgnoreCaseAndOwnMembersAreWritten) {
@@ -197,6 +199,29 @@ TEST_F(DornavelScope, CalcPotHeightGivesTheCylindersLength) {
     EXPECT_NEAR(block().POT.L.Real(), r.length, 1e-6 * r.length) << setup;
     // The next case starts from the defaults again.
     for (const auto& [name, value] : r.set) Run(std::string("Pot.") + name + ".Reset \"Value\"");
+  }
+}
+
+TEST_F(DornavelScope, CalcPotHeightLeavesTheLengthOfAPotWithoutACylinder) {
+  // Two elliptical heads of a 2 m pot hold 2 pi 8 / 24 = 2.0943951 m3, more
+  // than a 1 m3 pot.
+  struct Row {
+    const char* setup;
+    const char* message;
+  } rows[] = {
+      {"Pot.D = 0\nPot.L = 7", "CalcPotHeight: the pot diameter POT.D must be positive (it is 0)"},
+      {"Pot.D = 2\nPot.V = 1\nPot.L = 7",
+       "CalcPotHeight: the heads (2.0943951023932 m3) hold more than the pot volume POT.V (1 m3)"},
+  };
+  for (const auto& r : rows) {
+    ASSERT_EQ(Outputs(r.setup), std::vector<std::string>{}) << r.setup;
+    env.messages.clear();
+    scripting::ScriptResult result = CalcPotHeight();
+    ASSERT_TRUE(result.ok) << r.setup << result.error.Message();
+    EXPECT_EQ(block().POT.L.Real(), 7.0) << r.setup;
+    ASSERT_EQ(env.messages.size(), 1u) << r.setup;
+    EXPECT_NE(env.messages[0].find(r.message), std::string::npos) << env.messages[0];
+    for (const char* name : {"D", "V", "L"}) Run(std::string("Pot.") + name + ".Reset \"Value\"");
   }
 }
 
