@@ -157,12 +157,13 @@ class DornavelScope : public FrameworkTest {
 
 TEST_F(DornavelScope, ScriptWritesOutrankStatementsAndResetHandsThemBack) {
   // A script's write outlasts the next build round, and Reset hands the value
-  // back to the block's statements.
+  // back to what the block's statements give it.
   const std::string given = block().CONFIGURATION.String();
-  EXPECT_EQ(Outputs("Configuration.Value = \"Pot\"\nOutputs(1) = CONFIGURATION.IsDefaulted"),
+  ASSERT_NE(given, "Batch distillation column");
+  EXPECT_EQ(Outputs("Configuration.Value = \"Batch distillation column\"\nOutputs(1) = CONFIGURATION.IsDefaulted"),
             (std::vector<std::string>{"False"}));
   RunBuildSteps(block());
-  EXPECT_STREQ(block().CONFIGURATION.String(), "Pot");
+  EXPECT_STREQ(block().CONFIGURATION.String(), "Batch distillation column");
   EXPECT_EQ(Outputs("CONFIGURATION.Reset \"Value\"\nOutputs(1) = CONFIGURATION\nOutputs(2) = CONFIGURATION.IsDefaulted"),
             (std::vector<std::string>{given, "True"}));
   EXPECT_EQ(block().CONFIGURATION.String(), given);

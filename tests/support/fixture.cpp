@@ -32,19 +32,21 @@ void FrameworkTest::SetComponents(const std::vector<std::string>& components) {
 }
 
 namespace {
-void Collect(QL_Containable& owner, std::vector<QL_ModelType*>& out) {
+// The models directly under owner (its submodels and their arrays'
+// elements), and with deep set everything below those too.
+void Collect(QL_Containable& owner, std::vector<QL_ModelType*>& out, bool deep = true) {
   for (const auto& e : owner.Properties()) {
     if (e.kind != QL_PropertyKind::Own) continue;
     auto* t = dynamic_cast<QL_Type*>(e.member);
     if (!t) continue;
     if (auto* m = dynamic_cast<QL_ModelType*>(t)) {
       out.push_back(m);
-      Collect(*m, out);
+      if (deep) Collect(*m, out);
     } else if (auto* a = dynamic_cast<QL_Matrix*>(t)) {
       for (size_t n = 0; n < a->Count(); ++n)
         if (auto* em = dynamic_cast<QL_ModelType*>(a->ElementAt(n))) {
           out.push_back(em);
-          Collect(*em, out);
+          if (deep) Collect(*em, out);
         }
     }
   }
@@ -65,29 +67,50 @@ std::vector<QL_ModelType*> InstancesUnder(QL_ModelType& root) {
 }
 
 namespace {
+// The first model directly under m that is not visited yet, collected afresh.
+QL_ModelType* NextChild(QL_ModelType& m, const std::set<QL_ModelType*>& visited) {
+  std::vector<QL_ModelType*> children;
+  Collect(m, children, false);
+  for (auto* c : children)
+    if (!visited.count(c)) return c;
+  return nullptr;
+}
+
+// A step may create or drop submodels of the instances below the one it ran
+// on, so the children are collected afresh before each visit: one that was
+// dropped is never touched.
+template <class Visit>
+void EachChildOnce(QL_ModelType& m, Visit visit) {
+  std::set<QL_ModelType*> visited;
+  while (QL_ModelType* c = NextChild(m, visited)) {
+    visited.insert(c);
+    visit(*c);
+  }
+}
+
+void DimsTree(QL_ModelType& m, std::set<QL_ModelType*>& dimensioned) {
+  m.SetDims();
+  dimensioned.insert(&m);
+  EachChildOnce(m, [&](QL_ModelType& c) { DimsTree(c, dimensioned); });
+}
+
 // Top-down: an instance's assignments may create or drop the submodels below
 // it, so its children are collected only after its own statements ran.
 // Children that the parent's statements created in this round get their
 // dimensions before their own statements first run, as the host does.
 void AssignTree(QL_ModelType& m, std::set<QL_ModelType*>& dimensioned) {
   m.ExecuteAssignments(1000 - 10 * Depth(&m), 0);
-  std::vector<QL_ModelType*> children;
-  Collect(m, children);
-  for (auto* c : children)
-    if (c->Owner() == &m || (c->Owner() && c->Owner()->Owner() == &m)) {
-      if (dimensioned.insert(c).second) c->SetDims();
-      AssignTree(*c, dimensioned);
-    }
+  EachChildOnce(m, [&](QL_ModelType& c) {
+    if (dimensioned.insert(&c).second) c.SetDims();
+    AssignTree(c, dimensioned);
+  });
 }
 }  // namespace
 
 void RunBuildSteps(QL_ModelType& root) {
   for (int round = 0; round < 3; ++round) {
     std::set<QL_ModelType*> dimensioned;
-    for (auto* m : InstancesUnder(root)) {
-      m->SetDims();
-      dimensioned.insert(m);
-    }
+    DimsTree(root, dimensioned);
     AssignTree(root, dimensioned);
   }
 }
