@@ -179,7 +179,7 @@ TEST_F(TotalRefluxChpTest, TheOptionsChooseWhichChargeAndHoldupsAreFixed) {
   struct Case {
     std::vector<std::string> settings;
     bool molar, mass;
-    int tornStages;  // the SPEC of MLTR(2..4) and MVTR(2..4)
+    int tornStages;  // how MLTR(2..4) and MVTR(2..4) are held (fixed or free)
     bool statement98;
   } cases[] = {
       {{"TOTALREFLUXINITCHP[1].COMPBASIS=Mole-frac"}, true, false, QL_SpecFixed, false},

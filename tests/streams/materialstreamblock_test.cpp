@@ -199,7 +199,7 @@ TEST_F(BlockTest, CountsFollowTheClosedForms) {
       {"connected, a basis refused unconnected",
        {Set("IN_F.IsConnected", "true"), Set("COMPBASIS", "StdVol-Frac"), Set("PROPOPTION", "Simple")}, 16, 2},
       {"unconnected, flows normalised", {}, 30, 13},
-      {"unconnected, flows as specified", {Set("TOTFLOWSPEC", "false")}, 31, 13},
+      {"unconnected, flows as given", {Set("TOTFLOWSPEC", "false")}, 31, 13},
       {"rigorous liquid by mass fractions",
        {Set("VALIDPHASES", "Liquid-Only"), Set("COMPBASIS", "Mass-Frac"), Set("ZMR[BENZENE]", "0.5")}, 22, 10},
       {"simple liquid by mole flows", {Set("PROPOPTION", "Simple"), Set("VALIDPHASES", "Liquid-Only")}, 23, 11},
